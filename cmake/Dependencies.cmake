@@ -1,0 +1,27 @@
+# Every third-party library comes from Debian (scripts/bootstrap installs them).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(GTest REQUIRED)
+find_package(Bullet REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+pkg_check_modules(HARFBUZZ IMPORTED_TARGET harfbuzz)
+pkg_check_modules(IMGUI IMPORTED_TARGET imgui)
+
+# glm and stb are header-only here; Debian's libstb carries the implementations.
+find_path(GLM_INCLUDE_DIR glm/glm.hpp REQUIRED)
+find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+find_library(STB_LIBRARY stb REQUIRED)
+add_library(tosspan_stb INTERFACE)
+target_include_directories(tosspan_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+target_link_libraries(tosspan_stb INTERFACE ${STB_LIBRARY})
+
+add_library(tosspan_bullet INTERFACE)
+target_include_directories(tosspan_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(tosspan_bullet INTERFACE BulletCollision LinearMath)

@@ -1,0 +1,38 @@
+# One static library per engine folder, so a folder builds (and is tested) on its own.
+#   tosspan_engine_module(NAME core DEPS ... [PUBLIC_LIBS ...])
+function(tosspan_engine_module)
+  cmake_parse_arguments(M "" "NAME" "DEPS;LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(target tosspan_engine_${M_NAME})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${target} SYSTEM PUBLIC ${GLM_INCLUDE_DIR})
+    target_compile_definitions(${target} PUBLIC GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+    foreach(dep ${M_DEPS})
+      target_link_libraries(${target} PUBLIC tosspan_engine_${dep})
+    endforeach()
+    target_link_libraries(${target} PUBLIC ${M_LIBS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+  endif()
+endfunction()
+
+# One GoogleTest executable per test folder: test_<folder path with _>.
+function(tosspan_test_folder)
+  cmake_parse_arguments(T "" "NAME;DIR" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${T_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target test_${T_NAME})
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${T_LIBS} tosspan_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    TOSSPAN_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    TOSSPAN_ASSET_DIR="${PROJECT_SOURCE_DIR}/assets"
+    TOSSPAN_BUILD_ASSET_DIR="${CMAKE_BINARY_DIR}/assets")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

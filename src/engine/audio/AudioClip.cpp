@@ -1,0 +1,167 @@
+#include "engine/audio/AudioClip.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "engine/core/Log.h"
+
+// Debian's libstb already holds the decoder; we only want its declarations.
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+namespace engine {
+
+namespace {
+
+constexpr uint16_t kWavePcm = 1;
+constexpr uint16_t kWaveFloat = 3;
+constexpr uint16_t kWaveExtensible = 0xFFFE;
+
+uint16_t ReadU16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+uint32_t ReadU32(const uint8_t* p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+bool Fail(std::string* error, std::string reason) {
+    if (error) *error = std::move(reason);
+    return false;
+}
+
+// RIFF/WAVE: walks the chunks, takes "fmt " and "data". Every size is checked against the
+// bytes we actually have, since the file comes from outside.
+bool DecodeWav(std::span<const uint8_t> bytes, int& rate, int& channels, std::vector<float>& out,
+               std::string* error) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+        return Fail(error, "not a RIFF/WAVE file");
+    size_t at = 12;
+    uint16_t format = 0, bits = 0, blockAlign = 0;
+    bool haveFormat = false;
+    const uint8_t* data = nullptr;
+    size_t dataSize = 0;
+    while (at + 8 <= bytes.size()) {
+        const uint8_t* chunk = bytes.data() + at;
+        const size_t size = ReadU32(chunk + 4);
+        const size_t available = bytes.size() - at - 8;
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (size < 16 || size > available) return Fail(error, "broken fmt chunk");
+            format = ReadU16(chunk + 8);
+            channels = ReadU16(chunk + 10);
+            rate = int(ReadU32(chunk + 12));
+            blockAlign = ReadU16(chunk + 20);
+            bits = ReadU16(chunk + 22);
+            if (format == kWaveExtensible) {
+                if (size < 40) return Fail(error, "broken extensible fmt chunk");
+                format = ReadU16(chunk + 8 + 24);  // first two bytes of the sub-format GUID
+            }
+            haveFormat = true;
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            data = chunk + 8;
+            // Some writers leave the size unset when streaming; take what is there.
+            dataSize = size > available ? available : size;
+        }
+        if (size > available) break;
+        at += 8 + size + (size & 1);
+    }
+    if (!haveFormat) return Fail(error, "no fmt chunk");
+    if (!data) return Fail(error, "no data chunk");
+    if (channels != 1 && channels != 2) return Fail(error, "only mono and stereo are supported");
+    if (rate <= 0 || rate > 384000) return Fail(error, "bad sample rate");
+    const bool isFloat = format == kWaveFloat && bits == 32;
+    const bool isPcm = format == kWavePcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+    if (!isFloat && !isPcm) return Fail(error, "unsupported sample format");
+    const size_t bytesPerSample = bits / 8;
+    if (blockAlign != bytesPerSample * size_t(channels)) return Fail(error, "bad block alignment");
+
+    const size_t count = dataSize / blockAlign * size_t(channels);
+    out.resize(count);
+    const uint8_t* p = data;
+    for (size_t i = 0; i < count; ++i, p += bytesPerSample) {
+        float v = 0;
+        if (isFloat) {
+            uint32_t raw = ReadU32(p);
+            std::memcpy(&v, &raw, 4);
+            if (!(v == v)) v = 0;  // a NaN would poison the whole mix
+        } else if (bits == 8) {
+            v = (float(p[0]) - 128.0f) / 128.0f;
+        } else if (bits == 16) {
+            v = float(int16_t(ReadU16(p))) / 32768.0f;
+        } else if (bits == 24) {
+            int32_t s = int32_t(uint32_t(p[0]) << 8 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 24) >> 8;
+            v = float(s) / 8388608.0f;
+        } else {
+            v = float(double(int32_t(ReadU32(p))) / 2147483648.0);
+        }
+        out[i] = v;
+    }
+    return true;
+}
+
+bool DecodeOgg(std::span<const uint8_t> bytes, int& rate, int& channels, std::vector<float>& out,
+               std::string* error) {
+    if (bytes.size() > size_t(std::numeric_limits<int>::max())) return Fail(error, "file too large");
+    int vorbisError = 0;
+    stb_vorbis* vorbis = stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &vorbisError, nullptr);
+    if (!vorbis) return Fail(error, "not a readable OGG Vorbis stream (stb_vorbis error " +
+                                        std::to_string(vorbisError) + ")");
+    const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
+    rate = int(info.sample_rate);
+    channels = info.channels;
+    if (channels != 1 && channels != 2) {
+        stb_vorbis_close(vorbis);
+        return Fail(error, "only mono and stereo are supported");
+    }
+    // The stream length is only a hint (it can be missing); decode until the stream ends.
+    const unsigned hint = stb_vorbis_stream_length_in_samples(vorbis);
+    out.clear();
+    out.reserve(size_t(hint) * size_t(channels));
+    float block[4096];
+    for (;;) {
+        const int frames = stb_vorbis_get_samples_float_interleaved(vorbis, channels, block, 4096);
+        if (frames <= 0) break;
+        out.insert(out.end(), block, block + size_t(frames) * size_t(channels));
+    }
+    stb_vorbis_close(vorbis);
+    return true;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
+    : name(std::move(name)), sampleRate(sampleRate > 0 ? sampleRate : 48000),
+      channels(channels == 2 ? 2 : 1), samples(std::move(samples)) {
+    this->samples.resize(this->samples.size() / size_t(this->channels) * size_t(this->channels));
+    frames = int64_t(this->samples.size()) / this->channels;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const uint8_t> bytes, std::string name,
+                                                   std::string* error) {
+    int rate = 0, channels = 0;
+    std::vector<float> samples;
+    bool ok;
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0)
+        ok = DecodeOgg(bytes, rate, channels, samples, error);
+    else
+        ok = DecodeWav(bytes, rate, channels, samples, error);
+    if (!ok) return nullptr;
+    return std::make_shared<const AudioClip>(std::move(name), rate, channels, std::move(samples));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path, std::string name) {
+    if (name.empty()) name = std::filesystem::path(path).stem().string();
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Log::Error("Cannot open audio file " + path);
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string error;
+    auto clip = Decode(bytes, std::move(name), &error);
+    if (!clip) Log::Error("Cannot decode audio file " + path + ": " + error);
+    return clip;
+}
+
+}  // namespace engine

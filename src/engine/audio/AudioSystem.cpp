@@ -1,0 +1,64 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/OfflineAudioDevice.h"
+#include "engine/audio/SdlAudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem(World& world) : world(world), mixer(std::make_shared<AudioMixer>()) {
+    UseOffline();
+    hookId = world.AddHook(FramePhase::EndFrame, [this] { OnEndFrame(); });
+}
+
+AudioSystem::~AudioSystem() {
+    world.RemoveHook(hookId);
+    device.reset();  // a real device's thread stops here, before the mixer can go
+}
+
+AudioSystem& AudioSystem::Current() { return World::Current().registry.Get<AudioSystem>(); }
+
+void AudioSystem::UseOffline() {
+    auto offlineDevice = std::make_unique<OfflineAudioDevice>(*mixer);
+    offline = offlineDevice.get();
+    device = std::move(offlineDevice);
+    deviceStartTime = world.time.unscaledTime;
+}
+
+bool AudioSystem::OpenSystemDevice() {
+    if (!IsOffline()) return true;
+    std::string error;
+    auto real = SdlAudioDevice::Open(*mixer, &error);
+    if (!real) {
+        Log::Warning("No audio device (" + error + "); sound is mixed offline");
+        return false;
+    }
+    offline = nullptr;
+    device = std::move(real);
+    deviceStartTime = world.time.unscaledTime;
+    Log::Info(std::string("Audio plays through ") + device->Name());
+    return true;
+}
+
+void AudioSystem::CloseSystemDevice() {
+    if (IsOffline()) return;
+    device.reset();
+    UseOffline();
+}
+
+bool AudioSystem::IsOffline() const { return offline != nullptr; }
+OfflineAudioDevice* AudioSystem::Offline() { return offline; }
+const char* AudioSystem::DeviceName() const { return device->Name(); }
+
+void AudioSystem::SetMasterVolume(float volume) { mixer->SetMasterVolume(volume); }
+float AudioSystem::MasterVolume() const { return mixer->MasterVolume(); }
+double AudioSystem::DspTime() const { return mixer->DspTime(); }
+
+void AudioSystem::OnEndFrame() {
+    device->OnFrame(world.time.unscaledTime - deviceStartTime);
+    mixer->Collect();
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// The system's default audio output through SDL2, fed by the mixer from SDL's audio thread.
+// SDL converts our 48 kHz stereo float to whatever the hardware wants.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioDevice.h"
+
+namespace engine {
+
+class AudioMixer;
+
+class SdlAudioDevice : public AudioDevice {
+public:
+    // Opens and starts the default output device. Returns nullptr with `error` filled when
+    // there is none (no sound card, no audio driver). `mixer` must outlive the device.
+    static std::unique_ptr<SdlAudioDevice> Open(AudioMixer& mixer, std::string* error = nullptr);
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    void OnFrame(double) override {}
+    bool IsRealtime() const override { return true; }
+    const char* Name() const override { return driverName.c_str(); }
+
+private:
+    SdlAudioDevice(AudioMixer& mixer, uint32_t id, std::string driverName);
+    static void Callback(void* user, uint8_t* stream, int bytes);
+
+    AudioMixer& mixer;
+    uint32_t id;
+    std::string driverName;
+};
+
+}  // namespace engine
