@@ -13,6 +13,7 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -152,9 +153,10 @@ public:
     static bool writeLock();
     static void SetWriteLock(bool locked);
 
-    // Draws the lock state ("writelock : True") on the debug overlay; ShowDebug creates the
-    // "PrefsDebug" object that calls it every GUI pass.
-    static void OnDebugGUI();
+    // Draws the lock state as one label, "writelock : True" or "writelock : False", through
+    // `label` (the debug overlay's text call). ShowDebug creates the "PrefsDebug" object that
+    // calls it on every GUI pass.
+    static void OnDebugGUI(const std::function<void(std::string_view)>& label);
     static std::string DebugLabel();
     static void ShowDebug();
 

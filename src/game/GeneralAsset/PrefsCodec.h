@@ -53,6 +53,8 @@ namespace PrefsCodec {
 // Standard Base64 of `stream` as a growable memory buffer holds it after writing: the stream,
 // then zero bytes up to the buffer's capacity. Readers stop at the stream's end record.
 std::string BufferToBase64(std::span<const uint8_t> stream);
+// Plain standard Base64 of `bytes`.
+std::string ToBase64(std::span<const uint8_t> bytes);
 // Nothing when `text` is not standard Base64.
 std::optional<std::vector<uint8_t>> Base64ToBytes(std::string_view text);
 // Logs "Reading empty value." (a generic node with no text).

@@ -17,4 +17,4 @@ add_custom_command(
 add_custom_target(tosspan_sl_generate ALL DEPENDS ${sl_header} ${sl_list})
 add_dependencies(tosspan_game tosspan_sl_generate)
 target_sources(tosspan_game PRIVATE ${sl_header})
-target_link_libraries(tosspan_game PRIVATE pugixml::pugixml)
+target_link_libraries(tosspan_game PRIVATE pugixml::pugixml nlohmann_json::nlohmann_json fmt::fmt)

@@ -1,0 +1,5 @@
+#include "Commands.h"
+
+const SimCommand kSimCommands[] = {
+    {nullptr, nullptr, nullptr},
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The commands of tosspan-sim. Each takes the arguments after its own name and returns the exit
+// status (0 fine, 1 failed, 2 bad usage).
+struct SimCommand {
+    const char* name;
+    const char* usage;
+    int (*run)(int argc, char** argv);
+};
+
+// The table of commands, ended by an entry with a null name (Commands.cpp).
+extern const SimCommand kSimCommands[];

@@ -1,0 +1,41 @@
+#pragma once
+// The windowed app loop: one SDL2 window with an OpenGL 3.3 core context. Each frame it turns
+// SDL events into Input and into application pause / focus / quit events, steps the World with
+// the measured frame time, and presents. Headless runs do not use this at all: they step a
+// World directly with a fixed dt.
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class World;
+
+struct AppOptions {
+    std::string title = "Tosspan";
+    int width = 540;   // portrait at start
+    int height = 960;
+    int maxFrames = 0;  // quit after this many frames (0: run until the window closes)
+    bool vsync = true;
+    // Colour the screen is cleared to before the World renders (linear 0..1).
+    float clearColor[3] = {1.0f, 0.86f, 0.70f};
+};
+
+struct AppCallbacks {
+    // After the context exists and before the first frame.
+    std::function<void(World&)> started;
+    // Every frame, right before World::Step.
+    std::function<void(World&)> beforeStep;
+    // Every frame after the World rendered, before presenting.
+    std::function<void(World&)> afterStep;
+    // The drawable size changed (pixels).
+    std::function<void(World&, int width, int height)> resized;
+};
+
+// Clears the window's colour and depth (only valid inside the callbacks of RunWindowed).
+void ClearScreen(float r, float g, float b);
+
+// Runs until the window is closed (or maxFrames). Returns the process exit status:
+// 0 on a clean quit, 1 when no window or GL context could be had (the reason is logged).
+int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& callbacks = {});
+
+}  // namespace engine

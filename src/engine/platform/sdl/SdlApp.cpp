@@ -1,0 +1,195 @@
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/App.h"
+
+namespace engine {
+
+namespace {
+
+KeyCode ToKey(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return KeyCode(int(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return KeyCode(int(KeyCode::Alpha0) + (key - SDLK_0));
+    switch (key) {
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RCTRL: return KeyCode::RightControl;
+    case SDLK_BACKQUOTE: return KeyCode::BackQuote;
+    case SDLK_F1: return KeyCode::F1;
+    case SDLK_F2: return KeyCode::F2;
+    case SDLK_F3: return KeyCode::F3;
+    case SDLK_F4: return KeyCode::F4;
+    default: return KeyCode::None;
+    }
+}
+
+// Touches by finger id, kept between events so each frame sees the whole set.
+struct TouchState {
+    std::vector<Touch> touches;
+    void Apply(const SDL_TouchFingerEvent& e, int width, int height) {
+        int id = int(e.fingerId);
+        glm::vec2 pos{e.x * float(width), (1.0f - e.y) * float(height)};
+        auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == id; });
+        if (e.type == SDL_FINGERDOWN) {
+            if (it == touches.end()) touches.push_back({id, pos, TouchPhase::Began});
+        } else if (it != touches.end()) {
+            it->position = pos;
+            it->phase = e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
+        }
+    }
+};
+
+}  // namespace
+
+void ClearScreen(float r, float g, float b) {
+    glClearColor(r, g, b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& callbacks) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("Could not start SDL video: ") + SDL_GetError());
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Log::Error(std::string("Could not open the window: ") + SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        Log::Error(std::string("Could not create an OpenGL 3.3 core context: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+
+    Input& input = world.registry.Get<Input>();
+    auto updateScreen = [&] {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        float ddpi = 96;
+        int display = SDL_GetWindowDisplayIndex(window);
+        if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0) ddpi = 96;
+        input.SetScreen({float(w), float(h)}, ddpi);
+        if (callbacks.resized) callbacks.resized(world, w, h);
+        return glm::ivec2(w, h);
+    };
+    glm::ivec2 drawable = updateScreen();
+    // Window coordinates may differ from drawable pixels on high-density screens.
+    auto toPixels = [&](int x, int y) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        float sx = float(drawable.x) / float(std::max(ww, 1));
+        float sy = float(drawable.y) / float(std::max(wh, 1));
+        return glm::vec2(float(x) * sx, float(drawable.y) - float(y) * sy);
+    };
+
+    if (callbacks.started) callbacks.started(world);
+
+    TouchState touches;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    bool running = true;
+    int frames = 0;
+    while (running) {
+        bool touchesChanged = false;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+            case SDL_QUIT: running = false; break;
+            case SDL_MOUSEMOTION: input.SetMousePosition(toPixels(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+                input.SetMousePosition(toPixels(e.button.x, e.button.y));
+                input.SetMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            }
+            case SDL_MOUSEWHEEL: input.AddScroll(float(e.wheel.y)); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                touches.Apply(e.tfinger, drawable.x, drawable.y);
+                touchesChanged = true;
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (!e.key.repeat) input.SetKey(ToKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: world.SendApplicationPause(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: world.SendApplicationPause(false); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED: world.SendApplicationFocus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    input.ReleaseAll();
+                    world.SendApplicationFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED: world.SendApplicationPause(true); break;
+                case SDL_WINDOWEVENT_RESTORED: world.SendApplicationPause(false); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: drawable = updateScreen(); break;
+                default: break;
+                }
+                break;
+            default: break;
+            }
+        }
+        if (touchesChanged) {
+            input.SetTouches(touches.touches);
+            std::erase_if(touches.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+        }
+        if (!running) break;
+
+        auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+
+        glViewport(0, 0, drawable.x, drawable.y);
+        glClearColor(options.clearColor[0], options.clearColor[1], options.clearColor[2], 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (callbacks.beforeStep) callbacks.beforeStep(world);
+        world.Step(dt);
+        if (callbacks.afterStep) callbacks.afterStep(world);
+        SDL_GL_SwapWindow(window);
+
+        if (options.maxFrames > 0 && ++frames >= options.maxFrames) running = false;
+    }
+
+    world.SendApplicationQuit();
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace engine

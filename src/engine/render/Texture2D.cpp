@@ -1,0 +1,140 @@
+#include "engine/render/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Color32 ToColor32(const glm::vec4& color) {
+    const glm::vec4 c = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
+    return Color32(uint8_t(c.x), uint8_t(c.y), uint8_t(c.z), uint8_t(c.w));
+}
+
+glm::vec4 ToColor(Color32 color) { return glm::vec4(color) / 255.0f; }
+
+Texture2D::Texture2D(int width, int height, bool mipmaps) : mipmaps(mipmaps) {
+    Reinitialize(width, height);
+}
+
+Texture2D::Texture2D(const Texture2D& other)
+    : Texture(other), pixels(other.pixels), mipmaps(other.mipmaps), contentStamp(NextChangeStamp()) {}
+
+Texture2D& Texture2D::operator=(const Texture2D& other) {
+    if (this == &other) return *this;
+    Texture::operator=(other);  // the GPU slot resets itself
+    pixels = other.pixels;
+    mipmaps = other.mipmaps;
+    contentStamp = NextChangeStamp();
+    return *this;
+}
+
+void Texture2D::Reinitialize(int width, int height) {
+    pixelWidth = std::max(width, 1);
+    pixelHeight = std::max(height, 1);
+    pixels.assign(size_t(pixelWidth) * size_t(pixelHeight), Color32(0));
+    Apply();
+}
+
+glm::vec4 Texture2D::GetPixel(int x, int y) const { return ToColor(GetPixel32(x, y)); }
+
+void Texture2D::SetPixel(int x, int y, const glm::vec4& color) { SetPixel32(x, y, ToColor32(color)); }
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+    x = std::clamp(x, 0, pixelWidth - 1);
+    y = std::clamp(y, 0, pixelHeight - 1);
+    return pixels[size_t(y) * size_t(pixelWidth) + size_t(x)];
+}
+
+void Texture2D::SetPixel32(int x, int y, Color32 color) {
+    x = std::clamp(x, 0, pixelWidth - 1);
+    y = std::clamp(y, 0, pixelHeight - 1);
+    pixels[size_t(y) * size_t(pixelWidth) + size_t(x)] = color;
+}
+
+void Texture2D::SetPixels32(std::vector<Color32> values) {
+    if (values.size() != pixels.size()) {
+        Log::Error("Texture2D " + name + ": " + std::to_string(values.size()) + " pixels for a " +
+                   std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight) + " image");
+        return;
+    }
+    pixels = std::move(values);
+}
+
+void Texture2D::Fill(const glm::vec4& color) { std::fill(pixels.begin(), pixels.end(), ToColor32(color)); }
+
+bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, std::string* error) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = bytes.empty() ? nullptr
+                                  : stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
+    if (!data) {
+        if (error) *error = std::string("not an image: ") + (bytes.empty() ? "no bytes" : stbi_failure_reason());
+        return false;
+    }
+    pixelWidth = w;
+    pixelHeight = h;
+    pixels.resize(size_t(w) * size_t(h));
+    // The file's top row is our last row.
+    for (int row = 0; row < h; ++row)
+        std::memcpy(&pixels[size_t(h - 1 - row) * size_t(w)], data + size_t(row) * size_t(w) * 4, size_t(w) * 4);
+    stbi_image_free(data);
+    Apply();
+    return true;
+}
+
+std::unique_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path, std::string* error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        if (error) *error = "cannot open " + path;
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto texture = std::make_unique<Texture2D>(1, 1);
+    std::string why;
+    if (!texture->LoadImage(bytes, &why)) {
+        if (error) *error = path + ": " + why;
+        return nullptr;
+    }
+    const size_t slash = path.find_last_of('/');
+    texture->name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    return texture;
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+    std::vector<uint8_t> out;
+    const int stride = pixelWidth * 4;
+    // Start at our top row and walk down with a negative stride: the PNG gets the top row first.
+    const auto* top = reinterpret_cast<const unsigned char*>(&pixels[size_t(pixelHeight - 1) * size_t(pixelWidth)]);
+    stbi_write_png_to_func(
+        [](void* context, void* data, int size) {
+            auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+            auto* begin = static_cast<const uint8_t*>(data);
+            bytes->insert(bytes->end(), begin, begin + size);
+        },
+        &out, pixelWidth, pixelHeight, 4, top, -stride);
+    return out;
+}
+
+bool Texture2D::SaveToFile(const std::string& path, std::string* error) const {
+    const std::vector<uint8_t> bytes = EncodeToPNG();
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (bytes.empty() || !file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()))) {
+        if (error) *error = "cannot write " + path;
+        return false;
+    }
+    file.close();
+    if (!file) {
+        if (error) *error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

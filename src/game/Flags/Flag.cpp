@@ -1,0 +1,22 @@
+#include "game/Flags/Flag.h"
+
+#include "game/Flags/Flags.h"
+#include "game/GeneralAsset/Prefs.h"
+
+void Flag::SetCount(int32_t value) {
+    _count = value;
+    Save();
+}
+
+void Flag::Save() const { Flags::prefs().SaveData(id, *this); }
+
+Flag& Flag::operator++() {
+    // Wraps at the ends of the 32-bit range, as the stored counts always have.
+    SetCount(int32_t(uint32_t(_count) + 1u));
+    return *this;
+}
+
+Flag& Flag::operator--() {
+    SetCount(int32_t(uint32_t(_count) - 1u));
+    return *this;
+}

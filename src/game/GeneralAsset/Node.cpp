@@ -1,0 +1,338 @@
+#include "game/GeneralAsset/Node.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/Flags/Flag.h"
+#include "game/GeneralAsset/IPrefData.h"
+#include "game/GeneralAsset/PrefsState.h"
+#include "game/GeneralAsset/Serialization/NodeFields.h"
+
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    // The whitespace .NET's number parsing skips around a number.
+    constexpr std::string_view spaces = " \t\n\v\f\r";
+    size_t first = text.find_first_not_of(spaces);
+    if (first == std::string_view::npos) return {};
+    size_t last = text.find_last_not_of(spaces);
+    return text.substr(first, last - first + 1);
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i] >= 'A' && a[i] <= 'Z' ? char(a[i] - 'A' + 'a') : a[i];
+        char y = b[i] >= 'A' && b[i] <= 'Z' ? char(b[i] - 'A' + 'a') : b[i];
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// Splits at every separator, keeping empty parts.
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find(separator, start);
+        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return parts;
+        start = at + 1;
+    }
+}
+
+}  // namespace
+
+// --- tags and number text ---
+
+namespace PrefsTags {
+
+bool IsText(std::string_view tag) {
+    return tag == "vector4" || tag == "string" || tag == "flag" || tag == "prefData" || tag == "generic";
+}
+
+bool IsInteger(std::string_view tag) { return tag == "int" || tag == "bool"; }
+
+std::string FormatFloat(float value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    if (value == 0) return std::signbit(value) ? "-0" : "0";
+
+    // Shortest round-trip digits, then our own layout of them.
+    char buffer[64];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    (void)error;
+    std::string_view scientific(buffer, size_t(end - buffer));  // "-d.ddde-07"
+    bool negative = scientific.front() == '-';
+    if (negative) scientific.remove_prefix(1);
+    size_t e = scientific.find('e');
+    std::string digits;
+    for (char c : scientific.substr(0, e))
+        if (c != '.') digits += c;
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+' ? 1 : 0), scientific.data() + scientific.size(),
+                    exponent);
+
+    std::string text = negative ? "-" : "";
+    int count = int(digits.size());
+    if (exponent >= -5 && exponent < 15) {
+        if (exponent >= count - 1) {
+            text += digits + std::string(size_t(exponent - (count - 1)), '0');
+        } else if (exponent >= 0) {
+            text += digits.substr(0, size_t(exponent + 1)) + "." + digits.substr(size_t(exponent + 1));
+        } else {
+            text += "0." + std::string(size_t(-exponent - 1), '0') + digits;
+        }
+        return text;
+    }
+    text += digits.substr(0, 1);
+    if (count > 1) text += "." + digits.substr(1);
+    std::string power = std::to_string(std::abs(exponent));
+    if (power.size() < 2) power.insert(0, "0");
+    text += (exponent < 0 ? "E-" : "E+") + power;
+    return text;
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    text = Trimmed(text);
+    if (EqualsIgnoringCase(text, "NaN")) return std::nanf("");
+    bool negative = false;
+    std::string_view body = text;
+    if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
+        negative = body.front() == '-';
+        body.remove_prefix(1);
+    }
+    if (EqualsIgnoringCase(body, "Infinity")) return negative ? -INFINITY : INFINITY;
+    // from_chars would also take "inf" and "nan" spellings; only digits and a point start a number.
+    if (body.empty() || !((body.front() >= '0' && body.front() <= '9') || body.front() == '.')) return std::nullopt;
+    float value = 0;
+    auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
+    if (error != std::errc() || end != body.data() + body.size()) return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<int32_t> ParseInt(std::string_view text) {
+    text = Trimmed(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
+    int32_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace PrefsTags
+
+// --- Node ---
+
+Prefs::Node::Node(const NodeFields& fields)
+    : isPending(fields.isPending),
+      isDeleted(fields.isDeleted),
+      isUsed(fields.isUsed),
+      path(fields.path),
+      type(fields.type),
+      value_int(fields.value_int),
+      value_float(fields.value_float),
+      value_string(fields.value_string) {}
+
+NodeFields Prefs::Node::ToFields() const {
+    NodeFields fields;
+    fields.isPending = isPending;
+    fields.isDeleted = isDeleted;
+    fields.isUsed = isUsed;
+    fields.path = path;
+    fields.type = type;
+    fields.value_int = value_int;
+    fields.value_float = value_float;
+    fields.value_string = value_string;
+    return fields;
+}
+
+void Prefs::Node::SetValue(int32_t value) {
+    value_int = value;
+    type = "int";
+}
+
+void Prefs::Node::SetValue(bool value) {
+    value_int = value ? 1 : 0;
+    type = "bool";
+}
+
+void Prefs::Node::SetValue(float value) {
+    value_float = value;
+    type = "float";
+}
+
+void Prefs::Node::SetValue(const glm::vec4& value) {
+    using PrefsTags::FormatFloat;
+    value_string = FormatFloat(value.x) + "," + FormatFloat(value.y) + "," + FormatFloat(value.z) + "," +
+                   FormatFloat(value.w);
+    type = "vector4";
+}
+
+void Prefs::Node::SetValue(const std::string& value) {
+    value_string = value;
+    type = "string";
+}
+
+void Prefs::Node::SetValue(const Flag& value) {
+    value_string = value.id + "," + std::to_string(value.count());
+    type = "flag";
+}
+
+void Prefs::Node::SetValue(const IPrefData& value) {
+    value_string = value.GetString();
+    type = "prefData";
+}
+
+void Prefs::Node::SetGenericValue(std::string serialized) {
+    if (serialized.empty()) engine::Log::Error("Saving empty value.");
+    value_string = std::move(serialized);
+    type = "generic";
+}
+
+bool Prefs::Node::GetValue(int32_t& value, int32_t) const {
+    value = value_int;
+    return true;
+}
+
+bool Prefs::Node::GetValue(bool& value, bool) const {
+    value = value_int == 1;
+    return true;
+}
+
+bool Prefs::Node::GetValue(float& value, float) const {
+    value = value_float;
+    return true;
+}
+
+bool Prefs::Node::GetValue(glm::vec4& value, glm::vec4 failsafe) const {
+    std::vector<std::string_view> parts = Split(value_string.value_or(""), ',');
+    std::optional<float> x, y, z, w;
+    if (parts.size() == 4) {
+        x = PrefsTags::ParseFloat(parts[0]);
+        y = PrefsTags::ParseFloat(parts[1]);
+        z = PrefsTags::ParseFloat(parts[2]);
+        w = PrefsTags::ParseFloat(parts[3]);
+    }
+    if (!x || !y || !z || !w) {
+        engine::Log::Error("Malformed vector4 value \"" + value_string.value_or("") + "\" at " + std::string(Path()));
+        value = failsafe;
+        return false;
+    }
+    value = glm::vec4(*x, *y, *z, *w);
+    return true;
+}
+
+bool Prefs::Node::GetValue(std::string& value, std::string) const {
+    value = value_string.value_or("");
+    return true;
+}
+
+bool Prefs::Node::GetValue(Flag& value, const Flag& failsafe) const {
+    if (!value_string || value_string->empty()) {
+        engine::Log::Error("value_string is empty");
+        value = failsafe;
+        return false;
+    }
+    std::vector<std::string_view> parts = Split(*value_string, ',');
+    std::optional<int32_t> count = parts.size() == 2 ? PrefsTags::ParseInt(parts[1]) : std::nullopt;
+    if (!count) {
+        engine::Log::Error("Malformed flag value \"" + *value_string + "\" at " + std::string(Path()));
+        value = failsafe;
+        return false;
+    }
+    // Setting the count saves the flag: loading rewrites each stored flag with the same value.
+    Flag loaded{std::string(parts[0])};
+    loaded.SetCount(*count);
+    value = std::move(loaded);
+    return true;
+}
+
+bool Prefs::Node::GetValue(IPrefData& value, const IPrefData* failsafe) const {
+    if (value_string && !value_string->empty()) {
+        value.SetString(*value_string);
+        return true;
+    }
+    if (failsafe && failsafe != &value) value.SetString(failsafe->GetString());
+    return false;
+}
+
+void Prefs::Node::Write() {
+    isPending = true;
+    if (PrefsState::Current().writeLock) return;
+    isPending = false;
+
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    std::string key(Path());
+    std::string_view tag = Type();
+    if (PrefsTags::IsInteger(tag))
+        store.SetInt(key, value_int);
+    else if (tag == "float")
+        store.SetFloat(key, value_float);
+    else if (PrefsTags::IsText(tag))
+        store.SetString(key, value_string.value_or(""));
+    store.SetString(key + "_type", tag);
+    isUsed = true;
+}
+
+void Prefs::Node::Read() {
+    if (isDeleted) {
+        engine::Log::Error("An attempt to read deleted node.");
+        return;
+    }
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    std::string key(Path());
+    type = store.GetString(key + "_type");
+    if (PrefsTags::IsInteger(*type))
+        value_int = store.GetInt(key);
+    else if (*type == "float")
+        value_float = store.GetFloat(key);
+    else if (PrefsTags::IsText(*type))
+        value_string = store.GetString(key);
+    isUsed = true;
+}
+
+void Prefs::Node::Delete() {
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    std::string key(Path());
+    store.DeleteKey(key);
+    store.DeleteKey(key + "_type");
+}
+
+bool Prefs::Node::IsLocal() const { return StartsWith(Path(), "local/"); }
+
+bool Prefs::Node::IsGlobal() const { return StartsWith(Path(), "global/"); }
+
+std::string Prefs::Node::GetValueString() const {
+    std::string_view tag = Type();
+    if (PrefsTags::IsInteger(tag)) return std::to_string(value_int);
+    if (tag == "float") return PrefsTags::FormatFloat(value_float);
+    if (PrefsTags::IsText(tag)) return value_string.value_or("");
+    return "null";
+}
+
+bool Prefs::Node::SetValueString(std::string_view text) {
+    std::string_view tag = Type();
+    if (PrefsTags::IsInteger(tag)) {
+        std::optional<int32_t> parsed = PrefsTags::ParseInt(text);
+        if (!parsed) return false;
+        value_int = *parsed;
+    } else if (tag == "float") {
+        std::optional<float> parsed = PrefsTags::ParseFloat(text);
+        if (!parsed) return false;
+        value_float = *parsed;
+    } else if (PrefsTags::IsText(tag)) {
+        value_string = std::string(text);
+    }
+    return true;
+}
