@@ -33,6 +33,7 @@ function(tosspan_test_folder)
   target_compile_definitions(${target} PRIVATE
     TOSSPAN_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
     TOSSPAN_ASSET_DIR="${PROJECT_SOURCE_DIR}/assets"
-    TOSSPAN_BUILD_ASSET_DIR="${CMAKE_BINARY_DIR}/assets")
+    TOSSPAN_BUILD_ASSET_DIR="${CMAKE_BINARY_DIR}/assets"
+    TOSSPAN_APP_DIR="${CMAKE_BINARY_DIR}/src/app")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

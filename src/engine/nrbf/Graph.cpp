@@ -17,12 +17,20 @@ double Value::AsDouble() const {
     return d;
 }
 
-const Object* Graph::Find(int32_t objectId) const {
-    if (objectId > 0 && static_cast<size_t>(objectId) < idTable.size() && idTable[objectId]) {
-        return &objects[idTable[objectId] - 1];
+std::optional<uint32_t> Graph::IndexOf(int32_t objectId) const {
+    if (objectId > 0 && static_cast<size_t>(objectId) <= denseIdLimit) {
+        if (static_cast<size_t>(objectId) < idTable.size() && idTable[objectId]) {
+            return idTable[objectId] - 1;
+        }
+        return std::nullopt;
     }
-    if (auto it = idMap.find(objectId); it != idMap.end()) return &objects[it->second - 1];
-    return nullptr;
+    if (auto it = idMap.find(objectId); it != idMap.end()) return it->second - 1;
+    return std::nullopt;
+}
+
+const Object* Graph::Find(int32_t objectId) const {
+    const auto index = IndexOf(objectId);
+    return index ? &objects[*index] : nullptr;
 }
 
 const Object* Graph::Target(const Value& value) const {

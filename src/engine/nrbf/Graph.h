@@ -140,6 +140,8 @@ public:
 private:
     friend class Parser;
 
+    std::optional<uint32_t> IndexOf(int32_t objectId) const;
+
     std::vector<Object> objects;
     std::vector<Value> values;
     std::vector<ClassInfo> classes;
@@ -150,8 +152,9 @@ private:
     std::vector<std::string_view> decimals;
     // Text that had to be repaired (invalid UTF-8) lives here instead of in the stream bytes.
     std::vector<std::unique_ptr<std::string>> ownedText;
-    // ObjectId -> index + 1: small positive ids in a table, the rest in a map.
+    // ObjectId -> index + 1: positive ids up to denseIdLimit in a table, the rest in a map.
     std::vector<uint32_t> idTable;
+    size_t denseIdLimit = 0;
     std::unordered_map<int32_t, uint32_t> idMap;
     uint32_t rootIndex = 0;
     size_t streamSize = 0;

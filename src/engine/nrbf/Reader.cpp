@@ -19,7 +19,9 @@ class Parser {
 public:
     Parser(std::span<const uint8_t> stream, const ReadLimits& limits)
         : data(stream.data()), size(stream.size()), limits(limits),
-          scratch(static_cast<size_t>(limits.maxDepth > 0 ? limits.maxDepth : 0) + 2) {}
+          scratch(static_cast<size_t>(limits.maxDepth > 0 ? limits.maxDepth : 0) + 2) {
+        graph.denseIdLimit = size + 16;
+    }
 
     std::optional<Graph> Run(ReadError* error);
 
@@ -226,10 +228,11 @@ bool Parser::Register(int32_t id, Object object, uint32_t& index) {
     graph.objects.push_back(object);
     // Writers number objects from 1 upwards with small gaps, so ids up to the stream size go
     // into a table; anything else (negative or sparse ids) into the map.
-    if (id > 0 && static_cast<size_t>(id) <= size + 16) {
+    if (id > 0 && static_cast<size_t>(id) <= graph.denseIdLimit) {
         if (graph.idTable.size() <= static_cast<size_t>(id)) {
-            graph.idTable.resize(std::max<size_t>(static_cast<size_t>(id) + 1,
-                                                  graph.idTable.size() * 2));
+            graph.idTable.resize(std::min(graph.denseIdLimit + 1,
+                                          std::max<size_t>(static_cast<size_t>(id) + 1,
+                                                           graph.idTable.size() * 2)));
         }
         graph.idTable[id] = index + 1;
     } else {
@@ -238,16 +241,7 @@ bool Parser::Register(int32_t id, Object object, uint32_t& index) {
     return true;
 }
 
-std::optional<uint32_t> Parser::Lookup(int32_t id) const {
-    if (id > 0 && static_cast<size_t>(id) <= size + 16) {
-        if (static_cast<size_t>(id) < graph.idTable.size() && graph.idTable[id]) {
-            return graph.idTable[id] - 1;
-        }
-        return std::nullopt;
-    }
-    if (auto it = graph.idMap.find(id); it != graph.idMap.end()) return it->second - 1;
-    return std::nullopt;
-}
+std::optional<uint32_t> Parser::Lookup(int32_t id) const { return graph.IndexOf(id); }
 
 void Parser::Commit(uint32_t objectIndex, std::vector<Value>& values) {
     Object& object = graph.objects[objectIndex];

@@ -5,9 +5,20 @@
 // its built-in shaders (BuiltinShaders.h); a game registers its own with Shader::Register.
 //
 // GLSL is written once for OpenGL 3.3 core and GLES 3.0: a pass gives the bodies of its vertex
-// and fragment stages without a #version line; the backend puts the version, the precision, a
-// `#define` per enabled keyword and the engine's common declarations in front
-// (see docs/shaders.md for the attribute locations and the uniforms the engine sets).
+// and fragment stages without a #version line. The backend puts in front of each:
+//   #version 330 core  |  #version 300 es + precision highp float;
+//   #define KEYWORD 1 for every keyword enabled on the material;
+//   vertex stage:   in vec3 a_Position (location 0), in vec3 a_Normal (1), in vec4 a_Color (2,
+//                   white when the mesh has no colours), in vec2 a_UV (3);
+//   both stages:    uniform mat4 _ObjectToWorld, _WorldToObject, _MatrixV, _MatrixP, _MatrixVP;
+//                   uniform vec3 _WorldSpaceCameraPos; uniform vec4 _ScreenParams (target width,
+//                   height, 1/width, 1/height); vec4 ObjectToClipPos(vec3 p);
+//                   vec2 TransformTex(vec2 uv, vec4 st) (st = scale xy, offset zw);
+//   fragment stage: out vec4 FragColor (location 0).
+// Every other uniform is a property, looked up by its own name: the renderer's property block,
+// then the material, then the shader's defaults, then the global values; a missing float or
+// vector is zero (a "<texture>_ST" vector is (1, 1, 0, 0)) and a missing texture is white.
+// View space is the camera's own: +X right, +Y up, +Z forward (left-handed).
 #include <memory>
 #include <string>
 #include <string_view>

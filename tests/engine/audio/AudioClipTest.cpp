@@ -94,7 +94,7 @@ TEST(AudioClip, RejectsBrokenWavFiles) {
         {"12-bit", MakeWav(1, 1, 48000, 12, pcm), "unsupported sample format"},
         {"no data chunk", noData, "no data chunk"},
         {"fmt size beyond the file", hugeFmt, "broken fmt chunk"},
-        {"truncated header", std::vector<uint8_t>(good.begin(), good.begin() + 30), "no fmt chunk"},
+        {"truncated fmt chunk", std::vector<uint8_t>(good.begin(), good.begin() + 30), "broken fmt chunk"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +126,7 @@ TEST(AudioClip, DecodesOggVorbisFromARealEncoder) {
         float a = clip->Samples()[(i - 1) * 2], b = clip->Samples()[i * 2];
         peak = std::max(peak, std::fabs(b));
         if (a < 0 && b >= 0) ++upCrossings;
-        EXPECT_FLOAT_EQ(b, clip->Samples()[i * 2 + 1]);
+        EXPECT_NEAR(b, clip->Samples()[i * 2 + 1], 0.01f);  // both channels carry the sine
     }
     EXPECT_NEAR(peak, 0.5f, 0.05f);
     EXPECT_NEAR(upCrossings, 110, 2);

@@ -18,7 +18,8 @@ constexpr int kRate = AudioMixer::kSampleRate;
 
 // A mono ramp 1, 2, 3, ... scaled small, so every output sample tells which input it came from.
 AudioClipPtr Ramp(int frames, int rate = kRate) {
-    std::vector<float> s(size_t(frames));
+    std::vector<float> s{};
+    s.resize(size_t(frames));
     for (int i = 0; i < frames; ++i) s[size_t(i)] = float(i + 1) / 65536.0f;
     return std::make_shared<AudioClip>("ramp", rate, 1, std::move(s));
 }
@@ -314,6 +315,8 @@ TEST(AudioMixer, MainThreadChangesWhileAnotherThreadMixes) {
     // The device's situation: one thread mixes continuously while the main thread plays, stops
     // and swaps clips. Nothing may crash, and the audio clock must keep counting.
     auto mixer = std::make_shared<AudioMixer>();
+    // The mixing thread never pauses, so a full ring only needs a moment's patience.
+    mixer->SetQueueFullHandler([] { std::this_thread::yield(); });
     std::atomic<bool> done{false};
     std::thread audio([&] {
         float buffer[256 * 2];

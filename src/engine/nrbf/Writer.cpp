@@ -1,0 +1,221 @@
+#include "engine/nrbf/Writer.h"
+
+#include <cassert>
+#include <cstring>
+
+namespace engine::nrbf {
+
+Writer::Writer(size_t reserveBytes) { out.reserve(reserveBytes); }
+
+void Writer::Fixed(uint64_t value, int bytes) {
+    uint8_t b[8];
+    for (int i = 0; i < bytes; i++) b[i] = static_cast<uint8_t>(value >> (8 * i));
+    out.insert(out.end(), b, b + bytes);
+}
+
+void Writer::LengthPrefixed(std::string_view text) {
+    assert(text.size() <= 0x7FFFFFFF && "a stream string holds at most 2^31 - 1 bytes");
+    auto length = static_cast<uint32_t>(text.size());
+    while (length >= 0x80) {
+        out.push_back(static_cast<uint8_t>(length | 0x80));
+        length >>= 7;
+    }
+    out.push_back(static_cast<uint8_t>(length));
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+void Writer::Single(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Fixed(bits, 4);
+}
+
+void Writer::Double(double value) {
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Fixed(bits, 8);
+}
+
+void Writer::Primitive(PrimitiveType type, uint64_t bits) {
+    switch (type) {
+        case PrimitiveType::Boolean: Boolean(bits != 0); return;
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte: Byte(static_cast<uint8_t>(bits)); return;
+        case PrimitiveType::Char: {
+            // One character as UTF-8.
+            const auto cp = static_cast<uint32_t>(bits);
+            if (cp < 0x80) {
+                out.push_back(static_cast<uint8_t>(cp));
+            } else if (cp < 0x800) {
+                out.push_back(static_cast<uint8_t>(0xC0 | cp >> 6));
+                out.push_back(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
+            } else if (cp < 0x10000) {
+                out.push_back(static_cast<uint8_t>(0xE0 | cp >> 12));
+                out.push_back(static_cast<uint8_t>(0x80 | (cp >> 6 & 0x3F)));
+                out.push_back(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
+            } else {
+                out.push_back(static_cast<uint8_t>(0xF0 | cp >> 18));
+                out.push_back(static_cast<uint8_t>(0x80 | (cp >> 12 & 0x3F)));
+                out.push_back(static_cast<uint8_t>(0x80 | (cp >> 6 & 0x3F)));
+                out.push_back(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
+            }
+            return;
+        }
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16: Fixed(bits, 2); return;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single: Fixed(bits, 4); return;
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::Double:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime: Fixed(bits, 8); return;
+        default: assert(false && "not a raw primitive"); return;
+    }
+}
+
+void Writer::Header(int32_t rootId, int32_t headerId) {
+    Byte(static_cast<uint8_t>(RecordType::SerializedStreamHeader));
+    Int32(rootId);
+    Int32(headerId);
+    Int32(1);  // MajorVersion
+    Int32(0);  // MinorVersion
+}
+
+void Writer::Library(int32_t libraryId, std::string_view name) {
+    Byte(static_cast<uint8_t>(RecordType::BinaryLibrary));
+    Int32(libraryId);
+    LengthPrefixed(name);
+}
+
+void Writer::ClassInfoPart(int32_t objectId, std::string_view className, std::span<const MemberInfo> members) {
+    Int32(objectId);
+    LengthPrefixed(className);
+    Int32(static_cast<int32_t>(members.size()));
+    for (const MemberInfo& member : members) LengthPrefixed(member.name);
+}
+
+void Writer::TypeInfo(const MemberInfo& member) {
+    switch (member.type) {
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray: Byte(static_cast<uint8_t>(member.primitive)); break;
+        case BinaryType::SystemClass: LengthPrefixed(member.className); break;
+        case BinaryType::Class:
+            LengthPrefixed(member.className);
+            Int32(member.libraryId);
+            break;
+        default: break;
+    }
+}
+
+void Writer::MemberTypePart(std::span<const MemberInfo> members) {
+    for (const MemberInfo& member : members) Byte(static_cast<uint8_t>(member.type));
+    for (const MemberInfo& member : members) TypeInfo(member);
+}
+
+void Writer::ClassWithMembersAndTypes(int32_t objectId, std::string_view className,
+                                      std::span<const MemberInfo> members, int32_t libraryId) {
+    Byte(static_cast<uint8_t>(RecordType::ClassWithMembersAndTypes));
+    ClassInfoPart(objectId, className, members);
+    MemberTypePart(members);
+    Int32(libraryId);
+}
+
+void Writer::SystemClassWithMembersAndTypes(int32_t objectId, std::string_view className,
+                                            std::span<const MemberInfo> members) {
+    Byte(static_cast<uint8_t>(RecordType::SystemClassWithMembersAndTypes));
+    ClassInfoPart(objectId, className, members);
+    MemberTypePart(members);
+}
+
+void Writer::ClassWithMembers(int32_t objectId, std::string_view className,
+                              std::span<const MemberInfo> members, int32_t libraryId) {
+    Byte(static_cast<uint8_t>(RecordType::ClassWithMembers));
+    ClassInfoPart(objectId, className, members);
+    Int32(libraryId);
+}
+
+void Writer::SystemClassWithMembers(int32_t objectId, std::string_view className,
+                                    std::span<const MemberInfo> members) {
+    Byte(static_cast<uint8_t>(RecordType::SystemClassWithMembers));
+    ClassInfoPart(objectId, className, members);
+}
+
+void Writer::ClassWithId(int32_t objectId, int32_t metadataId) {
+    Byte(static_cast<uint8_t>(RecordType::ClassWithId));
+    Int32(objectId);
+    Int32(metadataId);
+}
+
+void Writer::String(int32_t objectId, std::string_view text) {
+    Byte(static_cast<uint8_t>(RecordType::BinaryObjectString));
+    Int32(objectId);
+    LengthPrefixed(text);
+}
+
+void Writer::Reference(int32_t idRef) {
+    Byte(static_cast<uint8_t>(RecordType::MemberReference));
+    Int32(idRef);
+}
+
+void Writer::Null() { Byte(static_cast<uint8_t>(RecordType::ObjectNull)); }
+
+void Writer::Nulls(uint32_t count) {
+    if (count == 0) return;
+    if (count == 1) {
+        Null();
+    } else if (count < 256) {
+        Byte(static_cast<uint8_t>(RecordType::ObjectNullMultiple256));
+        Byte(static_cast<uint8_t>(count));
+    } else {
+        Byte(static_cast<uint8_t>(RecordType::ObjectNullMultiple));
+        Int32(static_cast<int32_t>(count));
+    }
+}
+
+void Writer::BinaryArray(int32_t objectId, BinaryArrayType shape, std::span<const int32_t> lengths,
+                         std::span<const int32_t> lowerBounds, const MemberInfo& element) {
+    Byte(static_cast<uint8_t>(RecordType::BinaryArray));
+    Int32(objectId);
+    Byte(static_cast<uint8_t>(shape));
+    Int32(static_cast<int32_t>(lengths.size()));
+    for (int32_t length : lengths) Int32(length);
+    const bool offset = shape == BinaryArrayType::SingleOffset || shape == BinaryArrayType::JaggedOffset ||
+                        shape == BinaryArrayType::RectangularOffset;
+    if (offset) {
+        assert(lowerBounds.size() == lengths.size());
+        for (int32_t bound : lowerBounds) Int32(bound);
+    }
+    Byte(static_cast<uint8_t>(element.type));
+    TypeInfo(element);
+}
+
+void Writer::ArraySinglePrimitive(int32_t objectId, int32_t length, PrimitiveType type) {
+    Byte(static_cast<uint8_t>(RecordType::ArraySinglePrimitive));
+    Int32(objectId);
+    Int32(length);
+    Byte(static_cast<uint8_t>(type));
+}
+
+void Writer::ArraySingleObject(int32_t objectId, int32_t length) {
+    Byte(static_cast<uint8_t>(RecordType::ArraySingleObject));
+    Int32(objectId);
+    Int32(length);
+}
+
+void Writer::ArraySingleString(int32_t objectId, int32_t length) {
+    Byte(static_cast<uint8_t>(RecordType::ArraySingleString));
+    Int32(objectId);
+    Int32(length);
+}
+
+void Writer::MemberPrimitiveTyped(PrimitiveType type, uint64_t bits) {
+    Byte(static_cast<uint8_t>(RecordType::MemberPrimitiveTyped));
+    Byte(static_cast<uint8_t>(type));
+    Primitive(type, bits);
+}
+
+void Writer::End() { Byte(static_cast<uint8_t>(RecordType::MessageEnd)); }
+
+}  // namespace engine::nrbf

@@ -1,0 +1,173 @@
+#include "engine/render/BuiltinShaders.h"
+
+namespace engine {
+
+namespace {
+
+// Vertex stage shared by the plain shaders: object to clip, uv with the texture's scale/offset.
+const char* kStandardVertex = R"(
+uniform vec4 _MainTex_ST;
+out vec4 v_Color;
+out vec2 v_UV;
+void main() {
+    v_Color = a_Color;
+    v_UV = TransformTex(a_UV, _MainTex_ST);
+    gl_Position = ObjectToClipPos(a_Position);
+}
+)";
+
+ShaderPass Pass(const char* vertex, const char* fragment) {
+    ShaderPass pass;
+    pass.name = "Main";
+    pass.vertexSource = vertex;
+    pass.fragmentSource = fragment;
+    return pass;
+}
+
+ShaderDesc UnlitColor() {
+    ShaderDesc d;
+    d.name = BuiltinShader::UnlitColor;
+    d.passes.push_back(Pass(R"(
+void main() { gl_Position = ObjectToClipPos(a_Position); }
+)",
+                            R"(
+uniform vec4 _Color;
+void main() { FragColor = _Color; }
+)"));
+    d.defaults.SetVector(Shader::PropertyToID("_Color"), glm::vec4(1));
+    return d;
+}
+
+ShaderDesc UnlitVertexColor() {
+    ShaderDesc d;
+    d.name = BuiltinShader::UnlitVertexColor;
+    d.passes.push_back(Pass(kStandardVertex, R"(
+uniform vec4 _Color;
+in vec4 v_Color;
+in vec2 v_UV;
+void main() { FragColor = v_Color * _Color; }
+)"));
+    d.defaults.SetVector(Shader::PropertyToID("_Color"), glm::vec4(1));
+    return d;
+}
+
+const char* kTextureFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+in vec4 v_Color;
+in vec2 v_UV;
+void main() { FragColor = texture(_MainTex, v_UV) * _Color * v_Color; }
+)";
+
+ShaderDesc UnlitTexture() {
+    ShaderDesc d;
+    d.name = BuiltinShader::UnlitTexture;
+    d.passes.push_back(Pass(kStandardVertex, kTextureFragment));
+    d.defaults.SetVector(Shader::PropertyToID("_Color"), glm::vec4(1));
+    return d;
+}
+
+ShaderDesc UnlitTransparent() {
+    ShaderDesc d;
+    d.name = BuiltinShader::UnlitTransparent;
+    d.renderQueue = RenderQueue::Transparent;
+    ShaderPass pass = Pass(kStandardVertex, kTextureFragment);
+    pass.blend = BlendMode::Alpha;
+    pass.depthWrite = false;
+    pass.cull = CullMode::Off;
+    d.passes.push_back(pass);
+    d.defaults.SetVector(Shader::PropertyToID("_Color"), glm::vec4(1));
+    return d;
+}
+
+ShaderDesc Food() {
+    ShaderDesc d;
+    d.name = BuiltinShader::Food;
+    ShaderPass pass = Pass(R"(
+uniform float _ZBias;
+out vec4 v_Color;
+out vec2 v_UV;
+void main() {
+    v_Color = a_Color;
+    v_UV = a_UV;
+    vec4 view = _MatrixV * (_ObjectToWorld * vec4(a_Position, 1.0));
+    view.z += _ZBias;
+    gl_Position = _MatrixP * view;
+}
+)",
+                           R"(
+uniform sampler2D _TexRaw;
+uniform sampler2D _TexCKD;
+uniform sampler2D _TexBRN;
+uniform vec4 _Color;
+in vec4 v_Color;
+in vec2 v_UV;
+void main() {
+    // Doneness in the red channel: 0 raw, 0.5 cooked, 1 burned (and anything beyond).
+    float r = clamp(v_Color.r, 0.0, 1.0);
+    vec4 raw = texture(_TexRaw, v_UV);
+    vec4 ckd = texture(_TexCKD, v_UV);
+    vec4 brn = texture(_TexBRN, v_UV);
+    vec4 c = r < 0.5 ? mix(raw, ckd, r * 2.0) : mix(ckd, brn, r * 2.0 - 1.0);
+    FragColor = c * _Color;
+}
+)");
+    pass.cull = CullMode::Off;
+    d.passes.push_back(pass);
+    d.defaults.SetVector(Shader::PropertyToID("_Color"), glm::vec4(1));
+    d.defaults.SetFloat(Shader::PropertyToID("_ZBias"), 0);
+    return d;
+}
+
+ShaderDesc BlitCopy() {
+    ShaderDesc d;
+    d.name = BuiltinShader::BlitCopy;
+    d.renderQueue = RenderQueue::Overlay;
+    // The blit quad's points are already in clip space (-1..1).
+    ShaderPass pass = Pass(R"(
+out vec2 v_UV;
+void main() {
+    v_UV = a_UV;
+    gl_Position = vec4(a_Position.xy, 0.0, 1.0);
+}
+)",
+                           R"(
+uniform sampler2D _MainTex;
+in vec2 v_UV;
+void main() { FragColor = texture(_MainTex, v_UV); }
+)");
+    pass.depthWrite = false;
+    pass.depthTest = DepthTest::Always;
+    pass.cull = CullMode::Off;
+    d.passes.push_back(pass);
+    return d;
+}
+
+ShaderDesc InternalError() {
+    ShaderDesc d;
+    d.name = BuiltinShader::InternalError;
+    d.passes.push_back(Pass(R"(
+void main() { gl_Position = ObjectToClipPos(a_Position); }
+)",
+                            R"(
+void main() { FragColor = vec4(1.0, 0.0, 1.0, 1.0); }
+)"));
+    d.passes.back().cull = CullMode::Off;
+    return d;
+}
+
+}  // namespace
+
+std::vector<ShaderDesc> BuiltinShaderDescs() {
+    std::vector<ShaderDesc> all;
+    all.push_back(UnlitColor());
+    all.push_back(UnlitVertexColor());
+    all.push_back(UnlitTexture());
+    all.push_back(UnlitTransparent());
+    all.push_back(Food());
+    all.push_back(BlitCopy());
+    all.push_back(InternalError());
+    return all;
+}
+
+}  // namespace engine
