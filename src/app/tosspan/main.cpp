@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     callbacks.beforeStep = [&](engine::World& w) {
         // Until the kitchen is on screen, the backdrop warms up under the finger.
         auto& input = w.registry.Get<engine::Input>();
+        if (input.GetKeyDown(engine::KeyCode::Escape)) engine::RequestQuit();
         glm::vec2 size = input.screenSize();
         glm::vec2 p = input.pointerPosition() / glm::max(size, glm::vec2(1));
         float glow = input.GetPrimary() ? 0.12f : 0.0f;

@@ -59,7 +59,7 @@ private:
         return true;
     }
     bool ReadI32(int32_t& out, const char* what) {
-        uint8_t b[4];
+        uint8_t b[4] = {};
         if (!ReadRaw(b, 4, what)) return false;
         out = static_cast<int32_t>(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
                                    uint32_t(b[3]) << 24);
@@ -94,20 +94,6 @@ private:
 
 namespace {
 
-const char* BinaryTypeName(BinaryType type) {
-    switch (type) {
-        case BinaryType::Primitive: return "Primitive";
-        case BinaryType::String: return "String";
-        case BinaryType::Object: return "Object";
-        case BinaryType::SystemClass: return "SystemClass";
-        case BinaryType::Class: return "Class";
-        case BinaryType::ObjectArray: return "ObjectArray";
-        case BinaryType::StringArray: return "StringArray";
-        case BinaryType::PrimitiveArray: return "PrimitiveArray";
-    }
-    return "?";
-}
-
 // The fewest bytes a raw value of this type takes, for early length checks.
 size_t MinimumSize(PrimitiveType type) {
     switch (type) {
@@ -132,7 +118,7 @@ bool Parser::ReadString(std::string_view& out, const char* what) {
     // five groups and at most 2^31 - 1.
     uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
-        uint8_t b;
+        uint8_t b = {};
         if (!ReadU8(b, what)) return false;
         if (shift == 28 && b > 0x07) return Fail(std::string(what) + ": length prefix too large");
         length |= uint32_t(b & 0x7F) << shift;
@@ -156,7 +142,7 @@ bool Parser::ReadString(std::string_view& out, const char* what) {
 }
 
 bool Parser::ReadPrimitiveType(PrimitiveType& out, const char* what) {
-    uint8_t code;
+    uint8_t code = {};
     if (!ReadU8(code, what)) return false;
     out = static_cast<PrimitiveType>(code);
     if (!IsValuePrimitive(out)) {
@@ -172,14 +158,14 @@ bool Parser::ReadPrimitive(PrimitiveType type, Value& out) {
     out.primitive = type;
     switch (type) {
         case PrimitiveType::Boolean: {
-            uint8_t b;
+            uint8_t b = {};
             if (!ReadU8(b, "a Boolean")) return false;
             out.bits = b != 0;
             return true;
         }
         case PrimitiveType::Char: {
             // One character as UTF-8.
-            uint8_t lead;
+            uint8_t lead = {};
             if (!ReadU8(lead, "a Char")) return false;
             const int extra = Utf8SequenceLength(lead) - 1;
             if (extra < 0) return Fail("Char with a bad UTF-8 lead byte");
@@ -200,7 +186,7 @@ bool Parser::ReadPrimitive(PrimitiveType type, Value& out) {
         default: break;
     }
     const size_t bytes = MinimumSize(type);
-    uint8_t b[8];
+    uint8_t b[8] = {};
     if (!ReadRaw(b, bytes, ToString(type).data())) return false;
     uint64_t bits = 0;
     for (size_t i = 0; i < bytes; i++) bits |= uint64_t(b[i]) << (8 * i);
@@ -272,7 +258,7 @@ bool Parser::ReadClass(RecordType type, int depth, int32_t& id) {
     uint32_t classIndex = 0;
 
     if (type == RecordType::ClassWithId) {
-        int32_t metadataId;
+        int32_t metadataId = {};
         if (!ReadI32(id, "ClassWithId") || !ReadI32(metadataId, "ClassWithId")) return false;
         const auto described = Lookup(metadataId);
         if (!described || graph.objects[*described].kind != ObjectKind::Class) {
@@ -286,7 +272,7 @@ bool Parser::ReadClass(RecordType type, int depth, int32_t& id) {
                         type == RecordType::SystemClassWithMembersAndTypes;
         info.hasMemberTypes = type == RecordType::SystemClassWithMembersAndTypes ||
                               type == RecordType::ClassWithMembersAndTypes;
-        int32_t memberCount;
+        int32_t memberCount = {};
         if (!ReadI32(id, "class record") || !ReadString(info.name, "class name") ||
             !ReadCount(memberCount, "member count")) {
             return false;
@@ -305,7 +291,7 @@ bool Parser::ReadClass(RecordType type, int depth, int32_t& id) {
         }
         if (info.hasMemberTypes) {
             for (int32_t i = 0; i < memberCount; i++) {
-                uint8_t code;
+                uint8_t code = {};
                 if (!ReadU8(code, "member types")) return false;
                 if (code > static_cast<uint8_t>(BinaryType::PrimitiveArray)) {
                     pos--;
@@ -356,8 +342,8 @@ bool Parser::ReadString(int32_t& id) {
 }
 
 bool Parser::ReadBinaryArray(int depth, int32_t& id) {
-    uint8_t shapeCode;
-    int32_t rank;
+    uint8_t shapeCode = {};
+    int32_t rank = {};
     if (!ReadI32(id, "BinaryArray") || !ReadU8(shapeCode, "BinaryArray") ||
         !ReadCount(rank, "BinaryArray rank")) {
         return false;
@@ -385,7 +371,7 @@ bool Parser::ReadBinaryArray(int depth, int32_t& id) {
     info.firstDimension = static_cast<uint32_t>(graph.dimensions.size());
     int64_t total = 1;
     for (int32_t i = 0; i < rank; i++) {
-        int32_t length;
+        int32_t length = {};
         if (!ReadCount(length, "BinaryArray length")) return false;
         total *= length;
         if (total > std::numeric_limits<int32_t>::max()) return Fail("BinaryArray has too many elements");
@@ -393,12 +379,12 @@ bool Parser::ReadBinaryArray(int depth, int32_t& id) {
     }
     if (info.hasLowerBounds) {
         for (int32_t i = 0; i < rank; i++) {
-            int32_t bound;
+            int32_t bound = {};
             if (!ReadI32(bound, "BinaryArray lower bound")) return false;
             graph.dimensions.push_back(bound);
         }
     }
-    uint8_t code;
+    uint8_t code = {};
     if (!ReadU8(code, "BinaryArray element type")) return false;
     if (code > static_cast<uint8_t>(BinaryType::PrimitiveArray)) {
         return Fail("BinaryArray element type " + std::to_string(code) + " is unknown");
@@ -418,7 +404,7 @@ bool Parser::ReadBinaryArray(int depth, int32_t& id) {
 }
 
 bool Parser::ReadSingleArray(RecordType type, int depth, int32_t& id) {
-    int32_t length;
+    int32_t length = {};
     if (!ReadI32(id, ToString(type).data()) || !ReadCount(length, "array length")) return false;
     ArrayInfo info;
     info.firstDimension = static_cast<uint32_t>(graph.dimensions.size());
@@ -497,7 +483,7 @@ bool Parser::ReadValueRecord(int depth, bool allowNullRuns, Value& out) {
     out = Value{};
     for (;;) {
         const size_t start = pos;
-        uint8_t code;
+        uint8_t code = {};
         if (!ReadU8(code, "a member value")) return false;
         const auto type = static_cast<RecordType>(code);
         switch (type) {
@@ -514,9 +500,9 @@ bool Parser::ReadValueRecord(int depth, bool allowNullRuns, Value& out) {
                     pos = start;
                     return Fail("run of nulls outside an array");
                 }
-                int32_t count;
+                int32_t count = {};
                 if (type == RecordType::ObjectNullMultiple256) {
-                    uint8_t small;
+                    uint8_t small = {};
                     if (!ReadU8(small, "ObjectNullMultiple256")) return false;
                     count = small;
                 } else if (!ReadCount(count, "ObjectNullMultiple count")) {
@@ -527,14 +513,14 @@ bool Parser::ReadValueRecord(int depth, bool allowNullRuns, Value& out) {
                 return true;
             }
             case RecordType::MemberReference: {
-                int32_t idRef;
+                int32_t idRef = {};
                 if (!ReadI32(idRef, "MemberReference")) return false;
                 out.kind = ValueKind::Object;
                 out.bits = static_cast<uint32_t>(idRef);
                 return true;
             }
             case RecordType::MemberPrimitiveTyped: {
-                PrimitiveType primitive;
+                PrimitiveType primitive = {};
                 return ReadPrimitiveType(primitive, "MemberPrimitiveTyped") && ReadPrimitive(primitive, out);
             }
             case RecordType::ClassWithId:
@@ -547,7 +533,7 @@ bool Parser::ReadValueRecord(int depth, bool allowNullRuns, Value& out) {
             case RecordType::ArraySinglePrimitive:
             case RecordType::ArraySingleObject:
             case RecordType::ArraySingleString: {
-                int32_t id;
+                int32_t id = {};
                 if (!ReadObjectRecord(type, depth, id)) return false;
                 out.kind = ValueKind::Object;
                 out.bits = static_cast<uint32_t>(id);
@@ -562,7 +548,7 @@ bool Parser::ReadValueRecord(int depth, bool allowNullRuns, Value& out) {
 
 bool Parser::ReadTopLevel(bool& ended) {
     const size_t start = pos;
-    uint8_t code;
+    uint8_t code = {};
     if (!ReadU8(code, "the record list (no MessageEnd)")) return false;
     const auto type = static_cast<RecordType>(code);
     switch (type) {
@@ -578,7 +564,7 @@ bool Parser::ReadTopLevel(bool& ended) {
         case RecordType::ArraySinglePrimitive:
         case RecordType::ArraySingleObject:
         case RecordType::ArraySingleString: {
-            int32_t id;
+            int32_t id = {};
             return ReadObjectRecord(type, 0, id);
         }
         case RecordType::MethodCall:
@@ -646,8 +632,8 @@ std::optional<Graph> Parser::Run(ReadError* error) {
         return finish();
     }
     // SerializationHeader: record type, RootId, HeaderId, MajorVersion 1, MinorVersion 0.
-    uint8_t code;
-    int32_t headerId, major, minor;
+    uint8_t code = {};
+    int32_t headerId = 0, major = 0, minor = 0;
     if (!ReadU8(code, "the header")) return finish();
     if (code != static_cast<uint8_t>(RecordType::SerializedStreamHeader)) {
         pos = 0;

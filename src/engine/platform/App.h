@@ -31,6 +31,9 @@ struct AppCallbacks {
     std::function<void(World&, int width, int height)> resized;
 };
 
+// Asks the loop to end after this frame, as if the window had been closed.
+void RequestQuit();
+
 // Clears the window's colour and depth (only valid inside the callbacks of RunWindowed).
 void ClearScreen(float r, float g, float b);
 

@@ -26,7 +26,9 @@ std::vector<uint8_t> MakeWav(uint16_t format, uint16_t channels, uint32_t rate, 
         u16(v & 0xFFFF);
         u16(v >> 16);
     };
-    auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) w.push_back(uint8_t(t[i]));
+    };
     tag("RIFF");
     u32(uint32_t(4 + 8 + 16 + 8 + data.size()));
     tag("WAVE");

@@ -157,7 +157,7 @@ TEST(AudioMixer, ResamplingKeepsASineClean) {
     mixer.SetPitch(v, 1.1f);
     mixer.Play(v);
     Rendered out = Render(mixer, 4800);
-    const double hz = 1000 * 1.1 * 44100.0 / 48000.0;
+    const double hz = 1000 * 1.1;
     double worst = 0;
     for (int i = 0; i < 4800; ++i) {
         double expected = 0.5 * std::sin(2 * M_PI * hz * i / kRate);
@@ -196,10 +196,16 @@ TEST(AudioMixer, PositionIsReadableAndSettable) {
     EXPECT_DOUBLE_EQ(mixer.Time(v), 1.5);
     out = Render(mixer, 10);
     EXPECT_EQ(out.L(0), float(kRate * 3 / 2 + 1) / 65536.0f);
-    // Play on a playing voice restarts it; Stop rewinds.
+    // The next start begins at the position set since the last one (a music player is moved
+    // and scheduled while its previous pass may still be sounding); without a new SetTime,
+    // Play on a playing voice restarts it.
+    mixer.Play(v);
+    out = Render(mixer, 10);
+    EXPECT_EQ(out.L(0), float(kRate * 3 / 2 + 1) / 65536.0f);
     mixer.Play(v);
     out = Render(mixer, 10);
     EXPECT_EQ(out.L(0), 1.0f / 65536.0f);
+    // Stop rewinds.
     mixer.Stop(v);
     EXPECT_FALSE(mixer.IsPlaying(v));
     EXPECT_EQ(mixer.Time(v), 0.0);

@@ -1,0 +1,56 @@
+#include "game/GeneralAsset/SaveFileIo.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace SaveFileIo {
+
+SaveStatus Write(const std::string& path, std::span<const uint8_t> bytes, bool sync) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return SaveStatus::Failure("Cannot write " + path + ": " + std::strerror(errno));
+    size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            std::string error = std::strerror(errno);
+            ::close(fd);
+            return SaveStatus::Failure("Cannot write " + path + ": " + error);
+        }
+        written += size_t(n);
+    }
+    if (sync && ::fsync(fd) != 0) {
+        std::string error = std::strerror(errno);
+        ::close(fd);
+        return SaveStatus::Failure("Cannot write " + path + ": " + error);
+    }
+    if (::close(fd) != 0) return SaveStatus::Failure("Cannot write " + path + ": " + std::strerror(errno));
+    return {};
+}
+
+SaveStatus Write(const std::string& path, std::string_view text, bool sync) {
+    return Write(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), sync);
+}
+
+std::optional<std::string> Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(content).str();
+}
+
+void SyncDirectory(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace SaveFileIo
