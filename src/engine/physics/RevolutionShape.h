@@ -43,10 +43,12 @@ public:
 
     const RevolutionProfile& profile() const { return source; }
 
-private:
+    // Pieces of the work, defined in the .cpp.
     struct Part;
     struct Path;
     struct Contact;
+
+private:
 
     bool Window(const Path& path, const Part& part, double radius, double tMax, double& t0, double& t1) const;
     bool LineContact(const Path& path, const Part& part, double radius, double t0, double t1, Contact& out) const;

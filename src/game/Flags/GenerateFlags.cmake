@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Writes _Flags.h and _Flags.cpp from the flag list. Run as a script:
 #   cmake -DFLAG_LIST=flags.txt -DOUT_DIR=<dir> -P GenerateFlags.cmake
 # Both files are rewritten only when their text changes, so an unchanged list rebuilds nothing.

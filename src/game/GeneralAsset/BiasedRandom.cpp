@@ -1,6 +1,8 @@
 #include "game/GeneralAsset/BiasedRandom.h"
 
+#include <cstddef>
 #include <numeric>
+#include <utility>
 
 #include "engine/core/Random.h"
 

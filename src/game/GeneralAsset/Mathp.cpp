@@ -256,12 +256,13 @@ std::string Mathp::NumSuffix(int n) {
 
 std::vector<int> Mathp::DistributePoints(int points, int length, float stepRate) {
     if (length <= 0) return {};
-    std::vector<float> weights(size_t(length));
+    const size_t count = static_cast<size_t>(length);
+    std::vector<float> weights(count);
     weights[0] = 1.0f;
-    for (int i = 0; i + 1 < length; ++i) weights[size_t(i) + 1] = weights[size_t(i)] + float(i) * stepRate + 1.0f;
+    for (size_t i = 0; i + 1 < count; ++i) weights[i + 1] = weights[i] + float(i) * stepRate + 1.0f;
     float last = weights.back();
-    std::vector<int> result(size_t(length));
-    for (size_t i = 0; i < result.size(); ++i) result[i] = ToIntSaturated(RoundEven(weights[i] / last * float(points)));
+    std::vector<int> result(count);
+    for (size_t i = 0; i < count; ++i) result[i] = ToIntSaturated(RoundEven(weights[i] / last * float(points)));
     result.back() = points;
     return result;
 }

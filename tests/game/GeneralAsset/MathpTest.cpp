@@ -214,7 +214,9 @@ TEST(Mathp, MakePointsOnSphereSpiralsFromPoleToPole) {
     ExpectVec(points.back(), {points.back().x, -1, points.back().z});
     for (size_t i = 0; i < points.size(); ++i) {
         EXPECT_NEAR(glm::length(points[i]), 1.0f, 1e-5f) << i;
-        if (i > 0) EXPECT_LT(points[i].y, points[i - 1].y);
+        if (i > 0) {
+            EXPECT_LT(points[i].y, points[i - 1].y);
+        }
     }
     auto three = Mathp::MakePointsOnSphere(3);
     ExpectVec(three[1], {std::cos(2.3999631f), 0, std::sin(2.3999631f)});

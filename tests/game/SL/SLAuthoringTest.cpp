@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
 #include "game/GeneralScripts/GameLanguage.h"
 #include "game/SL/SL.h"
 #include "support/LogCapture.h"

@@ -1,0 +1,94 @@
+#pragma once
+// The World's user interface: its canvases, the per-frame layout pass, pointer-event dispatch
+// (at the start of every frame, before any Update), and the draw list built at render time.
+//
+// Pointer rays go to the front-most graphic that catches them: canvases by sortingOrder (higher
+// in front), within a canvas later elements in depth-first order in front of earlier ones. A
+// graphic catches rays when it is active, enabled, a raycast target, not clipped away by a
+// RectMask2D, and no CanvasGroup above it has blocksRaycasts off.
+#include <functional>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/UIMesh.h"
+
+namespace engine {
+
+class World;
+class Canvas;
+class Graphic;
+class GameObject;
+
+class UISystem {
+public:
+    explicit UISystem(World& world);
+    ~UISystem();
+    UISystem(const UISystem&) = delete;
+
+    static UISystem& Current();
+
+    void Register(Canvas* canvas);
+    void Unregister(Canvas* canvas);
+    const std::vector<Canvas*>& Canvases() const { return canvases; }
+
+    // Fits every canvas to the screen, runs layout components and applies the rectangles.
+    void Layout();
+    // The front-most graphic catching a ray at that screen point, or nullptr.
+    Graphic* Raycast(glm::vec2 screenPoint);
+    // Every graphic catching a ray there, front-most first.
+    std::vector<Graphic*> RaycastAll(glm::vec2 screenPoint);
+    // True when the pointer is over an element that catches rays.
+    bool IsPointerOverUI() const { return bool(pointer.pointerEnter); }
+    const PointerEventData& pointerData() const { return pointer; }
+
+    // Builds this frame's draw list (also called from the Render phase of every frame).
+    const UIDrawList& BuildDrawList();
+    const UIDrawList& drawList() const { return list; }
+    // Draws a draw list; the window's renderer installs one. Headless runs have none.
+    std::function<void(const UIDrawList&)> drawer;
+
+    // Pixels the pointer must travel before a press becomes a drag.
+    float dragThreshold = 10;
+
+    // Runs the pointer events for this frame's input (the BeginFrame hook calls it).
+    void DispatchPointer();
+
+private:
+    void CollectGraphics(std::vector<Graphic*>& out);
+
+    World& world;
+    std::vector<Canvas*> canvases;
+    PointerEventData pointer;
+    glm::vec2 lastPosition{0};
+    UIDrawList list;
+    int beginHook = 0, renderHook = 0;
+};
+
+// The first active, enabled component implementing Handler on `target` or its ancestors
+// (nullptr when none); `owner` receives its object.
+template <class Handler>
+Handler* FindEventHandler(GameObject* target, GameObject** owner = nullptr);
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class Handler>
+Handler* FindEventHandler(GameObject* target, GameObject** owner) {
+    for (Transform* t = target ? &target->transform() : nullptr; t; t = t->parent()) {
+        for (auto& c : t->gameObject().GetAllComponents()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* h = dynamic_cast<Handler*>(c.get())) {
+                if (owner) *owner = &t->gameObject();
+                return h;
+            }
+        }
+    }
+    if (owner) *owner = nullptr;
+    return nullptr;
+}
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// The particle bursts of the cooking scene: smoke and splash where a food lands, stars for a
+// counted flip or a landing on the dish, a spin mark each time a flying food turns over.
+// One in the scene; each call moves its particle system to `pos` (world) and emits.
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/render/ParticleSystem.h"
+
+class Effect : public engine::Component {
+public:
+    // Found in the scene on first use (made when the scene has none).
+    static Effect* instance();
+
+    engine::Ref<engine::ParticleSystem> ps_smoke, ps_star, ps_splash, ps_spin;
+
+    void MakeSpinAt(const glm::vec3& pos);    // 1 particle of ps_spin
+    void MakeStarsAt(const glm::vec3& pos);   // 5 of ps_star
+    void MakeSmokeAt(const glm::vec3& pos);   // 3 of ps_smoke
+    void MakeSplashAt(const glm::vec3& pos);  // 5 of ps_splash
+
+    // Makes the four systems as children (the sandbox scene's look), filling the empty slots.
+    void BuildDefaultSystems();
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The stove under the pan: how strongly it heats a point (by horizontal distance from the
+// stove, height plays no part) and where its open flame reaches. Its flames flicker once Enter()
+// has been called. One in the scene (the play controller keeps it as Game::stove).
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class GameObject;
+}
+
+class Stove : public engine::Component {
+public:
+    // Parent of the flame models; each child is one flame.
+    engine::Ref<engine::GameObject> fireParent;
+    // Reach of the fire's heat and of the open flame (horizontal distance, world units).
+    float radius = 2.0f;
+    float radius_directFire = 2.2f;
+
+    // Heat at `wpos` per second of doneness rate: 0 while the pan forbids burning; in the open
+    // flame 5 within 3/4 of its radius falling to 0 at the radius; otherwise 1 within half the
+    // fire's radius falling to 0 at the radius.
+    float GetBurnRate(const glm::vec3& wpos, bool directFire) const;
+    bool IsInside(const glm::vec3& wpos) const;
+    bool IsInsideDirectFire(const glm::vec3& wpos) const;
+
+    // Starts the flame flicker; it runs for the rest of the program.
+    void Enter();
+
+private:
+    engine::Routine CR_Enter();
+};
