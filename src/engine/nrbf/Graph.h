@@ -22,6 +22,12 @@ namespace engine::nrbf {
 // One member of a class, or the element type of an array, as its record describes it.
 // Records without member type information give every member BinaryType::Object.
 struct MemberInfo {
+    constexpr MemberInfo() = default;
+    constexpr MemberInfo(std::string_view name, BinaryType type = BinaryType::Object,
+                         PrimitiveType primitive = PrimitiveType::None, std::string_view className = {},
+                         int32_t libraryId = 0)
+        : name(name), type(type), primitive(primitive), className(className), libraryId(libraryId) {}
+
     std::string_view name;
     BinaryType type = BinaryType::Object;
     PrimitiveType primitive = PrimitiveType::None;  // for Primitive and PrimitiveArray

@@ -19,6 +19,8 @@ class RectTransform;
 class Graphic : public Component {
 public:
     glm::vec4 color{1, 1, 1, 1};
+    // Multiplies `color` when drawn; buttons use it for their state looks.
+    glm::vec4 tint{1, 1, 1, 1};
     bool raycastTarget = true;
     // Optional material (a custom UI shader); null draws with the default UI shader.
     std::shared_ptr<Material> material;

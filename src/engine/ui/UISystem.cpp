@@ -216,6 +216,7 @@ const UIDrawList& UISystem::BuildDrawList() {
         const Transform& t = g->transform();
         for (auto& v : item.mesh.vertices) {
             v.position = t.TransformPoint(v.position);
+            v.color *= g->tint;
             v.color.w *= alpha;
         }
         item.texture = g->mainTexture();

@@ -132,7 +132,7 @@ TEST(RevolutionShape, AgreesWithBulletOnTheTriangulatedPan) {
     const double pointTolerance = sag + radius * normalTolerance + bulletGap;
 
     Random random(7);
-    int compared = 0, bothMissed = 0; double maxD = 0, maxP = 0, maxN = 0;
+    int compared = 0, bothMissed = 0;
     for (int i = 0; i < 400; ++i) {
         // Mostly straight down as the game casts, some steep, some oblique.
         float angle = random.Range(0.0f, 2 * float(std::numbers::pi));
@@ -171,11 +171,7 @@ TEST(RevolutionShape, AgreesWithBulletOnTheTriangulatedPan) {
         EXPECT_LT(glm::distance(exact->point, reference->point), pointTolerance / incidence);
         EXPECT_LT(std::acos(std::min(1.0f, glm::dot(exact->normal, reference->normal))), normalTolerance * 1.2 + 1e-3);
         ++compared;
-        maxD = std::max(maxD, std::fabs(exact->distance - reference->distance) / ((sag + bulletGap) / incidence + 1e-4));
-        maxP = std::max(maxP, glm::distance(exact->point, reference->point) / (pointTolerance / incidence));
-        maxN = std::max(maxN, std::acos(std::min(1.0f, glm::dot(exact->normal, reference->normal))) / (normalTolerance * 1.2 + 1e-3));
     }
-    printf("compared %d missed %d maxD %f maxP %f maxN %f\n", compared, bothMissed, maxD, maxP, maxN);
     EXPECT_GT(compared, 250);
     EXPECT_GT(bothMissed, 10);
 }

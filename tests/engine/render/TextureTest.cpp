@@ -73,11 +73,13 @@ TEST(RenderTexturePool, ReusesAReleasedTextureOfTheSameKindOnly) {
     auto& pool = world->registry.Get<engine::RenderTexturePool>();
     auto a = RenderTexture::GetTemporary(240, 427, 24);
     EXPECT_EQ(a->depth(), 24);
+    const RenderTexture* first = a.get();
     RenderTexture::ReleaseTemporary(a);
+    a.reset();  // the pool reuses only what nobody else holds
     auto sameKind = RenderTexture::GetTemporary(240, 427, 24);
-    EXPECT_EQ(sameKind, a);
+    EXPECT_EQ(sameKind.get(), first);
     auto noDepth = RenderTexture::GetTemporary(240, 427, 0);
-    EXPECT_NE(noDepth, a);
+    EXPECT_NE(noDepth.get(), first);
     EXPECT_EQ(pool.activeCount(), 2);
 }
 

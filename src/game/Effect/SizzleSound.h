@@ -1,0 +1,23 @@
+#pragma once
+// The frying sound: a looping clip on the same object whose volume follows the hottest frying
+// food. Sizzles push `heat` up every frame (SetHeat); it falls back by 10 per second. While the
+// fire burns the volume is clamp01(heat + 0.05); with the fire off it is 0. One in the scene.
+#include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
+
+class SizzleSound : public engine::Component {
+public:
+    // Found in the scene on first use (made when the scene has none).
+    static SizzleSound* instance();
+
+    float heat = 0;    // 0..1 in practice
+    float volume = 0;  // what the sound plays at now, 0..1
+
+    // Restarts the volume routine (and starts the loop playing).
+    void Enter();
+    // heat = max(heat, f).
+    void SetHeat(float f);
+
+private:
+    engine::Routine CR_Enter();
+};

@@ -1,0 +1,26 @@
+#include "game/Game/SoundGate.h"
+
+#include "engine/core/World.h"
+
+namespace {
+struct SoundHistory {
+    std::vector<SoundGate::Played> played;
+};
+void Remember(const std::string& id, float vol, float pit) {
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return;
+    auto& list = world->registry.Get<SoundHistory>().played;
+    if (list.size() >= 64) list.erase(list.begin());
+    list.push_back({id, vol, pit});
+}
+}  // namespace
+
+void SoundGate::PlayRV(const std::string& id, float vol) { Remember(id, vol, 0); }
+
+void SoundGate::PlayPV(const std::string& id, float vol, float pit) { Remember(id, vol, pit); }
+
+const std::vector<SoundGate::Played>& SoundGate::History() {
+    static const std::vector<Played> none;
+    engine::World* world = engine::World::CurrentOrNull();
+    return world ? world->registry.Get<SoundHistory>().played : none;
+}

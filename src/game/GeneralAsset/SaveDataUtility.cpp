@@ -1,0 +1,141 @@
+#include "game/GeneralAsset/SaveDataUtility.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/GeneralAsset/WallClock.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FaderHook {
+    SaveDataUtility::FadeOut fadeOut;
+};
+
+// A failure (logged) when `name` could leave the save root.
+std::optional<SaveStatus> Refusal(std::string_view name) {
+    if (PrefsFile::IsSafeName(name)) return std::nullopt;
+    PrefsFile::GetFullpath(name);  // logs the refusal
+    return SaveStatus::Failure("Refused the save name \"" + std::string(name) + "\".");
+}
+
+SaveStatus SaveAt(PrefsFile& file, std::string_view name) {
+    if (std::optional<SaveStatus> refused = Refusal(name)) return *refused;
+    file.directoryPath = PrefsFile::GetFullpath(name);
+    return file.Save();
+}
+
+}  // namespace
+
+std::string SaveDataUtility::GetDirectoryPath() { return PrefsFile::SaveRoot(); }
+
+std::string SaveDataUtility::GetNewFilename() {
+    std::string root = GetDirectoryPath();
+    char name[16];
+    for (int i = 0; i < 1000; ++i) {
+        std::snprintf(name, sizeof name, "%03d.save", i);
+        std::error_code error;
+        // Save folders are directories: a folder of that name is taken too.
+        if (!fs::exists(root + "/" + name, error)) return name;
+    }
+    return "999.save";
+}
+
+PrefsFile SaveDataUtility::CreatePrefsFile() {
+    PrefsFile file;
+    file.mode = PrefsFile::Mode::Local;
+    file.fileType = PrefsFile::FileType::Auto;
+    file.LoadArgs();
+    return file;
+}
+
+SaveStatus SaveDataUtility::Save(std::string_view filename) {
+    if (std::optional<SaveStatus> refused = Refusal(filename)) return *refused;
+    PrefsFile file = CreatePrefsFile();
+    return SaveAt(file, filename);
+}
+
+SaveStatus SaveDataUtility::SavePreServe(int count) {
+    engine::Log::Info("SavePreServe");
+    PrefsFile file = CreatePrefsFile();
+    file.args.Add("PreServe", std::to_string(count));
+    return SaveAt(file, "PreServe" + std::to_string(count));
+}
+
+SaveStatus SaveDataUtility::SaveAuto(std::string_view contextID, bool useDate) {
+    std::string name(contextID);
+    if (std::optional<SaveStatus> refused = Refusal(name)) return *refused;
+    PrefsFile file = CreatePrefsFile();
+    if (useDate) name += WallClock::LocalTimeStamp();
+    file.args.Add("AutoSave", "");
+    return SaveAt(file, name);
+}
+
+SaveStatus SaveDataUtility::SaveGlobal() {
+    PrefsFile file;
+    file.mode = PrefsFile::Mode::Global;
+    file.args.Add("Hidden", "");
+    return SaveAt(file, "global");
+}
+
+bool SaveDataUtility::LoadAtPath(const std::string& path) {
+    PrefsFile file;
+    file.directoryPath = path;
+    file.mode = PrefsFile::Mode::Local;
+    return LoadAtPath(file);
+}
+
+bool SaveDataUtility::LoadAtPath(PrefsFile& pp_local) {
+    std::optional<std::vector<Prefs::Node>> nodes = pp_local.Load();
+    if (!nodes) {
+        // Applying only the global nodes would erase the progress in the tree and the store.
+        engine::Log::Error("Refused to load " + pp_local.directoryPath +
+                           ": it has no readable data file; the current progress is kept.");
+        return false;
+    }
+    if (std::optional<std::vector<Prefs::Node>> global = LoadGlobalNodes())
+        nodes->insert(nodes->end(), std::make_move_iterator(global->begin()), std::make_move_iterator(global->end()));
+    Prefs::ApplyNodes(std::move(*nodes));
+    return true;
+}
+
+std::optional<std::vector<Prefs::Node>> SaveDataUtility::LoadGlobalNodes() {
+    PrefsFile file;
+    file.directoryPath = PrefsFile::GetFullpath("global");
+    file.mode = PrefsFile::Mode::Global;
+    return file.Load();
+}
+
+SaveStatus SaveDataUtility::Delete(std::string_view filename) { return DeleteMultiple({std::string(filename)}); }
+
+SaveStatus SaveDataUtility::DeleteMultiple(const std::vector<std::string>& filenames) {
+    for (const std::string& name : filenames)
+        if (std::optional<SaveStatus> refused = Refusal(name)) return *refused;
+    SaveStatus result;
+    for (PrefsFile& file : PrefsFile::LoadPrefsFiles()) {
+        std::string name = file.Name();
+        bool wanted = false;
+        for (const std::string& filename : filenames) wanted = wanted || filename == name;
+        if (!wanted) continue;
+        if (SaveStatus deleted = file.Delete(); !deleted) result = deleted;
+    }
+    return result;
+}
+
+void SaveDataUtility::DeleteServe() {
+    for (PrefsFile& file : PrefsFile::LoadPrefsFiles())
+        if (file.args.ContainsKey("PreServe") && file.args.ContainsKey("AutoSave")) file.Delete();
+}
+
+engine::Routine SaveDataUtility::LoadSaveData(PrefsFile) {
+    FaderHook* hook = engine::World::Current().registry.Find<FaderHook>();
+    if (hook && hook->fadeOut) co_await hook->fadeOut(false, 1.0f, glm::vec4(0, 0, 0, 0));
+}
+
+void SaveDataUtility::SetFadeOut(FadeOut fadeOut) {
+    engine::World::Current().registry.Get<FaderHook>().fadeOut = std::move(fadeOut);
+}

@@ -1,0 +1,163 @@
+#include "game/Lib/Lib.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
+#include "game/Lib/LibLoader.h"
+#include "game/SL/SL.h"
+
+namespace {
+
+constexpr std::string_view kListKeys[LibListCount] = {"audioClip", "food",
+                                                      "scriptableObject", "icon", "stage", "tutorialData"};
+
+// The library in use by a World, and whether its absence has been reported.
+struct LibHolder {
+    std::shared_ptr<Lib> lib;
+    bool reportedMissing = false;
+};
+
+std::string FindUnder(const std::vector<std::string>& roots, const std::string& file) {
+    for (const std::string& root : roots) {
+        std::filesystem::path candidate = std::filesystem::path(root) / file;
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(candidate, ignored)) return candidate.lexically_normal().string();
+    }
+    return {};
+}
+
+std::shared_ptr<engine::Object> LoadStringLibrary(const LibEntry& entry) {
+    if (entry.path.empty()) {
+        engine::Log::Error("Lib: the string library entry " + entry.id + " has no file.");
+        return nullptr;
+    }
+    std::unique_ptr<SL> library = SL::LoadFile(entry.path);
+    if (library) library->name = entry.id;
+    return std::shared_ptr<engine::Object>(std::move(library));
+}
+
+}  // namespace
+
+std::string_view LibListKey(LibList list) { return kListKeys[size_t(list)]; }
+
+Lib::Lib() {
+    name = "Lib";
+    RegisterDataAssetType("SL", LoadStringLibrary);
+}
+
+std::shared_ptr<Lib> Lib::LoadManifest(const std::string& path, const std::vector<std::string>& extraRoots) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("Lib: cannot read the manifest " + path);
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> roots{std::filesystem::path(path).parent_path().string()};
+    if (roots[0].empty()) roots[0] = ".";
+    roots.insert(roots.end(), extraRoots.begin(), extraRoots.end());
+    std::string error;
+    std::shared_ptr<Lib> lib = FromJson(text.str(), roots, error);
+    if (!lib) engine::Log::Error("Lib: " + path + " is no manifest: " + error);
+    return lib;
+}
+
+std::shared_ptr<Lib> Lib::FromJson(std::string_view json, const std::vector<std::string>& roots, std::string& error) {
+    nlohmann::json document = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded() || !document.is_object()) {
+        error = "not a JSON object";
+        return nullptr;
+    }
+    auto lib = std::make_shared<Lib>();
+    for (const auto& [key, value] : document.items()) {
+        if (key == "version") continue;
+        int listIndex = -1;
+        for (int i = 0; i < LibListCount; ++i)
+            if (kListKeys[i] == key) listIndex = i;
+        if (listIndex < 0) {
+            engine::Log::Warning("Lib: the manifest has an unknown list \"" + key + "\"; ignored.");
+            continue;
+        }
+        if (!value.is_array()) {
+            engine::Log::Warning("Lib: the manifest's \"" + key + "\" is not a list; ignored.");
+            continue;
+        }
+        for (const nlohmann::json& item : value) {
+            auto text = [&](const char* field) {
+                auto it = item.find(field);
+                return it != item.end() && it->is_string() ? it->get<std::string>() : std::string();
+            };
+            if (!item.is_object() || text("id").empty()) {
+                engine::Log::Warning("Lib: an entry of \"" + key + "\" has no id; skipped: " + item.dump());
+                continue;
+            }
+            LibEntry entry;
+            entry.list = LibList(listIndex);
+            entry.id = text("id");
+            entry.type = text("type");
+            entry.file = text("file");
+            entry.json = item.dump();
+            if (!entry.file.empty()) {
+                entry.path = FindUnder(roots, entry.file);
+                if (entry.path.empty())
+                    engine::Log::Warning("Lib: the " + key + " entry " + entry.id + " names a file not found: " +
+                                         entry.file);
+            }
+            lib->AddEntry(std::move(entry));
+        }
+    }
+    return lib;
+}
+
+Lib* Lib::instance() {
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return nullptr;
+    auto& holder = world->registry.Get<LibHolder>();
+    if (!holder.lib) {
+        LibLoader* loader = LibLoader::instance();
+        if (!loader || !loader->lib) {
+            if (!holder.reportedMissing)
+                engine::Log::Error("Lib: no asset library; the scene has no LibLoader with one.");
+            holder.reportedMissing = true;
+            return nullptr;
+        }
+        holder.lib = loader->lib;
+        engine::Log::Info("Lib: using the library " + std::to_string(holder.lib->GetInstanceID()));
+    }
+    return holder.lib.get();
+}
+
+void Lib::SetInstance(std::shared_ptr<Lib> lib) {
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return;
+    auto& holder = world->registry.Get<LibHolder>();
+    holder.lib = std::move(lib);
+    holder.reportedMissing = false;
+}
+
+ObjectLibrary<const engine::AudioClip>& Lib::audioClip() {
+    return Library<const engine::AudioClip>(LibList::AudioClip);
+}
+
+ObjectLibrary<engine::Object>& Lib::scriptableObject() { return Library<engine::Object>(LibList::ScriptableObject); }
+
+ObjectLibrary<engine::Sprite>& Lib::icon() { return Library<engine::Sprite>(LibList::Icon); }
+
+void Lib::AddEntry(LibEntry entry) { entries[size_t(entry.list)].push_back(std::move(entry)); }
+
+void Lib::RegisterDataAssetType(std::string type, DataAssetFactory factory) {
+    dataAssetTypes[std::move(type)] = std::move(factory);
+}
+
+std::shared_ptr<engine::Object> Lib::LoadDataAsset(const LibEntry& entry) const {
+    auto it = dataAssetTypes.find(entry.type);
+    if (it == dataAssetTypes.end()) {
+        engine::Log::Error("Lib: the data asset " + entry.id + " has an unknown type \"" + entry.type + "\".");
+        return nullptr;
+    }
+    return it->second(entry);
+}

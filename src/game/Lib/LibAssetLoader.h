@@ -1,0 +1,48 @@
+#pragma once
+// How the asset library makes the item of one manifest entry, per item type. The library calls
+// LibAssetLoader<T>::Load(entry, lib) once per entry of a list when that list is first used;
+// an empty handle means the entry could not be loaded (the loader logs why) and it is left out.
+// A loader must give the item the entry's id as its name.
+//
+// By default a type loads itself through a static member
+//     static std::shared_ptr<T> LoadLibAsset(const LibEntry& entry);
+// A type whose items are referred to otherwise (scene templates through engine::Ref, say)
+// specializes LibAssetLoader<T> next to its own declaration, with its own Handle.
+#include <memory>
+
+#include "game/Lib/LibEntry.h"
+
+namespace engine {
+class AudioClip;
+class Object;
+struct Sprite;
+}  // namespace engine
+class Lib;
+
+template <class T>
+struct LibAssetLoader {
+    using Handle = std::shared_ptr<T>;
+    static Handle Load(const LibEntry& entry, Lib& /*lib*/) { return T::LoadLibAsset(entry); }
+};
+
+// Audio clips: a WAV or OGG file.
+template <>
+struct LibAssetLoader<const engine::AudioClip> {
+    using Handle = std::shared_ptr<const engine::AudioClip>;
+    static Handle Load(const LibEntry& entry, Lib& lib);
+};
+
+// Icons: a PNG file made into a sprite of the whole image; optional "border" [left, bottom,
+// right, top] in pixels and "pixelsPerUnit".
+template <>
+struct LibAssetLoader<engine::Sprite> {
+    using Handle = std::shared_ptr<engine::Sprite>;
+    static Handle Load(const LibEntry& entry, Lib& lib);
+};
+
+// Data assets: made by the factory the library has for the entry's "type".
+template <>
+struct LibAssetLoader<engine::Object> {
+    using Handle = std::shared_ptr<engine::Object>;
+    static Handle Load(const LibEntry& entry, Lib& lib);
+};

@@ -1,0 +1,263 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "engine/storage/DataFolder.h"
+#include "support/LogCapture.h"
+#include "support/TestWorld.h"
+
+namespace fs = std::filesystem;
+using engine::KeyValueStore;
+using engine::StoreKind;
+
+namespace {
+
+// A fresh folder per test, removed afterwards.
+class StoreFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("tosspan-store-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        path = (folder / KeyValueStore::kFileName).string();
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static std::string ReadFile(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    fs::path folder;
+    std::string path;
+};
+
+}  // namespace
+
+TEST_F(StoreFolder, KeepsOneValueOfOneKindPerKey) {
+    KeyValueStore store(path);
+    store.SetInt("a", 7);
+    EXPECT_EQ(store.GetInt("a"), 7);
+    EXPECT_EQ(store.GetFloat("a", -1), -1) << "another kind reads as the fallback";
+    EXPECT_EQ(store.GetString("a", "none"), "none");
+
+    store.SetString("a", "text");
+    EXPECT_EQ(store.GetString("a"), "text");
+    EXPECT_EQ(store.GetInt("a", 5), 5) << "setting another kind replaces the value";
+    EXPECT_EQ(store.Find("a")->kind, StoreKind::String);
+
+    EXPECT_FALSE(store.HasKey("missing"));
+    EXPECT_EQ(store.GetInt("missing", 3), 3);
+    store.DeleteKey("a");
+    EXPECT_FALSE(store.HasKey("a"));
+    store.DeleteKey("a");  // deleting twice is quiet
+}
+
+TEST_F(StoreFolder, FlushedValuesComeBackExactly) {
+    const std::string awkward("nul\0inside \xE6\x97\xA5\xE6\x9C\xAC", 17);
+    {
+        KeyValueStore store(path);
+        store.SetInt("int.min", std::numeric_limits<int32_t>::min());
+        store.SetInt("int.max", std::numeric_limits<int32_t>::max());
+        store.SetFloat("float.tiny", -3.5e-7f);
+        store.SetFloat("float.negzero", -0.0f);
+        store.SetFloat("float.inf", INFINITY);
+        store.SetFloat("float.nan", std::nanf(""));
+        store.SetString("string.empty", "");
+        store.SetString("string.awkward", awkward);
+        store.SetString("", "empty key");
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(store.PendingChanges(), 0u);
+    }
+    KeyValueStore store(path);
+    EXPECT_EQ(store.Count(), 9u);
+    EXPECT_EQ(store.GetInt("int.min"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(store.GetInt("int.max"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(store.GetFloat("float.tiny"), -3.5e-7f);
+    EXPECT_TRUE(std::signbit(store.GetFloat("float.negzero")));
+    EXPECT_EQ(store.GetFloat("float.inf"), INFINITY);
+    EXPECT_TRUE(std::isnan(store.GetFloat("float.nan")));
+    EXPECT_TRUE(store.HasKey("string.empty"));
+    EXPECT_EQ(store.GetString("string.awkward"), awkward);
+    EXPECT_EQ(store.GetString(""), "empty key");
+}
+
+TEST_F(StoreFolder, OnlyAFlushReachesTheDisk) {
+    {
+        KeyValueStore store(path);
+        store.SetInt("kept", 1);
+        store.SetInt("deleted", 2);
+        ASSERT_TRUE(store.Flush());
+        store.SetInt("unflushed", 3);
+        store.DeleteKey("deleted");
+        store.SetInt("kept", 10);
+    }  // closed without a flush
+    {
+        KeyValueStore store(path);
+        EXPECT_EQ(store.GetInt("kept"), 1);
+        EXPECT_TRUE(store.HasKey("deleted"));
+        EXPECT_FALSE(store.HasKey("unflushed"));
+        store.DeleteKey("deleted");
+        ASSERT_TRUE(store.Flush());
+    }
+    KeyValueStore store(path);
+    EXPECT_FALSE(store.HasKey("deleted"));
+    EXPECT_EQ(store.Count(), 1u);
+}
+
+TEST_F(StoreFolder, DeleteAllEmptiesTheDatabaseAtTheNextFlush) {
+    {
+        KeyValueStore store(path);
+        for (int i = 0; i < 20; ++i) store.SetInt("old" + std::to_string(i), i);
+        ASSERT_TRUE(store.Flush());
+        store.DeleteAll();
+        EXPECT_EQ(store.Count(), 0u);
+        store.SetString("new", "value");
+        ASSERT_TRUE(store.Flush());
+    }
+    KeyValueStore store(path);
+    ASSERT_EQ(store.Count(), 1u);
+    EXPECT_EQ(store.GetString("new"), "value");
+}
+
+// A writer killed without warning: what it flushed is there, what it did not is gone.
+TEST_F(StoreFolder, FlushedValueSurvivesSigkillAndUnflushedValueIsLost) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        KeyValueStore store(path);
+        store.SetInt("flushed", 42);
+        store.SetString("flushed.text", "kept");
+        bool ok = bool(store.Flush());
+        store.SetInt("unflushed", 7);
+        store.SetInt("flushed", 43);
+        char byte = ok ? 'y' : 'n';
+        (void)!::write(ready[1], &byte, 1);
+        while (true) ::pause();  // killed here, with the store still open
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(byte, 'y') << "the child's flush failed";
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    KeyValueStore store(path);
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("flushed"), 42);
+    EXPECT_EQ(store.GetString("flushed.text"), "kept");
+    EXPECT_FALSE(store.HasKey("unflushed"));
+}
+
+TEST_F(StoreFolder, CorruptDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
+    const std::string garbage(8192, '\x5a');
+    std::ofstream(path, std::ios::binary) << garbage;
+
+    testing_support::LogCapture log;
+    {
+        KeyValueStore store(path);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(store.Count(), 0u);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Moved the damaged key-value store")) << log.Dump();
+        store.SetInt("fresh", 1);
+        ASSERT_TRUE(store.Flush());
+    }
+    ASSERT_TRUE(fs::exists(path + ".corrupt-1"));
+    EXPECT_EQ(ReadFile(path + ".corrupt-1"), garbage) << "the damaged file is kept as it was";
+    EXPECT_EQ(KeyValueStore(path).GetInt("fresh"), 1);
+
+    // A second damaged file does not replace the first one set aside.
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "not a database either, but longer than a header....";
+    { KeyValueStore store(path); }
+    EXPECT_TRUE(fs::exists(path + ".corrupt-2"));
+    EXPECT_EQ(ReadFile(path + ".corrupt-1"), garbage);
+}
+
+TEST_F(StoreFolder, DatabaseDamagedInItsPagesIsMovedAside) {
+    {
+        KeyValueStore store(path);
+        for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), std::string(40, 'v'));
+        ASSERT_TRUE(store.Flush());
+    }
+    // Keep the header, scribble over the pages behind it.
+    std::string bytes = ReadFile(path);
+    ASSERT_GT(bytes.size(), 16384u);
+    for (size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = char(i * 31);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+
+    testing_support::LogCapture log;
+    KeyValueStore store(path);
+    EXPECT_EQ(store.Count(), 0u);
+    EXPECT_TRUE(fs::exists(path + ".corrupt-1"));
+    EXPECT_GE(log.ErrorCount(), 1u);
+}
+
+TEST_F(StoreFolder, ReadOnlyOpenChangesNothing) {
+    std::string error;
+    EXPECT_EQ(KeyValueStore::OpenReadOnly(path, &error), nullptr);
+    EXPECT_NE(error.find("not found"), std::string::npos);
+    EXPECT_FALSE(fs::exists(path)) << "a read-only open must not create the file";
+
+    {
+        KeyValueStore store(path);
+        store.SetInt("a", 1);
+        ASSERT_TRUE(store.Flush());
+    }
+    std::unique_ptr<KeyValueStore> reader = KeyValueStore::OpenReadOnly(path, &error);
+    ASSERT_NE(reader, nullptr) << error;
+    EXPECT_EQ(reader->GetInt("a"), 1);
+    reader->SetInt("b", 2);
+    EXPECT_FALSE(reader->Flush());
+
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+    EXPECT_EQ(KeyValueStore::OpenReadOnly(path, &error), nullptr);
+    EXPECT_FALSE(fs::exists(path + ".corrupt-1")) << "inspection never moves a file";
+}
+
+TEST(KeyValueStoreWorld, EachWorldHasItsStoreInItsDataFolder) {
+    testing_support::TestWorld world;
+    KeyValueStore& store = KeyValueStore::Current();
+    EXPECT_EQ(store.DatabasePath(), (world.dataDir() / KeyValueStore::kFileName).string());
+    EXPECT_EQ(&world->registry.Get<KeyValueStore>(), &store);
+    store.SetInt("x", 1);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_TRUE(fs::exists(world.dataDir() / KeyValueStore::kFileName));
+
+    testing_support::TestWorld other;
+    EXPECT_FALSE(KeyValueStore::Current().HasKey("x")) << "a fresh World starts with an empty store";
+}
+
+TEST(DataFolder, WorldFolderThenEnvironmentThenPlatform) {
+    testing_support::TestWorld world;
+    EXPECT_EQ(engine::PersistentDataPath(*world), world.dataDir().string());
+
+    const char* previous = std::getenv("TOSSPAN_DATA_DIR");
+    std::string saved = previous ? previous : "";
+    ::setenv("TOSSPAN_DATA_DIR", "/tmp/tosspan-env-folder/", 1);
+    EXPECT_EQ(engine::DefaultDataPath(), "/tmp/tosspan-env-folder");
+    ::unsetenv("TOSSPAN_DATA_DIR");
+    // SDL creates its folder under XDG_DATA_HOME: keep it inside the test's own folder.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string savedXdg = xdg ? xdg : "";
+    ::setenv("XDG_DATA_HOME", world.dataDir().c_str(), 1);
+    EXPECT_EQ(engine::DefaultDataPath(), (world.dataDir() / "Tosspan" / "Tosspan").string());
+    if (xdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+    if (previous) ::setenv("TOSSPAN_DATA_DIR", saved.c_str(), 1);
+}
