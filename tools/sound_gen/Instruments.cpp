@@ -116,7 +116,7 @@ Mono Guitar(double hz, float velocity, double holdSeconds, uint64_t seed) {
     const double mutedLoss = std::pow(0.001, 1.0 / (hz * 0.09));
 
     Rng rng(seed);
-    std::vector<double> line(size_t(delay));
+    std::vector<double> line(static_cast<size_t>(delay));
     OnePole pluck;
     pluck.Lowpass(1200 + 5000 * velocity);
     for (auto& x : line) x = pluck.Process(float(rng.Signed()));

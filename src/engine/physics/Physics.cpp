@@ -4,7 +4,22 @@
 
 namespace engine {
 
-PhysicsScene& Physics::Scene() { return World::Current().registry.Get<PhysicsScene>(); }
+namespace {
+// The last scene looked up: casts come by the thousand per frame, and a registry lookup hashes
+// the type's name. Main thread only, like the World itself.
+PhysicsScene* lastScene = nullptr;
+}  // namespace
+
+PhysicsScene& Physics::Scene() {
+    World& world = World::Current();
+    if (lastScene && &lastScene->world() == &world) return *lastScene;
+    lastScene = &world.registry.Get<PhysicsScene>();
+    return *lastScene;
+}
+
+void Physics::Forget(const PhysicsScene& scene) {
+    if (lastScene == &scene) lastScene = nullptr;
+}
 
 std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                            uint32_t layerMask) {

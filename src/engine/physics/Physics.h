@@ -32,6 +32,9 @@ public:
 
     // The current World's scene.
     static PhysicsScene& Scene();
+
+    // A scene being destroyed calls this so that no lookup outlives it.
+    static void Forget(const PhysicsScene& scene);
 };
 
 }  // namespace engine

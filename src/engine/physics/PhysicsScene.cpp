@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 
@@ -58,9 +59,16 @@ int PhysicsScene::SphereCastAll(const glm::vec3& origin, float radius, const glm
     ForEachQueryable(layerMask, [&](const Collider& collider) {
         if (std::optional<RaycastHit> hit = collider.Cast(cast)) hits.push_back(*hit);
     });
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    // Nearest first, ties in collider order; a handful of hits, so an insertion sort (which
+    // also keeps the hot path free of allocations).
+    for (size_t i = 1; i < hits.size(); ++i)
+        for (size_t j = i; j > 0 && hits[j].distance < hits[j - 1].distance; --j) std::swap(hits[j], hits[j - 1]);
     return int(hits.size());
 }
+
+PhysicsScene::PhysicsScene(World& world) : owner(world) {}
+
+PhysicsScene::~PhysicsScene() { Physics::Forget(*this); }
 
 void PhysicsScene::Add(Collider& collider) {
     for (const Ref<Collider>& ref : colliders)

@@ -18,10 +18,18 @@
 namespace engine {
 
 class Collider;
+class World;
 
 class PhysicsScene {
 public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    explicit PhysicsScene(World& world);
+    ~PhysicsScene();
+    PhysicsScene(const PhysicsScene&) = delete;
+    PhysicsScene& operator=(const PhysicsScene&) = delete;
+
+    World& world() const { return owner; }
 
     // The first collider on `layerMask` that the ray meets within maxDistance (world units).
     // A zero direction, a negative or NaN length give none.
@@ -44,6 +52,7 @@ private:
     template <class Visit>
     void ForEachQueryable(uint32_t layerMask, Visit&& visit) const;
 
+    World& owner;
     // Handles, so a collider that vanished without OnDestroy reads as empty, not dangling.
     mutable std::vector<Ref<Collider>> colliders;
 };

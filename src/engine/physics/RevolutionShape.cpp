@@ -165,7 +165,7 @@ RevolutionShape::RevolutionShape(const RevolutionProfile& profile) : source(prof
 std::optional<ShapeHit> RevolutionShape::ClosestPoint(const glm::vec3& point) const {
     if (parts.empty()) return std::nullopt;
     glm::dvec3 p(point);
-    double rho = std::hypot(p.x, p.z);
+    double rho = std::sqrt(p.x * p.x + p.z * p.z);
     glm::dvec2 q(rho, p.y);
     double bestDistance = std::numeric_limits<double>::infinity();
     glm::dvec2 bestFoot{0}, bestNormal{0};
@@ -359,7 +359,17 @@ std::optional<ShapeHit> RevolutionShape::Cast(const ShapeCast& cast) const {
     if (!(dLength > 0) || !(tMax >= 0)) return std::nullopt;
     d /= dLength;
 
-    if (radius > 0) {
+    // Overlap at the start, looked for only when the start is near some piece's extent.
+    glm::dvec3 o(cast.origin);
+    glm::dvec2 q0(std::sqrt(o.x * o.x + o.z * o.z), o.y);
+    bool nearSome = false;
+    for (const Part& part : parts) {
+        if (q0.x >= part.lo.x - radius && q0.x <= part.hi.x + radius && q0.y >= part.lo.y - radius && q0.y <= part.hi.y + radius) {
+            nearSome = true;
+            break;
+        }
+    }
+    if (radius > 0 && nearSome) {
         std::optional<ShapeHit> nearest = ClosestPoint(cast.origin);
         if (nearest && nearest->distance <= radius) {
             // Overlapping at the start: distance 0, pushed apart along the shortest way out.
@@ -371,7 +381,7 @@ std::optional<ShapeHit> RevolutionShape::Cast(const ShapeCast& cast) const {
     }
 
     Path path;
-    path.o = glm::dvec3(cast.origin);
+    path.o = o;
     path.d = d;
     path.A = d.x * d.x + d.z * d.z;
     path.B = 2 * (path.o.x * d.x + path.o.z * d.z);
@@ -425,7 +435,7 @@ std::optional<ShapeHit> RevolutionShape::Cast(const ShapeCast& cast) const {
     if (!found) return std::nullopt;
 
     glm::dvec3 centre = path.o + best.t * d;
-    double rho = std::hypot(centre.x, centre.z);
+    double rho = std::sqrt(centre.x * centre.x + centre.z * centre.z);
     glm::dvec2 radial = rho > 1e-12 ? glm::dvec2(centre.x, centre.z) / rho : glm::dvec2(1, 0);
     glm::dvec3 point(best.foot.x * radial.x, best.foot.y, best.foot.x * radial.y);
     glm::dvec3 normal(best.normal.x * radial.x, best.normal.y, best.normal.x * radial.y);

@@ -16,18 +16,25 @@ ShapePose ShapePose::FromMatrix(const glm::mat4& matrix, glm::vec3* scale) {
     return pose;
 }
 
+// Most colliders are not turned; skipping the rotation then saves a good share of a cast.
 ShapeCast ShapePose::ToLocal(const ShapeCast& worldCast) const {
     ShapeCast local = worldCast;
-    glm::quat inverse = glm::conjugate(rotation);
-    local.origin = inverse * (worldCast.origin - position);
-    local.direction = inverse * worldCast.direction;
+    local.origin = worldCast.origin - position;
+    if (rotation.w != 1) {
+        glm::quat inverse = glm::conjugate(rotation);
+        local.origin = inverse * local.origin;
+        local.direction = inverse * worldCast.direction;
+    }
     return local;
 }
 
 ShapeHit ShapePose::ToWorld(const ShapeHit& localHit) const {
     ShapeHit world = localHit;
-    world.point = position + rotation * localHit.point;
-    world.normal = rotation * localHit.normal;
+    if (rotation.w != 1) {
+        world.point = rotation * localHit.point;
+        world.normal = rotation * localHit.normal;
+    }
+    world.point += position;
     return world;
 }
 

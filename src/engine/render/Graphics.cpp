@@ -215,4 +215,9 @@ bool Graphics::ReadPixels(RenderTexture* source, Texture2D& out, std::string* er
     return backendPtr->ReadPixels(source, out, error);
 }
 
+bool Graphics::SaveScreenshot(const std::string& path, std::string* error) {
+    Texture2D picture(1, 1);
+    return ReadPixels(nullptr, picture, error) && picture.SaveToFile(path, error);
+}
+
 }  // namespace engine

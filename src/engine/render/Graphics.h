@@ -80,6 +80,8 @@ public:
     // Copies what was drawn into `source` (null: the screen) into `out`. False, with `error`,
     // when the backend has no pixels (the null backend).
     bool ReadPixels(RenderTexture* source, Texture2D& out, std::string* error = nullptr);
+    // ReadPixels of the screen written to a PNG file.
+    bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
 
     // --- registries (kept by Camera and Renderer as they are enabled and disabled) ---
     const std::vector<Camera*>& cameras() const { return cameraList; }

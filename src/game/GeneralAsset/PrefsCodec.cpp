@@ -1,11 +1,10 @@
 #include "game/GeneralAsset/PrefsCodec.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/nrbf/Base64.h"
 #include "game/GeneralAsset/Node.h"
 #include "game/GeneralAsset/Serialization/BinaryCodec.h"
+#include "game/GeneralAsset/Serialization/GenericValue.h"
 
 std::vector<uint8_t> PrefsGeneric<LanguageType>::Encode(LanguageType value) { return EncodeLanguageType(value); }
 
@@ -43,18 +42,11 @@ std::optional<std::vector<Prefs::Node>> PrefsGeneric<std::vector<Prefs::Node>>::
 
 namespace PrefsCodec {
 
-std::string BufferToBase64(std::span<const uint8_t> stream) {
-    // A .NET MemoryStream starts at 256 bytes and at least doubles whenever it must grow.
-    size_t capacity = 256;
-    while (capacity < stream.size()) capacity *= 2;
-    std::vector<uint8_t> buffer(capacity, 0);
-    std::copy(stream.begin(), stream.end(), buffer.begin());
-    return engine::Base64Encode(buffer);
-}
+std::string BufferToBase64(std::span<const uint8_t> stream) { return StreamToGenericText(stream); }
 
 std::string ToBase64(std::span<const uint8_t> bytes) { return engine::Base64Encode(bytes); }
 
-std::optional<std::vector<uint8_t>> Base64ToBytes(std::string_view text) { return engine::Base64Decode(text); }
+std::optional<std::vector<uint8_t>> Base64ToBytes(std::string_view text) { return GenericTextToStream(text); }
 
 void LogEmptyRead() { engine::Log::Error("Reading empty value."); }
 

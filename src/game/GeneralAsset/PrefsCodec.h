@@ -55,7 +55,7 @@ namespace PrefsCodec {
 std::string BufferToBase64(std::span<const uint8_t> stream);
 // Plain standard Base64 of `bytes`.
 std::string ToBase64(std::span<const uint8_t> bytes);
-// Nothing when `text` is not standard Base64.
+// Nothing (logged) when `text` is not standard Base64.
 std::optional<std::vector<uint8_t>> Base64ToBytes(std::string_view text);
 // Logs "Reading empty value." (a generic node with no text).
 void LogEmptyRead();

@@ -5,7 +5,7 @@
 #include "game/SL/lstring.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 class LSprite {

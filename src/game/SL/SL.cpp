@@ -11,14 +11,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/GeneralScripts/GameLanguage.h"
+#include "game/Lib/Lib.h"
 #include "game/SL/SLMarkup.h"
 #include "game/SL/SLSource.h"
 
 namespace {
 
-// The library found for a World, remembered after the first successful lookup.
+// The library found for a World, remembered after the first successful lookup. Shared with the
+// asset library, so it stays valid even if the asset library in use is replaced.
 struct SLInstance {
-    SL* library = nullptr;
+    std::shared_ptr<SL> library;
 };
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -30,9 +32,11 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The asset library's entry "SL" when it is a string library.
-SL* FindInAssetLibrary() {
-    return nullptr;  // TODO asset library
+// The asset library's data asset "SL" when it is a string library.
+std::shared_ptr<SL> FindInAssetLibrary() {
+    Lib* lib = Lib::instance();
+    if (!lib) return nullptr;
+    return std::dynamic_pointer_cast<SL>(lib->scriptableObject().GetByID("SL"));
 }
 
 lstring ErrorText() { return lstring("ERROR"); }
@@ -66,7 +70,7 @@ SL* SL::instance() {
     if (!world) return nullptr;
     auto& cached = world->registry.Get<SLInstance>();
     if (!cached.library) cached.library = FindInAssetLibrary();
-    return cached.library;
+    return cached.library.get();
 }
 
 bool SL::IsInitialized() {

@@ -40,7 +40,7 @@ protected:
 
         shelf = GameObject::Create("Shelf");
         shelf->transform().SetPosition({0, 3, 0});
-        shelf->AddComponent<BoxCollider>()->size = {1, 0.2f, 1};  // bottom face at y = 2.9
+        shelf->AddComponent<BoxCollider>()->size = {1, 0.2f, 1};  // from y = 2.9 to 3.1
     }
 
     std::vector<RaycastHit> SphereDown(glm::vec3 from, float length = 20) {
@@ -91,7 +91,7 @@ TEST_F(CookingScene, RaycastReturnsTheFirstHitOnTheMask) {
     std::optional<RaycastHit> any = Physics::Raycast({0.5f, 5, 0}, {0, -1, 0}, 20);
     ASSERT_TRUE(any);
     EXPECT_EQ(any->collider->gameObject().name, "Shelf");
-    EXPECT_NEAR(any->distance, 2.1f, 1e-5);
+    EXPECT_NEAR(any->distance, 1.9f, 1e-5);  // the shelf's top at 3.1
     EXPECT_NEAR(any->normal.y, 1, 1e-5);
 
     std::optional<RaycastHit> onPan = Physics::Raycast({0.5f, 5, 0}, {0, -1, 0}, 20, LayerMask::GetMask({"Pan"}));

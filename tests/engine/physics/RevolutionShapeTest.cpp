@@ -79,6 +79,29 @@ TEST(RevolutionShape, FastSphereDoesNotTunnelThroughTheBottom) {
     EXPECT_NEAR(hit->distance, 499.9f, 1e-3);
 }
 
+TEST(RevolutionProfile, TriangulationLiesOnTheSurfaceWithItsFrontNormals) {
+    RevolutionProfile profile = PanProfile();
+    RevolutionShape pan(profile);
+    TriangleMeshData mesh = profile.Triangulate(24, 10);
+    ASSERT_EQ(mesh.vertices.size(), mesh.normals.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        // A point just in front of each vertex is nearest to that vertex, on the front side.
+        glm::vec3 front = mesh.vertices[i] + 0.01f * mesh.normals[i];
+        std::optional<ShapeHit> nearest = pan.ClosestPoint(front);
+        ASSERT_TRUE(nearest);
+        EXPECT_NEAR(nearest->distance, 0.01f, 1e-5) << "vertex " << i;
+        EXPECT_NEAR(glm::distance(nearest->normal, mesh.normals[i]), 0, 1e-4) << "vertex " << i;
+    }
+    // Every triangle faces its vertices' normals (counter-clockwise from the front); none is a
+    // sliver at the axis.
+    for (size_t t = 0; t < mesh.indices.size(); t += 3) {
+        glm::vec3 a = mesh.vertices[mesh.indices[t]], b = mesh.vertices[mesh.indices[t + 1]], c = mesh.vertices[mesh.indices[t + 2]];
+        glm::vec3 face = glm::cross(b - a, c - a);
+        ASSERT_GT(glm::length(face), 1e-6f);
+        EXPECT_GT(glm::dot(face, mesh.normals[mesh.indices[t]]), 0);
+    }
+}
+
 TEST(RevolutionShape, EmptyProfileNeverHits) {
     RevolutionShape nothing{RevolutionProfile()};
     EXPECT_FALSE(nothing.Cast({{0, 1, 0}, {0, -1, 0}, 10, 0.1f}));

@@ -96,7 +96,7 @@ TEST(BinaryCodec, ReencodingTheBasicNodeListDiffersOnlyInTheUnsharedTag) {
     const std::vector<uint8_t> reference = {0x09, 0x2A, 0, 0, 0};
     const auto at = std::search(expected.begin(), expected.end(), unshared.begin(), unshared.end());
     ASSERT_NE(at, expected.end());
-    EXPECT_EQ(at - expected.begin(), 0x06A7);
+    EXPECT_EQ(at - expected.begin(), 0x06AB);  // node 16 at 068B: ClassWithId, flags, path, then its tag
     const auto tail = expected.erase(at, at + unshared.size());
     expected.insert(tail, reference.begin(), reference.end());
     EXPECT_EQ(EncodeNodeList(nrbf_fixture::NodesOf("node_list_basic.bin")), expected);

@@ -18,6 +18,7 @@ namespace engine {
 
 class Material;
 class Shader;
+struct ShaderPass;
 class Texture;
 class Texture2D;
 
@@ -48,7 +49,6 @@ struct MeshBuffers final : Resource {
 struct TextureObject final : Resource {
     GLuint texture = 0;
     unsigned long long uploaded = 0;
-    bool mipmapped = false;
     ~TextureObject() override;
 };
 
@@ -74,6 +74,7 @@ struct Uniform {
 
 struct Program {
     GLuint id = 0;
+    const ShaderPass* pass = nullptr;  // its render state (shaders never go away)
     bool failed = false;
     std::vector<Uniform> uniforms;
 };
@@ -96,8 +97,7 @@ private:
 };
 
 // The GL texture for any engine texture, uploaded or made as needed.
-GLuint PrepareTexture(const Texture& texture, unsigned generation, const std::shared_ptr<Trash>& trash,
-                      bool es);
+GLuint PrepareTexture(const Texture& texture, unsigned generation, const std::shared_ptr<Trash>& trash);
 // The GPU copy of a mesh, refreshed where its stamps moved.
 MeshBuffers& PrepareMesh(const Mesh& mesh, unsigned generation, const std::shared_ptr<Trash>& trash);
 // The framebuffer of a render texture (made on first use).

@@ -14,10 +14,17 @@
 
 namespace engine {
 
+class World;
+
 class GlRenderBackend final : public RenderBackend {
 public:
     // Null, with the reason in `error`, when no usable context is current.
     static std::unique_ptr<GlRenderBackend> Create(std::string* error = nullptr);
+    // Makes a backend on the current context and gives it to the World's Graphics, whose screen
+    // becomes `screenWidth` x `screenHeight` (the context's drawable). False, with `error`, when
+    // no backend can be made (the World keeps drawing nothing). The context must outlive the
+    // World, or the World must get another backend first.
+    static bool Install(World& world, int screenWidth, int screenHeight, std::string* error = nullptr);
     ~GlRenderBackend() override;
 
     std::string_view name() const override;

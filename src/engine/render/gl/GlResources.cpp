@@ -143,7 +143,7 @@ TargetObject& PrepareTarget(const RenderTexture& target, unsigned generation, co
     return result;
 }
 
-GLuint PrepareTexture(const Texture& texture, unsigned generation, const std::shared_ptr<Trash>& trash, bool es) {
+GLuint PrepareTexture(const Texture& texture, unsigned generation, const std::shared_ptr<Trash>& trash) {
     if (texture.kind() == Texture::Kind::RenderTexture) {
         // Sampling a target: make sure it exists (it is blank until a camera draws into it).
         GLint previous = 0;
@@ -168,9 +168,7 @@ GLuint PrepareTexture(const Texture& texture, unsigned generation, const std::sh
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.GetPixels32().data());
-        object->mipmapped = image.hasMipmaps();
-        if (object->mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-        (void)es;
+        if (image.hasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
     }
     return object->texture;
 }

@@ -1,0 +1,186 @@
+// Pictures drawn by the GL backend on an offscreen context, checked pixel by pixel. Each test
+// runs on OpenGL 3.3 core and on GLES 3.0 and is skipped where that context cannot be had.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "support/LogCapture.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSize = 64;
+
+class GlRender : public ::testing::TestWithParam<GlProfile> {
+protected:
+    void SetUp() override {
+        std::string error;
+        context = GlContext::CreateOffscreen(kSize, kSize, &error, GetParam());
+        if (!context) GTEST_SKIP() << "no offscreen GL context here: " << error;
+        world = std::make_unique<testing_support::TestWorld>();
+        ASSERT_TRUE(GlRenderBackend::Install(**world, kSize, kSize, &error)) << error;
+        // A 90° camera 5 units in front of the origin: at depth 5 the view spans -5..5.
+        camera = GameObject::Create("Camera")->AddComponent<Camera>();
+        camera->fieldOfView = 90;
+        camera->transform().SetPosition({0, 0, -5});
+        camera->backgroundColor = {0, 0, 0, 1};
+    }
+    void TearDown() override {
+        world.reset();  // the backend goes while its context is still current
+        context.reset();
+    }
+
+    // A rectangle at depth z facing the camera (clockwise as seen from it).
+    static std::shared_ptr<Mesh> Quad(float x0, float y0, float x1, float y1, float z) {
+        auto mesh = std::make_shared<Mesh>("quad");
+        mesh->SetVertices({{x0, y0, z}, {x0, y1, z}, {x1, y1, z}, {x1, y0, z}});
+        mesh->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+        return mesh;
+    }
+    MeshRenderer* Spawn(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
+        GameObject* go = GameObject::Create(mesh->name);
+        go->AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
+        auto* renderer = go->AddComponent<MeshRenderer>();
+        renderer->SetSharedMaterial(std::move(material));
+        return renderer;
+    }
+    Texture2D Screen() {
+        Texture2D picture(1, 1);
+        std::string error;
+        EXPECT_TRUE(Graphics::Current().ReadPixels(nullptr, picture, &error)) << error;
+        return picture;
+    }
+    static std::shared_ptr<Texture2D> Solid(const glm::vec4& color) {
+        auto t = std::make_shared<Texture2D>(1, 1);
+        t->Fill(color);
+        t->Apply();
+        return t;
+    }
+
+    std::unique_ptr<GlContext> context;
+    std::unique_ptr<testing_support::TestWorld> world;
+    Camera* camera = nullptr;
+};
+
+std::string ProfileName(const ::testing::TestParamInfo<GlProfile>& info) {
+    return info.param == GlProfile::Es30 ? "Gles30" : "Gl33Core";
+}
+
+}  // namespace
+
+TEST_P(GlRender, DrawsAColouredTriangle) {
+    testing_support::LogCapture log;
+    auto mesh = std::make_shared<Mesh>("triangle");
+    mesh->SetVertices({{-4, -4, 0}, {0, 4, 0}, {4, -4, 0}});
+    mesh->SetColors(std::vector<glm::vec4>(3, glm::vec4(1, 0.5f, 0, 1)));
+    mesh->SetTriangles({0, 1, 2});
+    Spawn(mesh, std::make_shared<Material>(BuiltinShader::UnlitVertexColor));
+    world->Frames(1);
+    const Texture2D picture = Screen();
+    ASSERT_EQ(picture.width(), kSize);
+    EXPECT_EQ(picture.GetPixel32(32, 24), Color32(255, 128, 0, 255)) << "inside";
+    EXPECT_EQ(picture.GetPixel32(2, 61), Color32(0, 0, 0, 255)) << "top-left corner, outside";
+    EXPECT_EQ(picture.GetPixel32(32, 62), Color32(0, 0, 0, 255)) << "above the apex";
+    EXPECT_EQ(log.ErrorCount(), 0u) << log.Dump();
+}
+
+TEST_P(GlRender, FoodBlendsItsThreeTexturesByVertexRedIntoADepthTestedTarget) {
+    testing_support::LogCapture log;
+    auto food = std::make_shared<Material>(BuiltinShader::Food);
+    food->SetTexture("_TexRaw", Solid({1, 0, 0, 1}));
+    food->SetTexture("_TexCKD", Solid({0, 1, 0, 1}));
+    food->SetTexture("_TexBRN", Solid({0, 0, 1, 1}));
+    food->SetColor({0, 0, 0, 1});  // overridden by the renderer's block below
+    auto mesh = Quad(-5, -5, 5, 5, 0);
+    mesh->SetColors({{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}});  // raw left, burned right
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", {1, 1, 1, 1});
+    Spawn(mesh, food)->SetPropertyBlock(block);
+    // A nearer grey square over the lower left corner, drawn before the food: depth keeps it.
+    auto grey = std::make_shared<Material>(BuiltinShader::UnlitColor);
+    grey->SetColor({0.5f, 0.5f, 0.5f, 1});
+    grey->SetRenderQueue(RenderQueue::Background);
+    Spawn(Quad(-5, -5, -2.5f, -2.5f, -1), grey);
+
+    auto target = std::make_shared<RenderTexture>(kSize, kSize, 24);
+    camera->targetTexture = target;
+    world->Frames(1);
+    Texture2D picture(1, 1);
+    ASSERT_TRUE(Graphics::Current().ReadPixels(target.get(), picture));
+    const Color32 left = picture.GetPixel32(1, 40), middle = picture.GetPixel32(32, 40),
+                  right = picture.GetPixel32(62, 40);
+    EXPECT_GT(left.x, 240);
+    EXPECT_LT(left.y, 15);
+    EXPECT_GT(middle.y, 240);
+    EXPECT_LT(middle.x + middle.z, 15);
+    EXPECT_GT(right.z, 240);
+    EXPECT_LT(right.y, 15);
+    EXPECT_EQ(picture.GetPixel32(3, 3), Color32(128, 128, 128, 255)) << "the nearer square stays in front";
+    EXPECT_EQ(log.ErrorCount(), 0u) << log.Dump();
+}
+
+TEST_P(GlRender, ColoursChangedEveryFrameReachThePicture) {
+    auto mesh = Quad(-5, -5, 5, 5, 0);
+    mesh->MarkDynamic();
+    Spawn(mesh, std::make_shared<Material>(BuiltinShader::UnlitVertexColor));
+    for (const glm::vec4 colour : {glm::vec4(1, 0, 0, 1), glm::vec4(0, 0, 1, 1), glm::vec4(0, 1, 0, 1)}) {
+        mesh->SetColors(std::vector<glm::vec4>(4, colour));
+        world->Frames(1);
+        EXPECT_EQ(Screen().GetPixel32(32, 32), ToColor32(colour));
+    }
+}
+
+TEST_P(GlRender, TheFinalCopyToTheScreenKeepsPixelsCrisp) {
+    // A 2x1 picture stretched over 64x64: nearest sampling gives two flat halves.
+    Texture2D small(2, 1);
+    small.filterMode = FilterMode::Bilinear;  // the copy samples nearest regardless
+    small.SetPixel32(0, 0, Color32(255, 0, 0, 255));
+    small.SetPixel32(1, 0, Color32(0, 0, 255, 255));
+    small.Apply();
+    Graphics& graphics = Graphics::Current();
+    graphics.backend().BeginFrame(kSize, kSize);
+    graphics.BlitToScreen(small);
+    graphics.backend().EndFrame();
+    const Texture2D picture = Screen();
+    EXPECT_EQ(picture.GetPixel32(31, 10), Color32(255, 0, 0, 255));
+    EXPECT_EQ(picture.GetPixel32(32, 10), Color32(0, 0, 255, 255));
+
+    const auto path = std::filesystem::temp_directory_path() / "tosspan-gl-screenshot.png";
+    std::string error;
+    ASSERT_TRUE(graphics.SaveScreenshot(path.string(), &error)) << error;
+    auto loaded = Texture2D::LoadFromFile(path.string(), &error);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(loaded) << error;
+    EXPECT_EQ(loaded->GetPixels32(), picture.GetPixels32());
+}
+
+TEST_P(GlRender, AShaderThatDoesNotBuildDrawsMagentaAndSaysSo) {
+    testing_support::LogCapture log;
+    ShaderDesc broken;
+    broken.name = "Test/Broken";
+    ShaderPass pass;
+    pass.vertexSource = "void main() { gl_Position = ObjectToClipPos(a_Position); }";
+    pass.fragmentSource = "void main() { FragColor = undefinedThing; }";
+    broken.passes.push_back(pass);
+    Spawn(Quad(-5, -5, 5, 5, 0), std::make_shared<Material>(Shader::Register(broken)));
+    world->Frames(2);
+    EXPECT_EQ(Screen().GetPixel32(32, 32), Color32(255, 0, 255, 255));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "logged once, not every frame\n" << log.Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, GlRender, ::testing::Values(GlProfile::Core33, GlProfile::Es30), ProfileName);

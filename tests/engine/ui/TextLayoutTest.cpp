@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/TextGenerator.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+TextSettings Settings(float width, TextAnchor align = TextAnchor::UpperLeft) {
+    TextSettings s;
+    s.fontSize = 20;
+    s.rect = {0, 0, width, 200};
+    s.alignment = align;
+    s.color = {0, 0, 0, 1};
+    return s;
+}
+}  // namespace
+
+TEST(TextLayoutTest, DefaultFontHasLatinAndJapaneseGlyphs) {
+    TestWorld world;
+    Font& font = Font::Default();
+    ASSERT_TRUE(font.IsValid());
+    for (char32_t c : std::u32string_view(U"Aa焼きたてパンケーキ！é")) EXPECT_TRUE(font.GetGlyph(c, 24).valid) << int(c);
+}
+
+TEST(TextLayoutTest, ColourRunsTintTheirGlyphsOnly) {
+    TestWorld world;
+    UIMesh mesh;
+    GenerateText(Font::Default(), "a<color=#ff0000>bc</color>d", Settings(500), &mesh);
+    ASSERT_EQ(mesh.vertices.size(), 16u);  // four glyphs, no tag text
+    EXPECT_EQ(mesh.vertices[0].color, glm::vec4(0, 0, 0, 1));
+    EXPECT_EQ(mesh.vertices[4].color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(mesh.vertices[8].color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(mesh.vertices[12].color, glm::vec4(0, 0, 0, 1));
+    // A tag that is not one stays as written; a stray close tag too.
+    UIMesh plain;
+    GenerateText(Font::Default(), "<nope>x</color>", Settings(500), &plain);
+    EXPECT_EQ(plain.vertices.size(), 4u * 15);
+    EXPECT_EQ(StripRichText("<color=#FFCC00AA>Egg</color> done"), "Egg done");
+}
+
+TEST(TextLayoutTest, WrapsLatinAtSpacesJapaneseBetweenCharactersAndHonoursLineBreaks) {
+    TestWorld world;
+    Font& font = Font::Default();
+    TextMetrics one = GenerateText(font, "flip the pancake", Settings(1000), nullptr);
+    EXPECT_EQ(one.lineCount, 1);
+    TextMetrics wrapped = GenerateText(font, "flip the pancake", Settings(one.preferredWidth * 0.7f), nullptr);
+    EXPECT_EQ(wrapped.lineCount, 2);  // "flip the" / "pancake"
+    TextMetrics jp = GenerateText(font, "フライパンをゆすってたまごをひっくり返そう", Settings(100), nullptr);
+    EXPECT_GE(jp.lineCount, 3);
+    TextMetrics breaks = GenerateText(font, "one\ntwo\nthree", Settings(1000), nullptr);
+    EXPECT_EQ(breaks.lineCount, 3);
+    EXPECT_NEAR(breaks.preferredHeight, 3 * font.LineHeight(20), 1e-3);
+}
+
+TEST(TextLayoutTest, ClosingPunctuationNeverStartsALine) {
+    TestWorld world;
+    Font& font = Font::Default();
+    // Width for exactly three wide characters: the 。 must stay with the text before it.
+    float w = font.GetGlyph(U'あ', 20).advance * 3 + 0.5f;
+    UIMesh mesh;
+    TextMetrics m = GenerateText(font, "あいう。えお", Settings(w), &mesh);
+    EXPECT_EQ(m.lineCount, 3);  // あい / う。え / お
+    // The second line starts with う (moved down with its 。), at the left edge.
+    float secondLineLeft = 1e9f;
+    float firstY = mesh.vertices[0].position.y;
+    for (auto& v : mesh.vertices)
+        if (v.position.y < firstY - 10) secondLineLeft = std::min(secondLineLeft, v.position.x);
+    EXPECT_LT(secondLineLeft, font.GetGlyph(U'あ', 20).advance);
+}
+
+TEST(TextLayoutTest, AlignmentCentresLines) {
+    TestWorld world;
+    UIMesh left, centre;
+    GenerateText(Font::Default(), "Yes", Settings(300, TextAnchor::UpperLeft), &left);
+    GenerateText(Font::Default(), "Yes", Settings(300, TextAnchor::MiddleCenter), &centre);
+    float shift = centre.vertices[0].position.x - left.vertices[0].position.x;
+    TextMetrics m = GenerateText(Font::Default(), "Yes", Settings(300), nullptr);
+    EXPECT_NEAR(shift, (300 - m.preferredWidth) / 2, 1.0);
+}
