@@ -44,7 +44,7 @@ RevolutionProfile DishProfile() {
 }
 
 // 64 columns and 14 arc steps: 1,984 triangles.
-TriangleMeshData PanTriangles() { return PanProfile().Triangulate(64, 60.0f / 14); }
+TriangleMeshData PanTriangles() { return PanProfile().Triangulate(64, 4.3f); }
 
 // The starts of one frame's casts: five foods (one in the centre, four on a ring of 0.7), 300
 // points each scattered over a disc of 0.45 around the food, one unit above the surface.

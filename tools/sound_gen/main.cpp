@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     std::set<std::string> seen;
     for (const auto& entry : manifest["clips"]) {
-        const std::string name = entry.value("name", ""), target = entry.value("file", "");
+        const std::string name = entry.value("id", ""), target = entry.value("file", "");
         seen.insert(name);
         auto recipe = effects.find(name);
         if (recipe == effects.end()) {

@@ -1,5 +1,6 @@
 #include "Commands.h"
 
 const SimCommand kSimCommands[] = {
+    {"strings", "strings [--lang en|jp|id] [--assets DIR]", RunStrings},
     {nullptr, nullptr, nullptr},
 };

@@ -9,3 +9,6 @@ struct SimCommand {
 
 // The table of commands, ended by an entry with a null name (Commands.cpp).
 extern const SimCommand kSimCommands[];
+
+// The commands, one per file.
+int RunStrings(int argc, char** argv);  // Strings.cpp

@@ -117,6 +117,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
 }  // namespace engine
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace engine {

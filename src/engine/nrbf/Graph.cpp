@@ -17,20 +17,14 @@ double Value::AsDouble() const {
     return d;
 }
 
-std::optional<uint32_t> Graph::IndexOf(int32_t objectId) const {
-    if (objectId > 0 && static_cast<size_t>(objectId) <= denseIdLimit) {
-        if (static_cast<size_t>(objectId) < idTable.size() && idTable[objectId]) {
-            return idTable[objectId] - 1;
-        }
-        return std::nullopt;
-    }
-    if (auto it = idMap.find(objectId); it != idMap.end()) return it->second - 1;
-    return std::nullopt;
+uint32_t Graph::IndexInMap(int32_t objectId) const {
+    auto it = idMap.find(objectId);
+    return it != idMap.end() ? it->second - 1 : kNoObject;
 }
 
 const Object* Graph::Find(int32_t objectId) const {
-    const auto index = IndexOf(objectId);
-    return index ? &objects[*index] : nullptr;
+    const uint32_t index = IndexOf(objectId);
+    return index != kNoObject ? &objects[index] : nullptr;
 }
 
 const Object* Graph::Target(const Value& value) const {

@@ -146,7 +146,15 @@ public:
 private:
     friend class Parser;
 
-    std::optional<uint32_t> IndexOf(int32_t objectId) const;
+    static constexpr uint32_t kNoObject = 0xFFFFFFFF;
+    // Index of the object with this id, or kNoObject.
+    uint32_t IndexOf(int32_t objectId) const {
+        if (objectId > 0 && static_cast<size_t>(objectId) <= denseIdLimit) {
+            return static_cast<size_t>(objectId) < idTable.size() ? idTable[objectId] - 1 : kNoObject;
+        }
+        return IndexInMap(objectId);
+    }
+    uint32_t IndexInMap(int32_t objectId) const;
 
     std::vector<Object> objects;
     std::vector<Value> values;
@@ -158,7 +166,8 @@ private:
     std::vector<std::string_view> decimals;
     // Text that had to be repaired (invalid UTF-8) lives here instead of in the stream bytes.
     std::vector<std::unique_ptr<std::string>> ownedText;
-    // ObjectId -> index + 1: positive ids up to denseIdLimit in a table, the rest in a map.
+    // ObjectId -> index + 1 (0 for none): positive ids up to denseIdLimit in a table, the
+    // rest in a map.
     std::vector<uint32_t> idTable;
     size_t denseIdLimit = 0;
     std::unordered_map<int32_t, uint32_t> idMap;

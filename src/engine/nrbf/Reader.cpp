@@ -1,5 +1,6 @@
 #include "engine/nrbf/Reader.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -7,6 +8,9 @@
 #include "engine/nrbf/Utf8.h"
 
 namespace engine::nrbf {
+
+// Raw values are copied straight out of the stream, which is little-endian.
+static_assert(std::endian::native == std::endian::little);
 
 // One pass over the stream. Every read checks the bytes that remain; every loop driven by a
 // count from the stream consumes at least one byte per turn, so it ends with the stream.
@@ -58,20 +62,29 @@ private:
         pos += bytes;
         return true;
     }
-    bool ReadI32(int32_t& out, const char* what) {
-        uint8_t b[4] = {};
-        if (!ReadRaw(b, 4, what)) return false;
-        out = static_cast<int32_t>(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
-                                   uint32_t(b[3]) << 24);
-        return true;
-    }
+    bool ReadI32(int32_t& out, const char* what) { return ReadRaw(&out, 4, what); }
     bool ReadCount(int32_t& out, const char* what) {
         if (!ReadI32(out, what)) return false;
         if (out < 0) return Fail(std::string(what) + " is negative (" + std::to_string(out) + ")");
         return true;
     }
     bool ReadString(std::string_view& out, const char* what);
-    bool ReadPrimitive(PrimitiveType type, Value& out);
+    // Raw values are read eight bytes at a time where the stream has them and masked to their
+    // size; Char, Decimal and the last bytes of the stream take the slow path.
+    bool ReadPrimitive(PrimitiveType type, Value& out) {
+        const uint8_t bytes = kFixedSize[static_cast<uint8_t>(type) & 31];
+        if (bytes == 0 || Remaining() < 8) return ReadPrimitiveSlow(type, out);
+        uint64_t bits;
+        std::memcpy(&bits, data + pos, 8);
+        pos += bytes;
+        bits &= ~uint64_t(0) >> (64 - 8 * bytes);
+        if (type == PrimitiveType::Boolean) bits = bits != 0;
+        out = Value{ValueKind::Primitive, type, 1, bits};
+        return true;
+    }
+    bool ReadPrimitiveSlow(PrimitiveType type, Value& out);
+    // Bytes of the fixed-size primitives by code; 0 for Char, Decimal and non-primitives.
+    static constexpr uint8_t kFixedSize[32] = {0, 1, 1, 0, 0, 0, 8, 2, 4, 8, 1, 4, 8, 8, 2, 4, 8};
     bool ReadPrimitiveType(PrimitiveType& out, const char* what);
     bool ReadTypeInfo(MemberInfo& info, const char* what);
 
@@ -86,7 +99,8 @@ private:
     bool ReadElements(uint32_t objectIndex, const MemberInfo& element, uint32_t length, int depth);
 
     bool Register(int32_t id, Object object, uint32_t& index);
-    std::optional<uint32_t> Lookup(int32_t id) const;
+    // Index of the object with this id, or Graph::kNoObject.
+    uint32_t Lookup(int32_t id) const { return graph.IndexOf(id); }
     bool Resolve();
     bool CheckLibraries();
     void Commit(uint32_t objectIndex, std::vector<Value>& values);
@@ -152,17 +166,11 @@ bool Parser::ReadPrimitiveType(PrimitiveType& out, const char* what) {
     return true;
 }
 
-bool Parser::ReadPrimitive(PrimitiveType type, Value& out) {
+bool Parser::ReadPrimitiveSlow(PrimitiveType type, Value& out) {
     out = Value{};
     out.kind = ValueKind::Primitive;
     out.primitive = type;
     switch (type) {
-        case PrimitiveType::Boolean: {
-            uint8_t b = {};
-            if (!ReadU8(b, "a Boolean")) return false;
-            out.bits = b != 0;
-            return true;
-        }
         case PrimitiveType::Char: {
             // One character as UTF-8.
             uint8_t lead = {};
@@ -185,12 +193,13 @@ bool Parser::ReadPrimitive(PrimitiveType type, Value& out) {
         }
         default: break;
     }
+    // A fixed-size value near the end of the stream.
     const size_t bytes = MinimumSize(type);
-    uint8_t b[8] = {};
-    if (!ReadRaw(b, bytes, ToString(type).data())) return false;
+    if (Remaining() < bytes) return Truncated(ToString(type).data());
     uint64_t bits = 0;
-    for (size_t i = 0; i < bytes; i++) bits |= uint64_t(b[i]) << (8 * i);
-    out.bits = bits;
+    std::memcpy(&bits, data + pos, bytes);
+    pos += bytes;
+    out.bits = type == PrimitiveType::Boolean ? bits != 0 : bits;
     return true;
 }
 
@@ -208,7 +217,7 @@ bool Parser::ReadTypeInfo(MemberInfo& info, const char* what) {
 
 bool Parser::Register(int32_t id, Object object, uint32_t& index) {
     if (id == 0) return Fail("object id 0");
-    if (Lookup(id)) return Fail("object id " + std::to_string(id) + " defined twice");
+    if (Lookup(id) != Graph::kNoObject) return Fail("object id " + std::to_string(id) + " defined twice");
     index = static_cast<uint32_t>(graph.objects.size());
     object.id = id;
     graph.objects.push_back(object);
@@ -226,8 +235,6 @@ bool Parser::Register(int32_t id, Object object, uint32_t& index) {
     }
     return true;
 }
-
-std::optional<uint32_t> Parser::Lookup(int32_t id) const { return graph.IndexOf(id); }
 
 void Parser::Commit(uint32_t objectIndex, std::vector<Value>& values) {
     Object& object = graph.objects[objectIndex];
@@ -260,12 +267,12 @@ bool Parser::ReadClass(RecordType type, int depth, int32_t& id) {
     if (type == RecordType::ClassWithId) {
         int32_t metadataId = {};
         if (!ReadI32(id, "ClassWithId") || !ReadI32(metadataId, "ClassWithId")) return false;
-        const auto described = Lookup(metadataId);
-        if (!described || graph.objects[*described].kind != ObjectKind::Class) {
+        const uint32_t described = Lookup(metadataId);
+        if (described == Graph::kNoObject || graph.objects[described].kind != ObjectKind::Class) {
             return Fail("ClassWithId names object " + std::to_string(metadataId) +
                         ", which is no class read before it");
         }
-        classIndex = graph.objects[*described].info;
+        classIndex = graph.objects[described].info;
     } else {
         ClassInfo info;
         info.isSystem = type == RecordType::SystemClassWithMembers ||
@@ -313,18 +320,23 @@ bool Parser::ReadClass(RecordType type, int depth, int32_t& id) {
     if (!Register(id, object, objectIndex)) return false;
 
     // Members: raw values for primitive members of typed classes, records for the rest.
-    const ClassInfo info = graph.classes[classIndex];
+    // Values are read straight into their slot (nested objects fill the next depth's list,
+    // so the slot stays put). The member table may grow while nested classes are read: only
+    // indices into it are kept.
+    const ClassInfo& info = graph.classes[classIndex];
+    const uint32_t firstMember = info.firstMember, memberCount = info.memberCount;
+    const bool typed = info.hasMemberTypes;
     std::vector<Value>& values = scratch[depth];
-    values.reserve(info.memberCount);
-    for (uint32_t i = 0; i < info.memberCount; i++) {
-        const MemberInfo member = graph.members[info.firstMember + i];
-        Value value;
-        if (info.hasMemberTypes && member.type == BinaryType::Primitive) {
-            if (!ReadPrimitive(member.primitive, value)) return false;
+    values.reserve(memberCount);
+    for (uint32_t i = 0; i < memberCount; i++) {
+        const BinaryType type = graph.members[firstMember + i].type;
+        const PrimitiveType primitive = graph.members[firstMember + i].primitive;
+        Value& value = values.emplace_back();
+        if (typed && type == BinaryType::Primitive) {
+            if (!ReadPrimitive(primitive, value)) return false;
         } else if (!ReadValueRecord(depth + 1, false, value)) {
             return false;
         }
-        values.push_back(value);
     }
     Commit(objectIndex, values);
     return true;
@@ -436,16 +448,14 @@ bool Parser::ReadElements(uint32_t objectIndex, const MemberInfo& element, uint3
         }
         values.reserve(length);
         for (uint32_t i = 0; i < length; i++) {
-            Value value;
-            if (!ReadPrimitive(element.primitive, value)) return false;
-            values.push_back(value);
+            if (!ReadPrimitive(element.primitive, values.emplace_back())) return false;
         }
     } else {
         // Each entry is a record of at least one byte, whatever number of slots it covers.
         values.reserve(std::min<size_t>(length, Remaining()));
         uint32_t filled = 0;
         while (filled < length) {
-            Value value;
+            Value& value = values.emplace_back();
             if (!ReadValueRecord(depth + 1, true, value)) return false;
             const uint32_t slots = value.SlotCount();
             if (slots > length - filled) {
@@ -453,7 +463,7 @@ bool Parser::ReadElements(uint32_t objectIndex, const MemberInfo& element, uint3
                             std::to_string(length - filled) + " slots left");
             }
             filled += slots;
-            if (slots > 0) values.push_back(value);
+            if (slots == 0) values.pop_back();
         }
     }
     Commit(objectIndex, values);
@@ -487,6 +497,14 @@ bool Parser::ReadValueRecord(int depth, bool allowNullRuns, Value& out) {
         if (!ReadU8(code, "a member value")) return false;
         const auto type = static_cast<RecordType>(code);
         switch (type) {
+            case RecordType::BinaryObjectString: {
+                // The common case first, without the detour through ReadObjectRecord.
+                int32_t id = {};
+                if (!ReadString(id)) return false;
+                out.kind = ValueKind::Object;
+                out.bits = static_cast<uint32_t>(id);
+                return true;
+            }
             case RecordType::BinaryLibrary:
                 if (!ReadLibrary()) return false;
                 continue;  // the value itself follows
@@ -528,7 +546,6 @@ bool Parser::ReadValueRecord(int depth, bool allowNullRuns, Value& out) {
             case RecordType::ClassWithMembers:
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembersAndTypes:
-            case RecordType::BinaryObjectString:
             case RecordType::BinaryArray:
             case RecordType::ArraySinglePrimitive:
             case RecordType::ArraySingleObject:
@@ -581,16 +598,16 @@ bool Parser::Resolve() {
     for (Value& value : graph.values) {
         if (value.kind != ValueKind::Object) continue;
         const auto id = static_cast<int32_t>(static_cast<uint32_t>(value.bits));
-        const auto index = Lookup(id);
-        if (!index) {
+        const uint32_t index = Lookup(id);
+        if (index == Graph::kNoObject) {
             pos = size;
             return Fail("reference to object " + std::to_string(id) + ", which the stream never defines");
         }
-        value.index = *index;
+        value.index = index;
     }
-    const auto root = Lookup(headerRootId);
-    if (!root) return Fail("root object " + std::to_string(headerRootId) + " is not in the stream");
-    graph.rootIndex = *root;
+    const uint32_t root = Lookup(headerRootId);
+    if (root == Graph::kNoObject) return Fail("root object " + std::to_string(headerRootId) + " is not in the stream");
+    graph.rootIndex = root;
     return true;
 }
 
@@ -651,6 +668,7 @@ std::optional<Graph> Parser::Run(ReadError* error) {
     // Most streams hold about one object per 20 bytes.
     graph.objects.reserve(size / 24 + 4);
     graph.values.reserve(size / 8 + 4);
+    graph.idTable.reserve(std::min(size / 16, graph.denseIdLimit) + 4);
     bool ended = false;
     while (!ended) {
         if (!ReadTopLevel(ended)) return finish();

@@ -1,5 +1,7 @@
 #include "engine/nrbf/Utf8.h"
 
+#include <cstring>
+
 namespace engine::nrbf {
 
 namespace {
@@ -40,8 +42,8 @@ bool IsValidUtf8(std::string_view text) {
     while (i < text.size()) {
         // Plain ASCII eight bytes at a time: almost every string of a save is ASCII.
         while (i + 8 <= text.size()) {
-            uint64_t chunk = 0;
-            for (int k = 0; k < 8; k++) chunk |= uint64_t(static_cast<uint8_t>(text[i + k])) << (8 * k);
+            uint64_t chunk;
+            std::memcpy(&chunk, text.data() + i, 8);
             if (chunk & 0x8080808080808080ull) break;
             i += 8;
         }

@@ -1,27 +1,33 @@
 #include "engine/nrbf/Writer.h"
 
+#include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 
 namespace engine::nrbf {
 
-Writer::Writer(size_t reserveBytes) { out.reserve(reserveBytes); }
+Writer::Writer(size_t reserveBytes) { out.resize(reserveBytes); }
 
-void Writer::Fixed(uint64_t value, int bytes) {
-    uint8_t b[8];
-    for (int i = 0; i < bytes; i++) b[i] = static_cast<uint8_t>(value >> (8 * i));
-    out.insert(out.end(), b, b + bytes);
-}
+// Values go out little-endian, as the host holds them.
+static_assert(std::endian::native == std::endian::little);
+
+void Writer::Grow(size_t count) { out.resize(std::max<size_t>({out.size() * 2, used + count, 256})); }
+
+void Writer::Fixed(uint64_t value, int bytes) { Append(&value, static_cast<size_t>(bytes)); }
 
 void Writer::LengthPrefixed(std::string_view text) {
     assert(text.size() <= 0x7FFFFFFF && "a stream string holds at most 2^31 - 1 bytes");
     auto length = static_cast<uint32_t>(text.size());
+    uint8_t prefix[5];
+    size_t used = 0;
     while (length >= 0x80) {
-        out.push_back(static_cast<uint8_t>(length | 0x80));
+        prefix[used++] = static_cast<uint8_t>(length | 0x80);
         length >>= 7;
     }
-    out.push_back(static_cast<uint8_t>(length));
-    out.insert(out.end(), text.begin(), text.end());
+    prefix[used++] = static_cast<uint8_t>(length);
+    Append(prefix, used);
+    Append(text.data(), text.size());
 }
 
 void Writer::Single(float value) {
@@ -149,14 +155,16 @@ void Writer::ClassWithId(int32_t objectId, int32_t metadataId) {
 }
 
 void Writer::String(int32_t objectId, std::string_view text) {
-    Byte(static_cast<uint8_t>(RecordType::BinaryObjectString));
-    Int32(objectId);
+    uint8_t record[5] = {static_cast<uint8_t>(RecordType::BinaryObjectString)};
+    std::memcpy(record + 1, &objectId, 4);
+    Append(record, 5);
     LengthPrefixed(text);
 }
 
 void Writer::Reference(int32_t idRef) {
-    Byte(static_cast<uint8_t>(RecordType::MemberReference));
-    Int32(idRef);
+    uint8_t record[5] = {static_cast<uint8_t>(RecordType::MemberReference)};
+    std::memcpy(record + 1, &idRef, 4);
+    Append(record, 5);
 }
 
 void Writer::Null() { Byte(static_cast<uint8_t>(RecordType::ObjectNull)); }

@@ -5,6 +5,7 @@
 // (Boolean(), Int32(), ...) for primitive members, a record (String(), Reference(), Null(), a
 // nested object) for the others.
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -59,7 +60,7 @@ public:
 
     // Raw primitive values.
     void Boolean(bool value) { Byte(value ? 1 : 0); }
-    void Byte(uint8_t value) { out.push_back(value); }
+    void Byte(uint8_t value) { Append(&value, 1); }
     void Int32(int32_t value) { Fixed(static_cast<uint32_t>(value), 4); }
     void UInt32(uint32_t value) { Fixed(value, 4); }
     void Int64(int64_t value) { Fixed(static_cast<uint64_t>(value), 8); }
@@ -72,10 +73,23 @@ public:
 
     void End();
 
-    const std::vector<uint8_t>& Bytes() const { return out; }
-    std::vector<uint8_t> Take() { return std::move(out); }
+    // What is written so far.
+    std::span<const uint8_t> Bytes() const { return {out.data(), used}; }
+    // The stream; the writer is empty afterwards.
+    std::vector<uint8_t> Take() {
+        out.resize(used);
+        used = 0;
+        return std::move(out);
+    }
 
 private:
+    // `out` is sized ahead; `used` bytes of it are written.
+    void Append(const void* bytes, size_t count) {
+        if (out.size() - used < count) Grow(count);
+        std::memcpy(out.data() + used, bytes, count);
+        used += count;
+    }
+    void Grow(size_t count);
     void Fixed(uint64_t value, int bytes);
     void LengthPrefixed(std::string_view text);
     void ClassInfoPart(int32_t objectId, std::string_view className, std::span<const MemberInfo> members);
@@ -83,6 +97,7 @@ private:
     void TypeInfo(const MemberInfo& member);
 
     std::vector<uint8_t> out;
+    size_t used = 0;
 };
 
 }  // namespace engine::nrbf

@@ -89,8 +89,8 @@ std::optional<ShapeHit> BoxShape::Cast(const ShapeCast& cast) const {
     if (radius > 0) {
         glm::dvec3 nearest = glm::clamp(o, -h, h);
         glm::dvec3 gap = o - nearest;
-        double gapLength = glm::length(gap);
-        if (gapLength <= radius) {
+        if (glm::dot(gap, gap) <= radius * radius) {
+            double gapLength = glm::length(gap);
             ShapeHit hit;
             hit.distance = 0;
             if (gapLength > 1e-12) {

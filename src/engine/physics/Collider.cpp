@@ -1,8 +1,5 @@
 #include "engine/physics/Collider.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -29,17 +26,6 @@ std::optional<RaycastHit> Collider::Cast(const ShapeCast& worldCast) const {
     ShapePose pose{t.position(), t.rotation()};
     glm::vec3 scale = t.lossyScale();
     ShapeCast local = pose.ToLocal(worldCast);
-
-    // Cheap rejection against the bounding sphere, which also bounds infinite casts.
-    LocalBounds bounds = BoundsAt(scale);
-    glm::vec3 toCenter = bounds.center - local.origin;
-    float reach = bounds.radius + local.radius;
-    float along = glm::dot(toCenter, local.direction);
-    float nearest = std::clamp(along, 0.0f, local.maxDistance);
-    glm::vec3 miss = local.origin + nearest * local.direction - bounds.center;
-    if (glm::dot(miss, miss) > reach * reach) return std::nullopt;
-    local.maxDistance = std::min(local.maxDistance, std::max(0.0f, along) + reach);
-
     std::optional<ShapeHit> hit = CastAt(local, scale);
     if (!hit) return std::nullopt;
     ShapeHit world = pose.ToWorld(*hit);

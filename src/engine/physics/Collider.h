@@ -45,7 +45,8 @@ protected:
     };
     virtual LocalBounds BoundsAt(const glm::vec3& worldScale) const = 0;
     // The cast in the collider's rigid frame (the object's world position and rotation taken
-    // out), against the shape sized by `worldScale`.
+    // out), against the shape sized by `worldScale`. maxDistance may be infinite; each shape
+    // rejects casts that miss its bounds before any real work.
     virtual std::optional<ShapeHit> CastAt(const ShapeCast& localCast, const glm::vec3& worldScale) const = 0;
 
     void OnEnable() override;

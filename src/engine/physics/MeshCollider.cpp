@@ -6,6 +6,10 @@ void MeshCollider::SetMesh(std::span<const glm::vec3> vertices, std::span<const 
     meshShape = std::make_shared<const TriangleMeshShape>(vertices, indices);
 }
 
+void MeshCollider::SetMesh(std::span<const glm::vec3> vertices, std::span<const int> indices) {
+    meshShape = std::make_shared<const TriangleMeshShape>(vertices, indices);
+}
+
 Collider::LocalBounds MeshCollider::BoundsAt(const glm::vec3& worldScale) const {
     if (!meshShape || meshShape->triangleCount() == 0) return {};
     glm::vec3 lo = meshShape->boundsMin() * worldScale, hi = meshShape->boundsMax() * worldScale;

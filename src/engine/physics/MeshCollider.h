@@ -18,6 +18,8 @@ class MeshCollider final : public Collider {
 public:
     // Points in the object's local units and three indices per triangle (copied).
     void SetMesh(std::span<const glm::vec3> vertices, std::span<const uint32_t> indices);
+    // From an engine::Mesh: collider->SetMesh(mesh.vertices(), mesh.triangles()).
+    void SetMesh(std::span<const glm::vec3> vertices, std::span<const int> indices);
     void SetMesh(const TriangleMeshData& mesh) { SetMesh(mesh.vertices, mesh.indices); }
     // Uses a mesh shape that others may share; nullptr removes the mesh (nothing is hit).
     void SetShape(std::shared_ptr<const TriangleMeshShape> shape) { meshShape = std::move(shape); }

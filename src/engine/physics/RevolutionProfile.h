@@ -69,7 +69,7 @@ public:
 
     // A triangle mesh of the surface with `sides` columns around the axis and arcs cut every
     // `arcStepDegrees` or finer. Points lie on the surface; normals are the exact surface normals
-    // on the front side; triangles touching the axis are not duplicated into slivers.
+    // on the front side, which the triangles face; the centre of a disk gets no slivers.
     TriangleMeshData Triangulate(int sides, float arcStepDegrees) const;
 
 private:

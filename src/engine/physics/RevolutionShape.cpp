@@ -24,6 +24,7 @@ struct RevolutionShape::Part {
     glm::dvec2 fromDir{0}, toDir{0};   // Arc: unit directions from the centre to a and to b
     double turn = 1;                   // Arc: +1 counter-clockwise, -1 clockwise
     glm::dvec2 lo{0}, hi{0};           // extent in (r, y)
+    double slack = 0;                  // rounding allowance on the extent
 };
 
 // The centre's path o + t·d (unit d) and its meridian coordinates: rho(t)² = A t² + B t + C
@@ -122,6 +123,7 @@ RevolutionShape::RevolutionShape(const RevolutionProfile& profile) : source(prof
             }
         }
         part.lo.x = std::max(part.lo.x, 0.0);
+        part.slack = 1e-9 * (1 + std::max(std::fabs(part.hi.y), part.hi.x));
         parts.push_back(part);
     }
 
@@ -131,6 +133,7 @@ RevolutionShape::RevolutionShape(const RevolutionProfile& profile) : source(prof
         Part corner;
         corner.kind = Part::Kind::Corner;
         corner.a = corner.b = corner.lo = corner.hi = p;
+        corner.slack = 1e-9 * (1 + std::max(std::fabs(p.y), p.x));
         parts.push_back(corner);
     };
     glm::dvec2 first = segments.front().start, last = segments.back().end;
@@ -195,7 +198,7 @@ std::optional<ShapeHit> RevolutionShape::ClosestPoint(const glm::vec3& point) co
 // The span [t0, t1] of the path inside the part's extent grown by the sphere's radius (a slab
 // in y cut by a ring in r). Nothing outside it can touch the part.
 bool RevolutionShape::Window(const Path& path, const Part& part, double radius, double tMax, double& t0, double& t1) const {
-    double pad = radius + 1e-9 * (1 + std::max(std::fabs(part.hi.y), part.hi.x));
+    double pad = radius + part.slack;
     double yLo = part.lo.y - pad, yHi = part.hi.y + pad;
     double rOut = part.hi.x + pad, rIn = part.lo.x - pad;
     t0 = 0;
@@ -358,9 +361,20 @@ std::optional<ShapeHit> RevolutionShape::Cast(const ShapeCast& cast) const {
     double dLength = glm::length(d);
     if (!(dLength > 0) || !(tMax >= 0)) return std::nullopt;
     d /= dLength;
+    glm::dvec3 o(cast.origin);
+
+    // Rejection by the bounding sphere, which also bounds an endless cast.
+    {
+        glm::dvec3 toCenter = glm::dvec3(0, boundsMiddleY, 0) - o;
+        double reach = boundsRadiusValue + radius;
+        double along = glm::dot(toCenter, d);
+        double nearest = std::clamp(along, 0.0, tMax);
+        glm::dvec3 miss = o + nearest * d - glm::dvec3(0, boundsMiddleY, 0);
+        if (glm::dot(miss, miss) > reach * reach) return std::nullopt;
+        tMax = std::min(tMax, std::max(0.0, along) + reach);
+    }
 
     // Overlap at the start, looked for only when the start is near some piece's extent.
-    glm::dvec3 o(cast.origin);
     glm::dvec2 q0(std::sqrt(o.x * o.x + o.z * o.z), o.y);
     bool nearSome = false;
     for (const Part& part : parts) {
@@ -388,7 +402,35 @@ std::optional<ShapeHit> RevolutionShape::Cast(const ShapeCast& cast) const {
     path.C = path.o.x * path.o.x + path.o.z * path.o.z;
     path.h = path.o.x * d.z - path.o.z * d.x;
     path.vertical = path.A < 1e-14;
-    path.rho0 = std::sqrt(path.C);
+    path.rho0 = q0.x;
+
+    Contact best;
+    bool found = false;
+    auto tryPart = [&](const Part& part, double t0, double t1) {
+        Contact contact;
+        bool hit = part.kind == Part::Kind::Line ? LineContact(path, part, radius, t0, t1, contact)
+                                                 : CircleContact(path, part, radius, t0, t1, contact);
+        if (hit && (!found || contact.t < best.t)) {
+            best = contact;
+            found = true;
+        }
+    };
+
+    if (path.vertical) {
+        // Parallel to the axis, the game's usual cast: the distance from the axis stays fixed,
+        // so a piece is in reach only when that distance lies within its extent, and only over
+        // the span of heights it covers. The pieces are few; no ordering pays here.
+        double inverseDy = 1 / path.d.y;
+        for (const Part& part : parts) {
+            if (part.kind == Part::Kind::Corner && radius == 0) continue;  // a ray never hits a circle
+            double pad = radius + part.slack;
+            if (path.rho0 > part.hi.x + pad || path.rho0 < part.lo.x - pad) continue;
+            double ta = (part.lo.y - pad - path.o.y) * inverseDy, tb = (part.hi.y + pad - path.o.y) * inverseDy;
+            double t0 = std::max(0.0, std::min(ta, tb)), t1 = std::min(found ? best.t : tMax, std::max(ta, tb));
+            if (t0 <= t1) tryPart(part, t0, t1);
+        }
+        return found ? MakeHit(path, best, radius) : std::nullopt;
+    }
 
     // Visit the pieces in order of where the path could first reach them and stop once the
     // next one cannot beat the contact found so far.
@@ -417,24 +459,17 @@ std::optional<ShapeHit> RevolutionShape::Cast(const ShapeCast& cast) const {
         candidates[at] = {t0, t1, &part};
     }
 
-    Contact best;
-    bool found = false;
     for (size_t i = 0; i < candidateCount; ++i) {
         const Candidate& candidate = candidates[i];
         if (found && candidate.t0 >= best.t) break;
-        double t1 = found ? std::min(candidate.t1, best.t) : candidate.t1;
-        Contact contact;
-        bool hit = candidate.part->kind == Part::Kind::Line
-                       ? LineContact(path, *candidate.part, radius, candidate.t0, t1, contact)
-                       : CircleContact(path, *candidate.part, radius, candidate.t0, t1, contact);
-        if (hit && (!found || contact.t < best.t)) {
-            best = contact;
-            found = true;
-        }
+        tryPart(*candidate.part, candidate.t0, found ? std::min(candidate.t1, best.t) : candidate.t1);
     }
-    if (!found) return std::nullopt;
+    return found ? MakeHit(path, best, radius) : std::nullopt;
+}
 
-    glm::dvec3 centre = path.o + best.t * d;
+// The contact in three dimensions: the foot turned onto the centre's meridian.
+std::optional<ShapeHit> RevolutionShape::MakeHit(const Path& path, const Contact& best, double radius) const {
+    glm::dvec3 centre = path.o + best.t * path.d;
     double rho = std::sqrt(centre.x * centre.x + centre.z * centre.z);
     glm::dvec2 radial = rho > 1e-12 ? glm::dvec2(centre.x, centre.z) / rho : glm::dvec2(1, 0);
     glm::dvec3 point(best.foot.x * radial.x, best.foot.y, best.foot.x * radial.y);
@@ -444,7 +479,7 @@ std::optional<ShapeHit> RevolutionShape::Cast(const ShapeCast& cast) const {
         double gapLength = glm::length(gap);
         if (gapLength > 1e-9 * radius) normal = gap / gapLength;
     }
-    if (glm::dot(normal, d) > 0 && radius == 0) normal = -normal;
+    if (glm::dot(normal, path.d) > 0 && radius == 0) normal = -normal;
 
     ShapeHit hit;
     hit.point = glm::vec3(point);

@@ -53,6 +53,7 @@ private:
     bool Window(const Path& path, const Part& part, double radius, double tMax, double& t0, double& t1) const;
     bool LineContact(const Path& path, const Part& part, double radius, double t0, double t1, Contact& out) const;
     bool CircleContact(const Path& path, const Part& part, double radius, double t0, double t1, Contact& out) const;
+    std::optional<ShapeHit> MakeHit(const Path& path, const Contact& contact, double radius) const;
 
     RevolutionProfile source;
     std::vector<Part> parts;

@@ -1,6 +1,7 @@
 #pragma once
-// Plain triangle data: points, one normal per point, and three indices per triangle,
-// counter-clockwise seen from the side the normals point to.
+// Plain triangle data: points, one normal per point, and three indices per triangle. A
+// triangle (a, b, c) faces the side cross(b - a, c - a) points to, the rule engine::Mesh uses,
+// so the arrays can go into a Mesh as they are.
 #include <cstdint>
 #include <vector>
 

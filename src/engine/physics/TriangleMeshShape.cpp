@@ -67,12 +67,22 @@ struct TriangleMeshShape::Impl {
 };
 
 TriangleMeshShape::TriangleMeshShape(std::span<const glm::vec3> vertices, std::span<const uint32_t> indices) {
+    Build(vertices, indices);
+}
+
+TriangleMeshShape::TriangleMeshShape(std::span<const glm::vec3> vertices, std::span<const int> indices) {
+    Build(vertices, indices);
+}
+
+template <class Index>
+void TriangleMeshShape::Build(std::span<const glm::vec3> vertices, std::span<const Index> indices) {
     auto data = std::make_unique<Impl>();
     data->points.reserve(vertices.size() * 3);
     for (const glm::vec3& v : vertices) data->points.insert(data->points.end(), {btScalar(v.x), btScalar(v.y), btScalar(v.z)});
     size_t dropped = 0;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size()) {
+        auto outside = [&](Index index) { return index < 0 || size_t(index) >= vertices.size(); };
+        if (outside(indices[i]) || outside(indices[i + 1]) || outside(indices[i + 2])) {
             ++dropped;
             continue;
         }
@@ -107,9 +117,30 @@ std::optional<ShapeHit> TriangleMeshShape::Cast(const ShapeCast& cast, glm::vec3
     double tMax = double(cast.maxDistance);
     glm::dvec3 d(cast.direction);
     double dLength = glm::length(d);
-    if (!(dLength > 0) || !(tMax >= 0) || std::isinf(tMax)) return std::nullopt;
+    if (!(dLength > 0) || !(tMax >= 0)) return std::nullopt;
     d /= dLength;
-    glm::dvec3 from(cast.origin), to = from + d * tMax;
+    glm::dvec3 from(cast.origin);
+
+    // Rejection by the scaled bounding box grown by the radius, which also bounds an endless
+    // cast (Bullet needs two finite ends).
+    {
+        glm::dvec3 a = glm::dvec3(lo) * glm::dvec3(scale), b = glm::dvec3(hi) * glm::dvec3(scale);
+        glm::dvec3 boxLo = glm::min(a, b) - radius - 1e-6, boxHi = glm::max(a, b) + radius + 1e-6;
+        double t0 = 0, t1 = tMax;
+        for (int i = 0; i < 3; ++i) {
+            if (std::fabs(d[i]) < 1e-15) {
+                if (from[i] < boxLo[i] || from[i] > boxHi[i]) return std::nullopt;
+                continue;
+            }
+            double ta = (boxLo[i] - from[i]) / d[i], tb = (boxHi[i] - from[i]) / d[i];
+            if (ta > tb) std::swap(ta, tb);
+            t0 = std::max(t0, ta);
+            t1 = std::min(t1, tb);
+            if (t0 > t1) return std::nullopt;
+        }
+        tMax = t1;
+    }
+    glm::dvec3 to = from + d * tMax;
 
     // Scaling wraps the tree without rebuilding it; unscaled meshes skip the wrapper.
     bool unit = scale == glm::vec3(1);

@@ -19,6 +19,9 @@ public:
     // Copies the points and the triangles (three indices each). Triangles with an index out of
     // range are dropped with a warning, as is a trailing partial triangle.
     TriangleMeshShape(std::span<const glm::vec3> vertices, std::span<const uint32_t> indices);
+    // The same from signed indices, as engine::Mesh keeps them (negative ones are dropped too):
+    //     TriangleMeshShape shape(mesh.vertices(), mesh.triangles());
+    TriangleMeshShape(std::span<const glm::vec3> vertices, std::span<const int> indices);
     ~TriangleMeshShape();
     TriangleMeshShape(const TriangleMeshShape&) = delete;
     TriangleMeshShape& operator=(const TriangleMeshShape&) = delete;
@@ -34,6 +37,9 @@ public:
     glm::vec3 boundsMax() const { return hi; }
 
 private:
+    template <class Index>
+    void Build(std::span<const glm::vec3> vertices, std::span<const Index> indices);
+
     struct Impl;
     std::unique_ptr<Impl> impl;
     glm::vec3 lo{0}, hi{0};

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/render/MeshRenderer.h"
 
 class Decoration : public engine::Component {

@@ -82,7 +82,7 @@ std::string FormatFloat(float value) {
 
     std::string text = negative ? "-" : "";
     int count = int(digits.size());
-    if (exponent >= -5 && exponent < 15) {
+    if (exponent >= -4 && exponent < 15) {
         if (exponent >= count - 1) {
             text += digits + std::string(size_t(exponent - (count - 1)), '0');
         } else if (exponent >= 0) {

@@ -97,7 +97,7 @@ bool IsText(std::string_view tag);
 // "int" or "bool": the value lives in value_int.
 bool IsInteger(std::string_view tag);
 // Floats as text: shortest decimal that reads back to the same float, "." as separator,
-// exponent form ("-3.5E-07") below 1e-5 and from 1e15; "NaN", "Infinity", "-Infinity".
+// exponent form ("-3.5E-07") below 1e-4 and from 1e15; "NaN", "Infinity", "-Infinity".
 std::string FormatFloat(float value);
 // The reverse; also accepts leading and trailing spaces and a leading "+".
 std::optional<float> ParseFloat(std::string_view text);

@@ -13,7 +13,10 @@ float Clamp01(float x) { return x < 0 ? 0 : (x > 1 ? 1 : x); }
 float Stove::GetBurnRate(const glm::vec3& wpos, bool directFire) const {
     FryingPan* pan = FryingPan::instance();
     if (pan && !pan->allowBurn.GetValue()) return 0;
-    float d = CNS::FlatDist(transform().position(), wpos);
+    return RateAt(CNS::FlatDist(transform().position(), wpos), directFire, radius, radius_directFire);
+}
+
+float Stove::RateAt(float d, bool directFire, float radius, float radius_directFire) {
     if (directFire) return 5.0f * Clamp01(4.0f * (1.0f - Clamp01(d / radius_directFire)));
     return Clamp01(2.0f * (1.0f - Clamp01(d / radius)));
 }

@@ -24,6 +24,8 @@ public:
     // flame 5 within 3/4 of its radius falling to 0 at the radius; otherwise 1 within half the
     // fire's radius falling to 0 at the radius.
     float GetBurnRate(const glm::vec3& wpos, bool directFire) const;
+    // The same rule for a point at horizontal distance `d`, burning allowed.
+    static float RateAt(float d, bool directFire, float radius, float radius_directFire);
     bool IsInside(const glm::vec3& wpos) const;
     bool IsInsideDirectFire(const glm::vec3& wpos) const;
 

@@ -277,6 +277,9 @@ TEST(MeshCollider, DropsBadTrianglesWithAWarning) {
     TriangleMeshShape shape(points, triangles);
     EXPECT_EQ(shape.triangleCount(), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "dropped 1 triangles"));
+    std::vector<int> signedTriangles{0, 2, 1, -1, 1, 2};  // as engine::Mesh keeps them
+    EXPECT_EQ(TriangleMeshShape(points, signedTriangles).triangleCount(), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "dropped 1 triangles"));
     TriangleMeshShape empty(points, std::span<const uint32_t>());
     EXPECT_FALSE(empty.Cast({{0.2f, 1, 0.2f}, {0, -1, 0}, 5, 0.1f}));
 }

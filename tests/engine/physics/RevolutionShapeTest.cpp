@@ -4,6 +4,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "PanProfile.h"
 #include "engine/core/Random.h"
@@ -26,6 +27,10 @@ struct CastCase {
 
 void PrintTo(const CastCase& c, std::ostream* os) { *os << c.name; }
 
+std::string Text(const glm::vec3& v) {
+    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+}
+
 const double s3 = std::sqrt(3.0);
 
 class PanCast : public ::testing::TestWithParam<CastCase> {};
@@ -37,8 +42,8 @@ TEST_P(PanCast, FindsTheHandWorkedContact) {
     ASSERT_EQ(hit.has_value(), c.hits);
     if (!c.hits) return;
     EXPECT_NEAR(hit->distance, c.distance, 1e-5);
-    EXPECT_NEAR(glm::distance(hit->point, c.point), 0, 1e-5) << hit->point.x << " " << hit->point.y << " " << hit->point.z;
-    EXPECT_NEAR(glm::distance(hit->normal, c.normal), 0, 1e-5) << hit->normal.x << " " << hit->normal.y << " " << hit->normal.z;
+    EXPECT_NEAR(glm::distance(hit->point, c.point), 0, 1e-5) << Text(hit->point);
+    EXPECT_NEAR(glm::distance(hit->normal, c.normal), 0, 1e-5) << Text(hit->normal);
 }
 
 // Centre of the sphere that rests on the fillet at r = 1.35: 0.4 from the arc's centre.
@@ -130,6 +135,73 @@ TEST(RevolutionShape, ConeApexAndSphericalCapHaveExactContacts) {
     EXPECT_NEAR(glm::length(inside->point), 2, 1e-4);
 }
 
+// Sphere tracing along the cast with the shape's own nearest-point query: the distance to the
+// surface changes by at most the distance travelled, so stepping by the gap never passes the
+// first contact. An independent answer for any profile and any direction.
+std::optional<float> MarchedContact(const RevolutionShape& shape, const ShapeCast& cast) {
+    double t = 0;
+    for (int step = 0; step < 200000 && t <= cast.maxDistance; ++step) {
+        double gap = shape.ClosestPoint(cast.origin + float(t) * cast.direction)->distance - cast.radius;
+        if (gap <= 2e-6) return float(t);
+        t += std::max(gap, 1e-5);
+    }
+    return std::nullopt;
+}
+
+struct NamedProfile {
+    std::string name;
+    RevolutionProfile profile;
+};
+
+std::vector<NamedProfile> Profiles() {
+    std::vector<NamedProfile> all;
+    all.push_back({"pan", PanProfile()});
+    RevolutionProfile dish({0, 0});  // a plate with a lip rolled over outward
+    dish.LineTo({0.9f, 0}).TurnArc(0.6f, 20).Line(0.4f).TurnArc(0.04f, -150);
+    all.push_back({"dish", dish});
+    glm::vec2 bowl[] = {{0, -0.2f}, {0.5f, -0.2f}, {0.8f, 0.1f}, {0.8f, 0.3f}};  // sharp corners
+    all.push_back({"cornered bowl", RevolutionProfile::Polyline(bowl)});
+    RevolutionProfile ring({0.6f, 0});  // a torus-like ring starting off the axis
+    ring.LineTo({0.7f, 0}).TurnArc(0.15f, 180);
+    all.push_back({"ring", ring});
+    return all;
+}
+
+TEST(RevolutionShape, MatchesAMarchedReferenceFromEveryDirection) {
+    Random random(11);
+    for (const NamedProfile& named : Profiles()) {
+        RevolutionShape shape(named.profile);
+        int hits = 0;
+        for (int i = 0; i < 300; ++i) {
+            glm::vec3 origin(random.Range(-2.0f, 2.0f), random.Range(0.6f, 1.5f), random.Range(-2.0f, 2.0f));
+            glm::vec3 target(random.Range(-1.0f, 1.0f), random.Range(-0.3f, 0.3f), random.Range(-1.0f, 1.0f));
+            if (i % 5 == 0) target = origin - glm::vec3(0, 2, 0);  // straight down, the closed form
+            if (i % 5 == 1) target = origin + glm::vec3(2e-5f * float(i % 7), -2, 1e-6f);  // nearly straight down
+            float radius = i % 3 == 0 ? 0.2f : 0.05f;
+            ShapeCast cast{origin, glm::normalize(target - origin), 4, radius};
+            std::optional<ShapeHit> exact = shape.Cast(cast);
+            std::optional<float> marched = MarchedContact(shape, cast);
+            SCOPED_TRACE(named.name + ", cast " + std::to_string(i));
+            if (exact.has_value() != marched.has_value()) {
+                // Only a graze may fall either way: the closest pass is within the marching slack.
+                float closest = 1e9f;
+                for (float t = 0; t <= 4; t += 1e-3f)
+                    closest = std::min(closest, shape.ClosestPoint(cast.origin + t * cast.direction)->distance);
+                EXPECT_NEAR(closest, radius, 1e-3f) << (exact ? "only the exact cast hits" : "only the march hits");
+                continue;
+            }
+            if (!exact) continue;
+            ++hits;
+            EXPECT_NEAR(exact->distance, *marched, 2e-4f);
+            // The contact is on the surface, one radius from the centre, along the normal.
+            glm::vec3 centre = cast.origin + exact->distance * cast.direction;
+            EXPECT_NEAR(shape.ClosestPoint(exact->point)->distance, 0, 1e-5f);
+            EXPECT_NEAR(glm::distance(centre, exact->point + radius * exact->normal), 0, 1e-4f);
+        }
+        EXPECT_GT(hits, 60) << named.name;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Against Bullet on a triangulation of the same pan
 // ---------------------------------------------------------------------------------------------
@@ -168,11 +240,8 @@ TEST(RevolutionShape, AgreesWithBulletOnTheTriangulatedPan) {
         ShapeCast cast{origin, direction, 4, castRadius};
         std::optional<ShapeHit> exact = pan.Cast(cast);
         std::optional<ShapeHit> reference = triangles.Cast(cast);
-        SCOPED_TRACE("cast " + std::to_string(i) + " r=" + std::to_string(castRadius) + " o=" + std::to_string(origin.x) + "," +
-                     std::to_string(origin.y) + "," + std::to_string(origin.z) + " d=" + std::to_string(direction.x) + "," +
-                     std::to_string(direction.y) + "," + std::to_string(direction.z) +
-                     (exact ? " exact=" + std::to_string(exact->point.x) + "," + std::to_string(exact->point.y) + "," + std::to_string(exact->point.z) : "") +
-                     (reference ? " bullet=" + std::to_string(reference->point.x) + "," + std::to_string(reference->point.y) + "," + std::to_string(reference->point.z) : ""));
+        SCOPED_TRACE("cast " + std::to_string(i) + " from " + Text(origin) + " along " + Text(direction) + ", radius " +
+                     std::to_string(castRadius));
         if (!exact && !reference) {
             ++bothMissed;
             continue;
@@ -183,8 +252,7 @@ TEST(RevolutionShape, AgreesWithBulletOnTheTriangulatedPan) {
         };
         if (exact.has_value() != reference.has_value()) {
             const ShapeHit& only = exact ? *exact : *reference;
-            EXPECT_TRUE(nearLip(only)) << "only " << (exact ? "analytic" : "bullet") << " hits at " << only.point.x
-                                        << " " << only.point.y << " " << only.point.z;
+            EXPECT_TRUE(nearLip(only)) << "only " << (exact ? "the analytic shape" : "Bullet") << " hits, at " << Text(only.point);
             continue;
         }
         if (nearLip(*exact)) continue;

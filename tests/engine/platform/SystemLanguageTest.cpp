@@ -16,6 +16,8 @@ struct LocaleCase {
     const char* code;
 };
 
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << '"' << c.locale << '"'; }
+
 class LocaleNames : public ::testing::TestWithParam<LocaleCase> {};
 
 TEST_P(LocaleNames, GiveTheirLanguage) {

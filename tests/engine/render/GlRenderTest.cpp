@@ -183,4 +183,21 @@ TEST_P(GlRender, AShaderThatDoesNotBuildDrawsMagentaAndSaysSo) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "logged once, not every frame\n" << log.Dump();
 }
 
+
+TEST_P(GlRender, GlobalValuesReachShadersThatDoNotSetThem) {
+    static const Shader* ambient = [] {
+        ShaderDesc desc;
+        desc.name = "Test/Ambient";
+        ShaderPass pass;
+        pass.vertexSource = "void main() { gl_Position = ObjectToClipPos(a_Position); }";
+        pass.fragmentSource = "uniform vec4 _Amb; void main() { FragColor = _Amb; }";
+        desc.passes.push_back(pass);
+        return Shader::Register(desc);
+    }();
+    Spawn(Quad(-5, -5, 5, 5, 0), std::make_shared<Material>(ambient));
+    Shader::SetGlobalColor("_Amb", {0.5f, 0.5f, 0.5f, 1});
+    world->Frames(1);
+    EXPECT_EQ(Screen().GetPixel32(32, 32), Color32(128, 128, 128, 255));
+}
+
 INSTANTIATE_TEST_SUITE_P(Profiles, GlRender, ::testing::Values(GlProfile::Core33, GlProfile::Es30), ProfileName);

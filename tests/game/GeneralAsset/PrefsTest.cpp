@@ -193,7 +193,8 @@ TEST_F(PrefsTest, DeleteIsAPlainPrefixTestAndDeleteAllNodeKeepsSettings) {
     Prefs::local().Child("Stage").Delete();
     EXPECT_FALSE(Prefs::local().HasData("Stage/a"));
     EXPECT_FALSE(Prefs::local().HasData("Stage2/x"));
-    EXPECT_TRUE(Prefs::local().HasData("Stagecoach")) << "\"local/Stage\" is not a prefix of it";
+    EXPECT_FALSE(Prefs::local().HasData("Stagecoach"));
+    EXPECT_TRUE(Prefs::local().HasData("other"));
     EXPECT_FALSE(store().HasKey("local/Stage2/x"));
     EXPECT_FALSE(store().HasKey("local/Stage2/x_type"));
 

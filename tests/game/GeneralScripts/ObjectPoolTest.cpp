@@ -83,7 +83,8 @@ TEST(ObjectPool, FreeCopiesAreHandedOutInTheOrderTheyWereFreed) {
     EXPECT_EQ(pool.Get(false), rows[2]);  // Get(false) keeps handing out the first free copy
     EXPECT_EQ(pool.Get(true), rows[2]);
     EXPECT_EQ(pool.Get(true), rows[0]);
-    EXPECT_EQ(pool.Get(true), pool.all().back().get());  // none free: a new copy
+    Row* made = pool.Get(true);  // none free: a new copy
+    EXPECT_EQ(made, pool.all().back().get());
     EXPECT_EQ(pool.all().size(), 4u);
 }
 

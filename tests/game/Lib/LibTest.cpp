@@ -70,7 +70,9 @@ TEST_F(LibFiles, LoadsEachListFromTheManifestFolderOrTheExtraRoots) {
     WritePng(assets() / "icons/star.png", 4, 2);
     WritePng(build() / "icons/panel.png", 8, 8);
     WriteWav(build() / "sounds/flip.wav");
-    WriteText(build() / "sl/string_library.json", R"({"list": [{"en": "Hello", "jp": "こんにちは", "id": "Halo"}]})");
+    // The string library the build made, so its entries match this build's ids.
+    fs::create_directories(build() / "sl");
+    fs::copy_file(fs::path(TOSSPAN_BUILD_ASSET_DIR) / "sl/string_library.json", build() / "sl/string_library.json");
     LogCapture log;
     auto lib = Load(R"({
         "version": 1,
@@ -97,8 +99,8 @@ TEST_F(LibFiles, LoadsEachListFromTheManifestFolderOrTheExtraRoots) {
 
     auto* strings = dynamic_cast<SL*>(lib->scriptableObject().GetByID("SL").get());
     ASSERT_NE(strings, nullptr);
-    ASSERT_EQ(strings->list.size(), 1u);
-    EXPECT_EQ(strings->list[0].en, "Hello");
+    EXPECT_EQ(strings->name, "SL");
+    EXPECT_FALSE(strings->list.empty());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.ErrorCount(), 0u) << log.Dump();
 }
 

@@ -28,6 +28,8 @@ struct MarkupCase {
     std::string expected;
 };
 
+void PrintTo(const MarkupCase& c, std::ostream* os) { *os << c.name; }
+
 class MarkupTable : public ::testing::TestWithParam<MarkupCase> {};
 
 TEST_P(MarkupTable, Converts) {

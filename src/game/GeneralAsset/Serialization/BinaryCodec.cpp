@@ -99,18 +99,34 @@ public:
             return;
         }
         const int32_t id = nextId++;
-        auto [it, added] = written.try_emplace(*text, id);
-        if (added) {
-            writer.String(id, *text);
+        if (const int32_t earlier = Find(*text)) {
+            writer.Reference(earlier);
+            return;
+        }
+        writer.String(id, *text);
+        if (few.size() < kFew) {
+            few.emplace_back(*text, id);
         } else {
-            writer.Reference(it->second);
+            many.emplace(*text, id);
         }
     }
 
 private:
+    // A save has a handful of tags: a short list searched in turn, a map past that.
+    static constexpr size_t kFew = 16;
+
+    int32_t Find(std::string_view text) const {
+        for (const auto& [known, id] : few) {
+            if (known == text) return id;
+        }
+        if (auto it = many.find(text); it != many.end()) return it->second;
+        return 0;
+    }
+
     nrbf::Writer& writer;
     int32_t nextId;
-    std::unordered_map<std::string_view, int32_t> written;
+    std::vector<std::pair<std::string_view, int32_t>> few;
+    std::unordered_map<std::string_view, int32_t> many;
 };
 
 void WriteListHead(nrbf::Writer& writer, std::string_view listClass, std::span<const MemberInfo> members,

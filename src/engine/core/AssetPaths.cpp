@@ -1,0 +1,56 @@
+#include "engine/core/AssetPaths.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+std::filesystem::path ExecutableFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+}  // namespace
+
+std::vector<std::filesystem::path> AssetRoots() {
+    std::vector<std::filesystem::path> candidates;
+    if (const char* env = std::getenv("TOSSPAN_ASSETS"); env && *env) {
+        std::string list = env;
+        size_t start = 0;
+        while (start <= list.size()) {
+            size_t end = list.find(':', start);
+            if (end == std::string::npos) end = list.size();
+            if (end > start) candidates.emplace_back(list.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+#ifdef TOSSPAN_BUILT_ASSETS
+    candidates.emplace_back(TOSSPAN_BUILT_ASSETS);
+#endif
+#ifdef TOSSPAN_SOURCE_ASSETS
+    candidates.emplace_back(TOSSPAN_SOURCE_ASSETS);
+#endif
+    auto exe = ExecutableFolder();
+    if (!exe.empty()) {
+        candidates.push_back(exe / "assets");
+        candidates.push_back(exe / ".." / "share" / "tosspan" / "assets");
+    }
+    std::vector<std::filesystem::path> roots;
+    for (auto& c : candidates) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(c, ec)) roots.push_back(c);
+    }
+    return roots;
+}
+
+std::filesystem::path FindAsset(const std::string& relative) {
+    for (auto& root : AssetRoots()) {
+        std::error_code ec;
+        auto p = root / relative;
+        if (std::filesystem::exists(p, ec)) return p;
+    }
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "game/Food/FoodKind.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "game/Food/Decoration.h"
+#include "game/Food/Meal.h"
+#include "game/Food/SoftDeform.h"
+#include "game/Food/SolidDeform.h"
+
+namespace {
+using nlohmann::json;
+
+glm::vec3 Vec3(const json& j) { return glm::vec3(j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()); }
+glm::vec4 Color(const json& j) {
+    return glm::vec4(j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.size() > 3 ? j.at(3).get<float>() : 1.0f);
+}
+
+FoodMeshParams ParseMesh(const json& j) {
+    FoodMeshParams m;
+    m.shape = j.value("shape", m.shape);
+    m.sizeX = j.value("sizeX", m.sizeX);
+    m.sizeZ = j.value("sizeZ", m.sizeZ);
+    m.thickness = j.value("thickness", m.thickness);
+    m.squareness = j.value("squareness", m.squareness);
+    m.taper = j.value("taper", m.taper);
+    m.wobble = j.value("wobble", m.wobble);
+    m.crimps = j.value("crimps", m.crimps);
+    m.crimpDepth = j.value("crimpDepth", m.crimpDepth);
+    m.rings = j.value("rings", m.rings);
+    m.segments = j.value("segments", m.segments);
+    m.seed = j.value("seed", m.seed);
+    return m;
+}
+
+// A small texture of one colour with a seeded speckle, so cooked food does not look flat.
+std::shared_ptr<engine::Texture2D> Speckled(const glm::vec4& color, uint32_t seed) {
+    auto texture = std::make_shared<engine::Texture2D>(8, 8);
+    uint32_t state = seed * 2654435761u + 1;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            state = state * 1664525u + 1013904223u;
+            float shade = 0.92f + 0.16f * float(state >> 24) / 255.0f;
+            texture->SetPixel(x, y, glm::vec4(glm::vec3(color) * shade, color.w));
+        }
+    texture->Apply();
+    return texture;
+}
+}  // namespace
+
+std::optional<FoodKind> FoodKind::Parse(const std::string& jsonText, std::string* error) {
+    try {
+        json j = json::parse(jsonText);
+        FoodKind k;
+        k.id = j.at("id").get<std::string>();
+        k.soft = j.value("deform", std::string("soft")) != "solid";
+        k.camDist = j.value("camDist", 0.0f);
+        const json t = j.value("tuning", json::object());
+        k.kineticFCE = t.value("kineticFCE", k.kineticFCE);
+        k.staticFCE = t.value("staticFCE", k.staticFCE);
+        k.flipFactor = t.value("flipFactor", k.flipFactor);
+        k.oilFactor = t.value("oilFactor", k.oilFactor);
+        k.gravityFactor = t.value("gravityFactor", k.gravityFactor);
+        k.pullBackFactor = t.value("pullBackFactor", k.pullBackFactor);
+        k.burnFactor = t.value("burnFactor", k.burnFactor);
+        k.stickSpeed = t.value("stickSpeed", k.stickSpeed);
+        k.stickLevel = t.value("stickLevel", k.stickLevel);
+        k.flipNum = j.value("flipNum", k.flipNum);
+        k.hasFace = j.value("hasFace", k.hasFace);
+        k.seasoningIDs = j.value("seasoningIDs", std::vector<std::string>{});
+        k.mesh = ParseMesh(j.at("mesh"));
+        if (j.contains("colors")) {
+            const json& c = j["colors"];
+            if (c.contains("raw")) k.rawColor = Color(c["raw"]);
+            if (c.contains("cooked")) k.cookedColor = Color(c["cooked"]);
+            if (c.contains("burned")) k.burnedColor = Color(c["burned"]);
+        }
+        for (const json& d : j.value("decorations", json::array())) {
+            FoodDecorationKind dk;
+            dk.name = d.value("name", std::string("decoration"));
+            dk.mesh = ParseMesh(d.at("mesh"));
+            dk.position = Vec3(d.at("position"));
+            if (d.contains("color")) dk.color = Color(d["color"]);
+            k.decorations.push_back(dk);
+        }
+        return k;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return std::nullopt;
+    }
+}
+
+std::vector<FoodKind> FoodKind::LoadFolder(const std::string& folder) {
+    std::vector<FoodKind> kinds;
+    auto read = [](const std::string& path, std::string& out) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return false;
+        std::stringstream ss;
+        ss << in.rdbuf();
+        out = ss.str();
+        return true;
+    };
+    std::string text;
+    if (!read(folder + "/library.json", text)) {
+        engine::Log::Error("Food library not found: " + folder + "/library.json");
+        return kinds;
+    }
+    std::vector<std::string> files;
+    try {
+        files = json::parse(text).at("foods").get<std::vector<std::string>>();
+    } catch (const std::exception& e) {
+        engine::Log::Error("Food library " + folder + "/library.json: " + e.what());
+        return kinds;
+    }
+    for (const std::string& file : files) {
+        std::string path = folder + "/" + file;
+        std::string error;
+        if (!read(path, text)) {
+            engine::Log::Error("Food kind not found: " + path);
+            continue;
+        }
+        if (auto kind = Parse(text, &error)) {
+            kinds.push_back(std::move(*kind));
+        } else {
+            engine::Log::Error("Food kind " + path + ": " + error);
+        }
+    }
+    return kinds;
+}
+
+engine::GameObject* FoodKind::BuildTemplate(engine::Transform* parent) const {
+    engine::GameObject* root = engine::GameObject::Create(id, parent);
+    Food* food = root->AddComponent<Meal>();
+    food->id = id;
+    food->kineticFCE = kineticFCE;
+    food->staticFCE = staticFCE;
+    food->flipFactor = flipFactor;
+    food->oilFactor = oilFactor;
+    food->gravityFactor = gravityFactor;
+    food->pullBackFactor = pullBackFactor;
+    food->burnFactor = burnFactor;
+    food->stickSpeed = stickSpeed;
+    food->stickLevel = stickLevel;
+    food->flipNum = flipNum;
+    food->hasFace = hasFace;
+    food->seasoningIDs = seasoningIDs;
+    Deformable* deform = soft ? static_cast<Deformable*>(root->AddComponent<SoftDeform>())
+                              : static_cast<Deformable*>(root->AddComponent<SolidDeform>());
+    deform->camDist = camDist;
+
+    engine::GameObject* model = engine::GameObject::Create("model", &root->transform());
+    model->AddComponent<engine::MeshFilter>()->SetSharedMesh(FoodMesh::Make(mesh, id));
+    auto* renderer = model->AddComponent<engine::MeshRenderer>();
+    auto material = std::make_shared<engine::Material>(engine::BuiltinShader::Food, id);
+    material->SetTexture("_TexRaw", Speckled(rawColor, mesh.seed * 3 + 1));
+    material->SetTexture("_TexCKD", Speckled(cookedColor, mesh.seed * 3 + 2));
+    material->SetTexture("_TexBRN", Speckled(burnedColor, mesh.seed * 3 + 3));
+    renderer->SetSharedMaterial(material);
+    food->model = model;
+
+    for (const FoodDecorationKind& d : decorations) {
+        engine::GameObject* deco = engine::GameObject::Create(d.name, &model->transform());
+        deco->transform().SetLocalPosition(d.position);
+        deco->AddComponent<engine::MeshFilter>()->SetSharedMesh(FoodMesh::Make(d.mesh, id + "/" + d.name));
+        auto* r = deco->AddComponent<engine::MeshRenderer>();
+        auto m = std::make_shared<engine::Material>(engine::BuiltinShader::UnlitColor, d.name);
+        m->SetColor(d.color);
+        r->SetSharedMaterial(m);
+        deco->AddComponent<Decoration>()->meshRenderer = r;
+    }
+    return root;
+}

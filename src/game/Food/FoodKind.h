@@ -1,0 +1,48 @@
+#pragma once
+// One food kind as data (assets/foods/<kind>.json, described in docs/food-format.md): its
+// simulation tuning, soft or solid deformation, procedural mesh, colours for its raw, cooked and
+// burned looks, and decorations. BuildTemplate() makes the template object the food library
+// keeps: a Food (or Meal) with its deformation component and a "model" child that draws the mesh.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "game/Food/FoodMesh.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+struct FoodDecorationKind {
+    std::string name;
+    FoodMeshParams mesh;
+    glm::vec3 position{0};  // food-local rest position
+    glm::vec4 color{1};
+};
+
+struct FoodKind {
+    std::string id;
+    bool soft = true;
+    float camDist = 0;
+    float kineticFCE = 1, staticFCE = 1, flipFactor = 1, oilFactor = 0, gravityFactor = 1;
+    float pullBackFactor = 1, burnFactor = 0.1f, stickSpeed = 0, stickLevel = 1;
+    int flipNum = 1;
+    bool hasFace = false;
+    std::vector<std::string> seasoningIDs;
+    FoodMeshParams mesh;
+    glm::vec4 rawColor{1}, cookedColor{1}, burnedColor{0.2f, 0.1f, 0.05f, 1};
+    std::vector<FoodDecorationKind> decorations;
+
+    // Parses one kind. On failure: none, and `error` says which key was wrong.
+    static std::optional<FoodKind> Parse(const std::string& jsonText, std::string* error = nullptr);
+    // The kinds listed by `folder`/library.json, in its order. A file that cannot be read or
+    // parsed is skipped with an error naming it.
+    static std::vector<FoodKind> LoadFolder(const std::string& folder);
+
+    // Makes the template (active, under `parent`) with its mesh; the rest data is not prepared
+    // yet (Food::SetupDeformable, then FoodLibrary::MapAll).
+    engine::GameObject* BuildTemplate(engine::Transform* parent) const;
+};

@@ -1,0 +1,168 @@
+#include "game/GeneralScripts/BGM.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/World.h"
+#include "game/GeneralScripts/BGMInstance.h"
+
+namespace {
+// The scene's BGM, remembered per World once found (and looked for again while there is none).
+struct BGMSlot {
+    engine::Ref<BGM> instance;
+};
+}  // namespace
+
+BGM* BGM::instance() {
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return nullptr;
+    auto& slot = world->registry.Get<BGMSlot>();
+    if (BGM* cached = slot.instance.get(); cached && !cached->IsDestroyed()) return cached;
+    BGM* found = engine::FindObjectOfType<BGM>(true);
+    slot.instance = found;
+    return found;
+}
+
+void BGM::Play(const std::string& id, int authority) { Play(std::make_shared<BGMProfile>(id, authority)); }
+
+void BGM::Play(std::shared_ptr<BGMProfile> profile) {
+    BGM* bgm = instance();
+    if (!bgm) {
+        engine::Log::Warning("BGM not initialized!");
+        return;
+    }
+    if (!profile) return;
+    const std::string id = profile->id;
+    const int authority = profile->authority;
+    bgm->priority.Add(id, std::move(profile), authority);
+    bgm->Apply();
+}
+
+void BGM::Stop(const std::string& id) {
+    BGM* bgm = instance();
+    if (!bgm) {
+        engine::Log::Warning("BGM not initialized!");
+        return;
+    }
+    if (id.empty())
+        bgm->priority.Clear();
+    else
+        bgm->priority.Remove(std::string_view(id));
+    bgm->Apply();
+}
+
+void BGM::StopByTag(const std::string& tag) {
+    BGM* bgm = instance();
+    if (!bgm) {
+        engine::Log::Warning("BGM not initialized!");
+        return;
+    }
+    if (tag.empty())
+        bgm->priority.Clear();
+    else
+        bgm->priority.Remove([&tag](const std::shared_ptr<BGMProfile>& p) { return p && p->tag == tag; });
+    bgm->Apply();
+}
+
+void BGM::ShiftVolume(float v) {
+    BGM* bgm = instance();
+    if (!bgm) return;
+    if (BGMInstance* current = bgm->currentInstance.get()) current->volume_target = v;
+}
+
+void BGM::SetPitch(float p) {
+    BGM* bgm = instance();
+    if (!bgm) return;
+    if (BGMInstance* current = bgm->currentInstance.get()) {
+        current->audios()[0]->SetPitch(p);
+        current->audios()[1]->SetPitch(p);
+    }
+}
+
+const BGM::Entry* BGM::GetEntry(const std::string& id) {
+    BGM* bgm = instance();
+    if (!bgm) return nullptr;
+    for (const Entry& entry : bgm->entries)
+        if (entry.id == id) return &entry;
+    return nullptr;
+}
+
+engine::AudioClipPtr BGM::GetClip(const std::string& id) {
+    const Entry* entry = GetEntry(id);
+    return entry ? entry->clip : nullptr;
+}
+
+void BGM::Apply() {
+    const std::shared_ptr<BGMProfile> p = priority.GetValue();
+    BGMInstance* current = currentInstance.get();
+    if (current && current->IsDestroyed()) current = nullptr;
+    if (!p) {
+        if (current) current->FadeOut();
+        return;
+    }
+    if (current && current->id == p->id) {
+        current->volume_raw = p->volume;
+        // A track asked for again while it is still fading out (stopped and replayed within
+        // the 0.1 s fade) keeps playing instead of dying with its fade.
+        if (current->isFadingOut) {
+            current->isFadingOut = false;
+            current->volume_target = p->volume;
+        }
+        return;
+    }
+    if (current) current->FadeOut();
+    if (p->id == "STOP" || p->id.empty()) return;
+    const Entry* entry = GetEntry(p->id);
+    if (!entry) return;
+
+    engine::GameObject* object = engine::GameObject::Create("BGMInstance", &transform());
+    auto* track = object->AddComponent<BGMInstance>();
+    object->name = "BGM_" + p->id;
+    currentInstance = track;
+    track->id = p->id;
+    track->SetClip(entry->clip);
+    track->loop_start = entry->loop_start;
+    track->loop_end = entry->loop_end;
+    track->volumeFactor = entry->volume;
+    track->volume_target = p->volume;
+    track->Play();
+}
+
+std::vector<BGM::Entry> BGM::LoadEntries(const std::string& manifestPath, const std::vector<std::string>& roots) {
+    std::vector<Entry> result;
+    std::ifstream file(manifestPath);
+    const nlohmann::json manifest = nlohmann::json::parse(file, nullptr, false);
+    if (manifest.is_discarded() || !manifest.contains("music") || !manifest["music"].is_array()) {
+        engine::Log::Error("BGM: " + manifestPath + " has no music table");
+        return result;
+    }
+    for (const auto& item : manifest["music"]) {
+        if (!item.is_object()) continue;
+        Entry entry;
+        entry.id = item.value("id", "");
+        const std::string relative = item.value("file", "");
+        entry.loop_start = item.value("loop_start", 0.0f);
+        entry.loop_end = item.value("loop_end", 0.0f);
+        entry.volume = item.value("volume", 1.0f);
+        std::string path;
+        for (const std::string& root : roots) {
+            std::error_code ignored;
+            if (std::filesystem::is_regular_file(std::filesystem::path(root) / relative, ignored)) {
+                path = (std::filesystem::path(root) / relative).string();
+                break;
+            }
+        }
+        if (path.empty()) {
+            engine::Log::Error("BGM: the music " + entry.id + " names a file not found: " + relative);
+            continue;
+        }
+        entry.clip = engine::AudioClip::Load(path, entry.id);
+        if (entry.clip) result.push_back(std::move(entry));
+    }
+    return result;
+}

@@ -1,0 +1,67 @@
+#include "game/Scripts/FoodController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/Transform.h"
+#include "game/Food/Deformable.h"
+#include "game/Food/Food.h"
+#include "game/GeneralAsset/SceneSingleton.h"
+
+FoodController* FoodController::instance() { return FindSceneSingleton<FoodController>("FoodController"); }
+
+engine::RoutineHandle FoodController::InstantiateFood(std::vector<Food*> templates, std::function<void()> done,
+                                                      bool hidden) {
+    foodsToInstantiate.clear();
+    for (Food* f : templates) foodsToInstantiate.push_back(f);
+    onComplete = std::move(done);
+    isHidden = hidden;
+    if (running) StopRoutine(running);
+    running = StartRoutine("CR_Instantiate", CR_Instantiate());
+    return running;
+}
+
+engine::Routine FoodController::CR_Instantiate() {
+    if (currentFoods) {
+        for (auto& ref : *currentFoods)
+            if (Food* f = ref.get()) engine::Destroy(&f->gameObject());
+        currentFoods.reset();
+        co_await engine::Seconds(0.3);
+    }
+    currentFoods.emplace();
+    const glm::vec3 center = instantiatePoint ? instantiatePoint->transform().position() : glm::vec3(0);
+    const glm::vec3 P = center + glm::vec3(0, 1, 0);
+    const glm::vec3 right(1, 0, 0), forward(0, 0, 1);
+    const int n = int(foodsToInstantiate.size());
+    for (int i = 0; i < n; ++i) {
+        Food* source = foodsToInstantiate[size_t(i)].get();
+        if (!source) continue;
+        engine::GameObject* copy = engine::Instantiate(source->gameObject());
+        copy->SetActive(true);
+        Food* food = copy->GetComponent<Food>();
+        currentFoods->push_back(food);
+        engine::Transform& t = copy->transform();
+        if (n == 1) {
+            t.SetPosition(P);
+        } else if (n == 2) {
+            t.SetPosition(i == 0 ? P - 0.35f * right : P + 0.35f * right);
+        } else if (n == 3) {
+            t.SetPosition(i == 0 ? P : (i == 1 ? P - 0.7f * right : P + 0.7f * right));
+        } else if (i == 0) {
+            t.SetPosition(P);
+        } else {
+            t.SetPosition(P + 0.7f * forward);
+            t.RotateAround(center, glm::vec3(0, 1, 0), 360.0f / float(n - 1) * float(i));
+        }
+        if (isHidden && food) food->SetHidden();
+    }
+    co_await engine::NextFrame();
+    const int spawned = int(currentFoods->size());
+    for (int i = 0; i < spawned; ++i) {
+        Food* food = (*currentFoods)[size_t(i)].get();
+        if (!food) continue;
+        food->BeginSimulation();
+        food->upRotationBias = 20.0f * float(i);
+        food->transform().Rotate(glm::vec3(0, 1, 0), food->upRotationBias, engine::Space::World);
+        if (Deformable* d = food->deformable()) d->SetZBias(-zBiasRange * float(i + 1) / float(spawned));
+    }
+}

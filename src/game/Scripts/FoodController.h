@@ -1,0 +1,43 @@
+#pragma once
+// The spawner: lays a list of food templates out above `instantiatePoint` and starts them.
+// One food stands one unit above the point; two stand 0.7 apart; three in a row 1.4 long; four
+// or more put the first in the centre and the others on an even ring of radius 0.7 around it.
+// Each spawned food i of n gets the yaw 20 * i degrees and the depth bias -0.01 * (i + 1) / n.
+// A new request replaces the foods of the previous one. One in the scene.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class GameObject;
+}
+class Food;
+
+class FoodController : public engine::Component {
+public:
+    // Found in the scene on first use (made when the scene has none).
+    static FoodController* instance();
+
+    static constexpr float zBiasRange = 0.01f;
+
+    // The spawned foods of the last request, or none.
+    std::optional<std::vector<engine::Ref<Food>>> currentFoods;
+    std::vector<engine::Ref<Food>> foodsToInstantiate;
+    engine::Ref<engine::GameObject> instantiatePoint;
+    bool isHidden = false;
+
+    // Replaces the current foods by copies of `templates` (cloaked when isHidden) and starts
+    // them; returns the spawning routine, which removes the old foods (then waits 0.3 s),
+    // spawns, waits a frame and starts the simulations. `onComplete` is kept, never run.
+    engine::RoutineHandle InstantiateFood(std::vector<Food*> templates, std::function<void()> onComplete = {},
+                                          bool isHidden = false);
+
+private:
+    engine::Routine CR_Instantiate();
+    std::function<void()> onComplete;
+    engine::RoutineHandle running;
+};

@@ -1,0 +1,197 @@
+#include "game/GeneralAsset/SaveDataUtility.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "PrefsTesting.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/GeneralAsset/WallClock.h"
+#include "support/LogCapture.h"
+#include "support/TestWorld.h"
+
+namespace fs = std::filesystem;
+using testing_support::LogCapture;
+
+namespace {
+
+class SaveDataUtilityTest : public ::testing::Test {
+protected:
+    testing_support::TestWorld world;
+    std::string Root() { return (world.dataDir() / "Save").string(); }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static std::vector<std::string> Paths(const std::vector<Prefs::Node>& nodes) {
+        std::vector<std::string> paths;
+        for (const Prefs::Node& node : nodes) paths.emplace_back(node.Path());
+        return paths;
+    }
+};
+
+}  // namespace
+
+TEST_F(SaveDataUtilityTest, EachKindOfSaveHasItsFolderAndArguments) {
+    // 2024-03-05 19:15:02 UTC; the folder names follow the local clock.
+    WallClock::Pin(638452197020000000 + 12 * 36000000000LL);
+    Prefs::local().SaveData("a", int32_t(1));
+    Prefs::global().SaveData("g", int32_t(2));
+
+    ASSERT_TRUE(SaveDataUtility::Save("auto.sav"));
+    ASSERT_TRUE(SaveDataUtility::Save("Auto"));
+    ASSERT_TRUE(SaveDataUtility::SavePreServe(1));
+    ASSERT_TRUE(SaveDataUtility::SaveAuto("ctx", false));
+    ASSERT_TRUE(SaveDataUtility::SaveAuto("dated", true));
+    ASSERT_TRUE(SaveDataUtility::SaveGlobal());
+
+    const std::string ticks = std::to_string(WallClock::UtcNow().ticks);
+    EXPECT_EQ(Read(Root() + "/auto.save/info.txt"), "|time=" + ticks);
+    EXPECT_TRUE(fs::exists(Root() + "/Auto.save/data.bin"));
+    EXPECT_EQ(Read(Root() + "/PreServe1.save/info.txt"), "|time=" + ticks + "|PreServe=1");
+    EXPECT_EQ(Read(Root() + "/ctx.save/info.txt"), "|time=" + ticks + "|AutoSave=");
+    EXPECT_EQ(Read(Root() + "/global.save/info.txt"), "|Hidden=");
+    EXPECT_TRUE(fs::exists(Root() + "/dated" + WallClock::LocalTimeStamp() + ".save"));
+
+    PrefsFile global;
+    global.directoryPath = Root() + "/global.save";
+    EXPECT_EQ(Paths(*global.Load()), std::vector<std::string>{"global/g"});
+    PrefsFile local;
+    local.directoryPath = Root() + "/auto.save";
+    EXPECT_EQ(Paths(*local.Load()), std::vector<std::string>{"local/a"});
+}
+
+TEST_F(SaveDataUtilityTest, TimeStampUsesTheTwelveHourClock) {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    WallClock::Pin(638452197020000000 + 12 * 36000000000LL);  // 19:15:02
+    EXPECT_EQ(WallClock::LocalTimeStamp(), "2024_03_05_071502");
+    WallClock::Pin(638452197020000000 - 7 * 36000000000LL);  // 00:15:02
+    EXPECT_EQ(WallClock::LocalTimeStamp(), "2024_03_05_121502");
+    PrefsFile file = SaveDataUtility::CreatePrefsFile();
+    EXPECT_EQ(file.directoryPath, Root() + "/2024_03_05_121502.save");
+    EXPECT_EQ(file.args.Read("time"), std::to_string(638452197020000000 - 7 * 36000000000LL));
+    ::unsetenv("TZ");
+    ::tzset();
+}
+
+TEST_F(SaveDataUtilityTest, AnEmptyGlobalSaveAndARepeatedBackupRewriteInPlace) {
+    ASSERT_TRUE(SaveDataUtility::SaveGlobal());
+    std::optional<std::vector<Prefs::Node>> nodes = SaveDataUtility::LoadGlobalNodes();
+    ASSERT_TRUE(nodes);
+    EXPECT_TRUE(nodes->empty());
+
+    Prefs::local().SaveData("v", int32_t(1));
+    ASSERT_TRUE(SaveDataUtility::SavePreServe(1));
+    Prefs::local().SaveData("v", int32_t(2));
+    ASSERT_TRUE(SaveDataUtility::SavePreServe(1));
+    EXPECT_EQ(PrefsFile::LoadPrefsFiles().size(), 2u);
+    PrefsFile backup;
+    backup.directoryPath = Root() + "/PreServe1.save";
+    EXPECT_EQ((*backup.Load())[0].value_int, 2);
+}
+
+TEST_F(SaveDataUtilityTest, UnsafeNamesWriteAndDeleteNothing) {
+    Prefs::local().SaveData("v", int32_t(1));
+    ASSERT_TRUE(SaveDataUtility::Save("keep"));
+    fs::create_directories(world.dataDir() / "outside.save");
+
+    for (const char* name : {"../outside", "..", "a/b", "/tmp/x", "C:x", "a\\b"}) {
+        LogCapture log;
+        EXPECT_FALSE(SaveDataUtility::Save(name)) << name;
+        EXPECT_FALSE(SaveDataUtility::SaveAuto(name, false)) << name;
+        EXPECT_FALSE(SaveDataUtility::Delete(name)) << name;
+        EXPECT_FALSE(SaveDataUtility::DeleteMultiple({"keep", name})) << name;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Refused the save name")) << name;
+    }
+    EXPECT_TRUE(fs::exists(Root() + "/keep.save")) << "a refused DeleteMultiple deletes nothing";
+    EXPECT_TRUE(fs::exists(world.dataDir() / "outside.save"));
+    EXPECT_EQ(PrefsFile::LoadPrefsFiles().size(), 1u);
+}
+
+TEST_F(SaveDataUtilityTest, LoadAtPathReplacesTheTreeWithTheSaveAndTheSettings) {
+    Prefs::local().SaveData("level", int32_t(3));
+    Prefs::global().SaveData("volume", 0.5f);
+    ASSERT_TRUE(SaveDataUtility::Save("slot"));
+    ASSERT_TRUE(SaveDataUtility::SaveGlobal());
+
+    Prefs::local().SaveData("level", int32_t(9));
+    Prefs::local().SaveData("later", int32_t(1));
+    Prefs::global().SaveData("volume", 1.0f);
+    ASSERT_TRUE(SaveDataUtility::LoadAtPath(Root() + "/slot.save"));
+
+    int32_t level = 0;
+    EXPECT_TRUE(Prefs::local().LoadData("level", level));
+    EXPECT_EQ(level, 3);
+    EXPECT_FALSE(Prefs::local().HasData("later"));
+    float volume = 0;
+    EXPECT_TRUE(Prefs::global().LoadData("volume", volume));
+    EXPECT_EQ(volume, 0.5f);
+    EXPECT_EQ(prefs_testing::OnDisk()->GetInt("local/level"), 3) << "applied and flushed";
+}
+
+TEST_F(SaveDataUtilityTest, LoadAtPathRefusesASaveWithoutReadableData) {
+    Prefs::local().SaveData("progress", int32_t(7));
+    ASSERT_TRUE(SaveDataUtility::SaveGlobal());
+    fs::create_directories(Root() + "/empty.save");
+    fs::create_directories(Root() + "/broken.save");
+    std::ofstream(Root() + "/broken.save/data.bin") << "not a stream";
+
+    for (const char* folder : {"/empty.save", "/broken.save", "/missing.save"}) {
+        LogCapture log;
+        EXPECT_FALSE(SaveDataUtility::LoadAtPath(Root() + folder)) << folder;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Refused to load")) << folder;
+        int32_t progress = 0;
+        EXPECT_TRUE(Prefs::local().LoadData("progress", progress)) << folder;
+        EXPECT_EQ(progress, 7) << folder;
+        EXPECT_EQ(engine::KeyValueStore::Current().GetInt("local/progress"), 7) << folder;
+    }
+}
+
+TEST_F(SaveDataUtilityTest, DeleteByNameAndBackupsThatAreAlsoAutomatic) {
+    Prefs::local().SaveData("v", int32_t(1));
+    ASSERT_TRUE(SaveDataUtility::Save("a"));
+    ASSERT_TRUE(SaveDataUtility::Save("b"));
+    ASSERT_TRUE(SaveDataUtility::Save("c"));
+    ASSERT_TRUE(SaveDataUtility::SavePreServe(2));
+    ASSERT_TRUE(SaveDataUtility::SaveAuto("auto", false));
+    PrefsFile both;
+    both.directoryPath = Root() + "/both.save";
+    both.args.Add("PreServe", "3");
+    both.args.Add("AutoSave", "");
+    ASSERT_TRUE(both.Save());
+
+    ASSERT_TRUE(SaveDataUtility::Delete("a"));
+    ASSERT_TRUE(SaveDataUtility::DeleteMultiple({"b", "c", "nothing"}));
+    SaveDataUtility::DeleteServe();
+
+    std::vector<std::string> left;
+    for (const PrefsFile& file : PrefsFile::LoadPrefsFiles()) left.push_back(file.Name());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"PreServe2", "auto"}));
+}
+
+TEST_F(SaveDataUtilityTest, NewFilenameSkipsTakenNames) {
+    fs::create_directories(Root());
+    EXPECT_EQ(SaveDataUtility::GetNewFilename(), "000.save");
+    fs::create_directories(Root() + "/000.save");
+    std::ofstream(Root() + "/001.save") << "";
+    EXPECT_EQ(SaveDataUtility::GetNewFilename(), "002.save");
+}
+
+TEST_F(SaveDataUtilityTest, LoadSaveDataFadesOutAndLoadsNothing) {
+    int fades = 0;
+    SaveDataUtility::SetFadeOut([&](bool fadeIn, float speed, glm::vec4 colour) -> engine::Routine {
+        EXPECT_FALSE(fadeIn);
+        EXPECT_EQ(speed, 1.0f);
+        EXPECT_EQ(colour, glm::vec4(0));
+        ++fades;
+        co_await engine::NextFrame();
+    });
+    engine::RoutineHandle handle = engine::Routine::Run(SaveDataUtility::LoadSaveData(PrefsFile()));
+    EXPECT_EQ(fades, 1);
+    EXPECT_TRUE(handle.IsRunning());
+    world.Frames(3);
+    EXPECT_FALSE(handle.IsRunning());
+}
