@@ -44,7 +44,9 @@ RevolutionProfile DishProfile() {
 }
 
 // 64 columns and 14 arc steps: 1,984 triangles.
-TriangleMeshData PanTriangles() { return PanProfile().Triangulate(64, 4.3f); }
+TriangleMeshData PanTriangles() {
+    return PanProfile().Triangulate(64, 4.3f);
+}
 
 // The starts of one frame's casts: five foods (one in the centre, four on a ring of 0.7), 300
 // points each scattered over a disc of 0.45 around the food, one unit above the surface.
@@ -157,17 +159,22 @@ void Frame(benchmark::State& state, bool bulletPan) {
     std::vector<RaycastHit> hits;
     size_t total = 0;
     for (auto _ : state) {
-        for (const glm::vec3& origin : origins) total += size_t(Physics::SphereCastAll(origin, kPointRadius, {0, -1, 0}, kCastLength, hits));
+        for (const glm::vec3& origin : origins)
+            total += size_t(Physics::SphereCastAll(origin, kPointRadius, {0, -1, 0}, kCastLength, hits));
         benchmark::ClobberMemory();
     }
     state.counters["casts"] = double(origins.size());
     state.counters["hitsPerCast"] = double(total) / double(origins.size()) / double(state.iterations());
 }
 
-void BM_Frame1500SphereCasts_AnalyticPan(benchmark::State& state) { Frame(state, false); }
+void BM_Frame1500SphereCasts_AnalyticPan(benchmark::State& state) {
+    Frame(state, false);
+}
 BENCHMARK(BM_Frame1500SphereCasts_AnalyticPan)->Unit(benchmark::kMicrosecond);
 
-void BM_Frame1500SphereCasts_BulletPan(benchmark::State& state) { Frame(state, true); }
+void BM_Frame1500SphereCasts_BulletPan(benchmark::State& state) {
+    Frame(state, true);
+}
 BENCHMARK(BM_Frame1500SphereCasts_BulletPan)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

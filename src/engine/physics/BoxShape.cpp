@@ -34,7 +34,8 @@ bool SlabEntry(const glm::dvec3& o, const glm::dvec3& d, const glm::dvec3& h, do
 }
 
 // First t in [0, tMax] where the path meets the capsule of `radius` about segment a-b.
-bool CapsuleEntry(const glm::dvec3& o, const glm::dvec3& d, const glm::dvec3& a, const glm::dvec3& b, double radius, double& tHit) {
+bool CapsuleEntry(const glm::dvec3& o, const glm::dvec3& d, const glm::dvec3& a, const glm::dvec3& b,
+                  double radius, double& tHit) {
     bool found = false;
     glm::dvec3 axis = b - a;
     double len2 = glm::dot(axis, axis);

@@ -7,14 +7,17 @@
 
 namespace engine {
 
-Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
+Transform* RaycastHit::transform() const {
+    return collider ? &collider->transform() : nullptr;
+}
 
-std::optional<RaycastHit> Collider::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance) const {
+std::optional<RaycastHit> Collider::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                            float maxDistance) const {
     return SphereCast(origin, 0, direction, maxDistance);
 }
 
-std::optional<RaycastHit> Collider::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                                               float maxDistance) const {
+std::optional<RaycastHit> Collider::SphereCast(const glm::vec3& origin, float radius,
+                                               const glm::vec3& direction, float maxDistance) const {
     float length = glm::length(direction);
     if (!(length > 0)) return std::nullopt;
     return Cast({origin, direction / length, maxDistance, radius});
@@ -44,7 +47,9 @@ void Collider::GetWorldBounds(glm::vec3& center, float& radius) const {
     radius = bounds.radius;
 }
 
-void Collider::OnEnable() { world().registry.Get<PhysicsScene>().Add(*this); }
+void Collider::OnEnable() {
+    world().registry.Get<PhysicsScene>().Add(*this);
+}
 
 void Collider::OnDestroy() {
     if (PhysicsScene* scene = world().registry.Find<PhysicsScene>()) scene->Remove(*this);

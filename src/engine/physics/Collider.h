@@ -28,7 +28,8 @@ public:
     // Casts against this collider alone at its placement right now, whatever its layer or
     // activity. Directions need not be unit length (a zero direction hits nothing); lengths in
     // world units.
-    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance) const;
+    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                      float maxDistance) const;
     std::optional<RaycastHit> SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                          float maxDistance) const;
     // The same with a ShapeCast (unit direction) in world coordinates.

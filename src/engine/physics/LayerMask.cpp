@@ -4,10 +4,16 @@
 
 namespace engine::LayerMask {
 
-int NameToLayer(std::string_view name) { return LayerTable::Current().IndexOf(name); }
+int NameToLayer(std::string_view name) {
+    return LayerTable::Current().IndexOf(name);
+}
 
-std::string LayerToName(int layer) { return LayerTable::Current().NameOf(layer); }
+std::string LayerToName(int layer) {
+    return LayerTable::Current().NameOf(layer);
+}
 
-uint32_t GetMask(std::initializer_list<std::string_view> names) { return LayerTable::Current().Mask(names); }
+uint32_t GetMask(std::initializer_list<std::string_view> names) {
+    return LayerTable::Current().Mask(names);
+}
 
 }  // namespace engine::LayerMask

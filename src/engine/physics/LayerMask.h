@@ -20,6 +20,8 @@ std::string LayerToName(int layer);
 // A mask of the named layers; unknown names add nothing (with a warning).
 uint32_t GetMask(std::initializer_list<std::string_view> names);
 // The mask of one layer index; 0 for an index outside 0..31.
-constexpr uint32_t FromLayer(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+constexpr uint32_t FromLayer(int layer) {
+    return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+}
 
 }  // namespace engine::LayerMask

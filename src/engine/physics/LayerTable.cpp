@@ -5,9 +5,13 @@
 
 namespace engine {
 
-LayerTable::LayerTable() { names[kDefaultLayer] = "Default"; }
+LayerTable::LayerTable() {
+    names[kDefaultLayer] = "Default";
+}
 
-LayerTable& LayerTable::Current() { return World::Current().registry.Get<LayerTable>(); }
+LayerTable& LayerTable::Current() {
+    return World::Current().registry.Get<LayerTable>();
+}
 
 bool LayerTable::SetName(int index, std::string name) {
     if (index < 0 || index >= kLayerCount) {

@@ -21,20 +21,21 @@ void Physics::Forget(const PhysicsScene& scene) {
     if (lastScene == &scene) lastScene = nullptr;
 }
 
-std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                           uint32_t layerMask) {
+std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                           float maxDistance, uint32_t layerMask) {
     return Scene().Raycast(origin, direction, maxDistance, layerMask);
 }
 
-std::vector<RaycastHit> Physics::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                                               float maxDistance, uint32_t layerMask) {
+std::vector<RaycastHit> Physics::SphereCastAll(const glm::vec3& origin, float radius,
+                                               const glm::vec3& direction, float maxDistance,
+                                               uint32_t layerMask) {
     std::vector<RaycastHit> hits;
     Scene().SphereCastAll(origin, radius, direction, maxDistance, hits, layerMask);
     return hits;
 }
 
-int Physics::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
-                           std::vector<RaycastHit>& hits, uint32_t layerMask) {
+int Physics::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                           float maxDistance, std::vector<RaycastHit>& hits, uint32_t layerMask) {
     return Scene().SphereCastAll(origin, radius, direction, maxDistance, hits, layerMask);
 }
 

@@ -21,14 +21,17 @@ public:
 
     // The first hit of the ray on `layerMask` within maxDistance, or none.
     static std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                             float maxDistance = kInfinity, uint32_t layerMask = LayerMask::kEverything);
+                                             float maxDistance = kInfinity,
+                                             uint32_t layerMask = LayerMask::kEverything);
 
     // Every collider the swept sphere meets, one hit each (the first contact), nearest first.
-    static std::vector<RaycastHit> SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                                                 float maxDistance = kInfinity, uint32_t layerMask = LayerMask::kEverything);
+    static std::vector<RaycastHit> SphereCastAll(const glm::vec3& origin, float radius,
+                                                 const glm::vec3& direction, float maxDistance = kInfinity,
+                                                 uint32_t layerMask = LayerMask::kEverything);
     // The same into `hits` (cleared first); returns the count.
-    static int SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
-                             std::vector<RaycastHit>& hits, uint32_t layerMask = LayerMask::kEverything);
+    static int SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                             float maxDistance, std::vector<RaycastHit>& hits,
+                             uint32_t layerMask = LayerMask::kEverything);
 
     // The current World's scene.
     static PhysicsScene& Scene();

@@ -37,21 +37,22 @@ void PhysicsScene::ForEachQueryable(uint32_t layerMask, Visit&& visit) const {
     if (stale) std::erase_if(colliders, [](const Ref<Collider>& ref) { return !ref; });
 }
 
-std::optional<RaycastHit> PhysicsScene::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                                uint32_t layerMask) const {
+std::optional<RaycastHit> PhysicsScene::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                float maxDistance, uint32_t layerMask) const {
     glm::vec3 unit;
     if (!Prepare(direction, maxDistance, 0, unit)) return std::nullopt;
     std::optional<RaycastHit> best;
     ForEachQueryable(layerMask, [&](const Collider& collider) {
         float reach = best ? best->distance : maxDistance;
-        if (std::optional<RaycastHit> hit = collider.Cast({origin, unit, reach, 0}); hit && (!best || hit->distance < best->distance))
+        if (std::optional<RaycastHit> hit = collider.Cast({origin, unit, reach, 0});
+            hit && (!best || hit->distance < best->distance))
             best = hit;
     });
     return best;
 }
 
-int PhysicsScene::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
-                                std::vector<RaycastHit>& hits, uint32_t layerMask) const {
+int PhysicsScene::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                float maxDistance, std::vector<RaycastHit>& hits, uint32_t layerMask) const {
     hits.clear();
     glm::vec3 unit;
     if (!Prepare(direction, maxDistance, radius, unit)) return 0;
@@ -62,13 +63,16 @@ int PhysicsScene::SphereCastAll(const glm::vec3& origin, float radius, const glm
     // Nearest first, ties in collider order; a handful of hits, so an insertion sort (which
     // also keeps the hot path free of allocations).
     for (size_t i = 1; i < hits.size(); ++i)
-        for (size_t j = i; j > 0 && hits[j].distance < hits[j - 1].distance; --j) std::swap(hits[j], hits[j - 1]);
+        for (size_t j = i; j > 0 && hits[j].distance < hits[j - 1].distance; --j)
+            std::swap(hits[j], hits[j - 1]);
     return int(hits.size());
 }
 
 PhysicsScene::PhysicsScene(World& world) : owner(world) {}
 
-PhysicsScene::~PhysicsScene() { Physics::Forget(*this); }
+PhysicsScene::~PhysicsScene() {
+    Physics::Forget(*this);
+}
 
 void PhysicsScene::Add(Collider& collider) {
     for (const Ref<Collider>& ref : colliders)
@@ -81,7 +85,8 @@ void PhysicsScene::Remove(Collider& collider) {
 }
 
 int PhysicsScene::colliderCount() const {
-    return int(std::count_if(colliders.begin(), colliders.end(), [](const Ref<Collider>& ref) { return bool(ref); }));
+    return int(std::count_if(colliders.begin(), colliders.end(),
+                             [](const Ref<Collider>& ref) { return bool(ref); }));
 }
 
 }  // namespace engine

@@ -33,7 +33,8 @@ public:
 
     // The first collider on `layerMask` that the ray meets within maxDistance (world units).
     // A zero direction, a negative or NaN length give none.
-    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
+    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                      float maxDistance = kInfinity,
                                       uint32_t layerMask = LayerMask::kEverything) const;
 
     // Every collider on `layerMask` that a sphere of `radius` swept along the ray meets, one

@@ -11,7 +11,10 @@ namespace engine {
 const RevolutionProfile RevolutionCollider::empty;
 
 RevolutionCollider::RevolutionCollider(const RevolutionCollider& other)
-    : Collider(other), unitShape(other.unitShape), scaledShape(other.scaledShape), scaledFor(other.scaledFor) {}
+    : Collider(other),
+      unitShape(other.unitShape),
+      scaledShape(other.scaledShape),
+      scaledFor(other.scaledFor) {}
 
 void RevolutionCollider::SetProfile(const RevolutionProfile& profile) {
     unitShape = std::make_shared<const RevolutionShape>(profile);
@@ -26,14 +29,17 @@ const RevolutionShape* RevolutionCollider::ShapeAt(const glm::vec3& worldScale) 
     glm::vec3 size = glm::abs(worldScale);
     double scale = (double(size.x) + size.y + size.z) / 3;
     if (!(scale > 1e-9)) return nullptr;  // squashed to nothing
-    double spread = std::max({std::fabs(size.x - scale), std::fabs(size.y - scale), std::fabs(size.z - scale)});
+    double spread =
+        std::max({std::fabs(size.x - scale), std::fabs(size.y - scale), std::fabs(size.z - scale)});
     if (spread > 1e-4 * scale && !warnedScale) {
         warnedScale = true;
         Log::Warning("RevolutionCollider on '" + gameObject().name + "' has a non-uniform scale (" +
                      std::to_string(worldScale.x) + ", " + std::to_string(worldScale.y) + ", " +
-                     std::to_string(worldScale.z) + "); it scales by " + std::to_string(scale) + " in every axis");
+                     std::to_string(worldScale.z) + "); it scales by " + std::to_string(scale) +
+                     " in every axis");
     }
-    scaledShape = std::make_shared<const RevolutionShape>(unitShape->profile().Scaled(scale, worldScale.y < 0));
+    scaledShape =
+        std::make_shared<const RevolutionShape>(unitShape->profile().Scaled(scale, worldScale.y < 0));
     scaledFor = worldScale;
     return scaledShape.get();
 }
@@ -44,7 +50,8 @@ Collider::LocalBounds RevolutionCollider::BoundsAt(const glm::vec3& worldScale) 
     return {shape->boundsCenter(), shape->boundsRadius()};
 }
 
-std::optional<ShapeHit> RevolutionCollider::CastAt(const ShapeCast& localCast, const glm::vec3& worldScale) const {
+std::optional<ShapeHit> RevolutionCollider::CastAt(const ShapeCast& localCast,
+                                                   const glm::vec3& worldScale) const {
     const RevolutionShape* shape = ShapeAt(worldScale);
     if (!shape) return std::nullopt;
     return shape->Cast(localCast);

@@ -11,10 +11,14 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-glm::dvec2 Direction(double angle) { return {std::cos(angle), std::sin(angle)}; }
+glm::dvec2 Direction(double angle) {
+    return {std::cos(angle), std::sin(angle)};
+}
 
 // Rotates a direction by +90 degrees in the (r, y) plane.
-glm::dvec2 Left(const glm::dvec2& v) { return {-v.y, v.x}; }
+glm::dvec2 Left(const glm::dvec2& v) {
+    return {-v.y, v.x};
+}
 
 void Include(glm::dvec2& lo, glm::dvec2& hi, const glm::dvec2& p) {
     lo = glm::min(lo, p);
@@ -56,7 +60,9 @@ RevolutionProfile RevolutionProfile::Polyline(std::span<const glm::vec2> points)
     return profile;
 }
 
-glm::vec2 RevolutionProfile::end() const { return parts.empty() ? glm::vec2(first) : glm::vec2(parts.back().end); }
+glm::vec2 RevolutionProfile::end() const {
+    return parts.empty() ? glm::vec2(first) : glm::vec2(parts.back().end);
+}
 
 RevolutionProfile& RevolutionProfile::LineTo(glm::vec2 point) {
     assert(point.x >= 0 && "a profile lives at r >= 0");
@@ -110,13 +116,15 @@ void RevolutionProfile::CheckArc([[maybe_unused]] const Segment& arc) const {
 
 glm::vec2 RevolutionProfile::minimum() const {
     glm::dvec2 lo = first, hi = first;
-    for (const Segment& s : parts) s.kind == Segment::Kind::Arc ? IncludeArc(lo, hi, s) : Include(lo, hi, s.end);
+    for (const Segment& s : parts)
+        s.kind == Segment::Kind::Arc ? IncludeArc(lo, hi, s) : Include(lo, hi, s.end);
     return glm::vec2(glm::max(lo, glm::dvec2(0, -1e30)));
 }
 
 glm::vec2 RevolutionProfile::maximum() const {
     glm::dvec2 lo = first, hi = first;
-    for (const Segment& s : parts) s.kind == Segment::Kind::Arc ? IncludeArc(lo, hi, s) : Include(lo, hi, s.end);
+    for (const Segment& s : parts)
+        s.kind == Segment::Kind::Arc ? IncludeArc(lo, hi, s) : Include(lo, hi, s.end);
     return glm::vec2(hi);
 }
 
@@ -165,7 +173,8 @@ TriangleMeshData RevolutionProfile::Triangulate(int sides, float arcStepDegrees)
                 double phi = 2 * kPi * j / sides;
                 double c = std::cos(phi), sn = std::sin(phi);
                 mesh.vertices.emplace_back(points[i].x * c, points[i].y, points[i].x * sn);
-                mesh.normals.push_back(glm::vec3(glm::normalize(glm::dvec3(normals[i].x * c, normals[i].y, normals[i].x * sn))));
+                mesh.normals.push_back(
+                    glm::vec3(glm::normalize(glm::dvec3(normals[i].x * c, normals[i].y, normals[i].x * sn))));
             }
         }
         auto at = [&](size_t ring, int column) { return base + uint32_t(ring * sides + column % sides); };
@@ -173,8 +182,10 @@ TriangleMeshData RevolutionProfile::Triangulate(int sides, float arcStepDegrees)
             bool innerOnAxis = points[i].x <= 1e-12, outerOnAxis = points[i + 1].x <= 1e-12;
             for (int j = 0; j < sides; ++j) {
                 // Counter-clockwise seen from the front: (ring i, j) -> (ring i, j+1) -> (ring i+1, j).
-                if (!innerOnAxis) mesh.indices.insert(mesh.indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j)});
-                if (!outerOnAxis) mesh.indices.insert(mesh.indices.end(), {at(i, j + 1), at(i + 1, j + 1), at(i + 1, j)});
+                if (!innerOnAxis)
+                    mesh.indices.insert(mesh.indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j)});
+                if (!outerOnAxis)
+                    mesh.indices.insert(mesh.indices.end(), {at(i, j + 1), at(i + 1, j + 1), at(i + 1, j)});
             }
         }
     }

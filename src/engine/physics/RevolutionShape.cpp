@@ -50,12 +50,17 @@ namespace {
 
 using Part = RevolutionShape::Part;  // NOLINT: shorthand inside this file only
 
-double Cross(const glm::dvec2& u, const glm::dvec2& v) { return u.x * v.y - u.y * v.x; }
-glm::dvec2 Left(const glm::dvec2& v) { return {-v.y, v.x}; }
+double Cross(const glm::dvec2& u, const glm::dvec2& v) {
+    return u.x * v.y - u.y * v.x;
+}
+glm::dvec2 Left(const glm::dvec2& v) {
+    return {-v.y, v.x};
+}
 
 bool InsideArc(const Part& arc, const glm::dvec2& direction) {
     // Arcs are at most 90 degrees, so two half-plane tests bound the wedge.
-    return Cross(arc.fromDir, direction) * arc.turn >= -1e-12 && Cross(direction, arc.toDir) * arc.turn >= -1e-12;
+    return Cross(arc.fromDir, direction) * arc.turn >= -1e-12 &&
+           Cross(direction, arc.toDir) * arc.turn >= -1e-12;
 }
 
 // The point of a line or arc nearest to q, and the front normal there.
@@ -190,14 +195,16 @@ std::optional<ShapeHit> RevolutionShape::ClosestPoint(const glm::vec3& point) co
     ShapeHit hit;
     hit.point = glm::vec3(foot);
     hit.normal = gapLength > 1e-9 ? glm::vec3(gap / gapLength)
-                                  : glm::vec3(glm::normalize(glm::dvec3(bestNormal.x * radial.x, bestNormal.y, bestNormal.x * radial.y)));
+                                  : glm::vec3(glm::normalize(glm::dvec3(bestNormal.x * radial.x, bestNormal.y,
+                                                                        bestNormal.x * radial.y)));
     hit.distance = float(gapLength);
     return hit;
 }
 
 // The span [t0, t1] of the path inside the part's extent grown by the sphere's radius (a slab
 // in y cut by a ring in r). Nothing outside it can touch the part.
-bool RevolutionShape::Window(const Path& path, const Part& part, double radius, double tMax, double& t0, double& t1) const {
+bool RevolutionShape::Window(const Path& path, const Part& part, double radius, double tMax, double& t0,
+                             double& t1) const {
     double pad = radius + part.slack;
     double yLo = part.lo.y - pad, yHi = part.hi.y + pad;
     double rOut = part.hi.x + pad, rIn = part.lo.x - pad;
@@ -228,7 +235,8 @@ bool RevolutionShape::Window(const Path& path, const Part& part, double radius, 
 
 // A line (disk, cone or cylinder): the centre crosses one of the two offset lines n·q = k at
 // distance `radius` while its foot lies on the segment.
-bool RevolutionShape::LineContact(const Path& path, const Part& part, double radius, double t0, double t1, Contact& out) const {
+bool RevolutionShape::LineContact(const Path& path, const Part& part, double radius, double t0, double t1,
+                                  Contact& out) const {
     const glm::dvec2 n = part.normal;
     bool found = false;
     auto consider = [&](double t, const glm::dvec2& q) {
@@ -285,7 +293,8 @@ bool RevolutionShape::LineContact(const Path& path, const Part& part, double rad
 
 // An arc (torus piece, or sphere when centred on the axis) or a corner circle: the centre
 // reaches distance `radius` from the circle in the meridian plane.
-bool RevolutionShape::CircleContact(const Path& path, const Part& part, double radius, double t0, double t1, Contact& out) const {
+bool RevolutionShape::CircleContact(const Path& path, const Part& part, double radius, double t0, double t1,
+                                    Contact& out) const {
     bool corner = part.kind == Part::Kind::Corner;
     glm::dvec2 c = corner ? part.a : part.center;
     double arcRadius = corner ? 0 : part.radius;
@@ -329,7 +338,8 @@ bool RevolutionShape::CircleContact(const Path& path, const Part& part, double r
             double p1 = Bs + 2 * y0 * path.d.y;
             double p0 = Cs + y0 * y0 + c.x * c.x - m * m;
             double r2 = 4 * c.x * c.x;
-            double coefficients[5] = {p0 * p0 - r2 * Cs, 2 * p1 * p0 - r2 * Bs, p1 * p1 + 2 * p2 * p0 - r2 * A, 2 * p2 * p1, p2 * p2};
+            double coefficients[5] = {p0 * p0 - r2 * Cs, 2 * p1 * p0 - r2 * Bs,
+                                      p1 * p1 + 2 * p2 * p0 - r2 * A, 2 * p2 * p1, p2 * p2};
             count = poly::RootsInInterval(coefficients, 4, t0 - tc, t1 - tc, roots);
             for (int i = 0; i < count; ++i) roots[i] += tc;
         }
@@ -378,7 +388,8 @@ std::optional<ShapeHit> RevolutionShape::Cast(const ShapeCast& cast) const {
     glm::dvec2 q0(std::sqrt(o.x * o.x + o.z * o.z), o.y);
     bool nearSome = false;
     for (const Part& part : parts) {
-        if (q0.x >= part.lo.x - radius && q0.x <= part.hi.x + radius && q0.y >= part.lo.y - radius && q0.y <= part.hi.y + radius) {
+        if (q0.x >= part.lo.x - radius && q0.x <= part.hi.x + radius && q0.y >= part.lo.y - radius &&
+            q0.y <= part.hi.y + radius) {
             nearSome = true;
             break;
         }
@@ -425,8 +436,10 @@ std::optional<ShapeHit> RevolutionShape::Cast(const ShapeCast& cast) const {
             if (part.kind == Part::Kind::Corner && radius == 0) continue;  // a ray never hits a circle
             double pad = radius + part.slack;
             if (path.rho0 > part.hi.x + pad || path.rho0 < part.lo.x - pad) continue;
-            double ta = (part.lo.y - pad - path.o.y) * inverseDy, tb = (part.hi.y + pad - path.o.y) * inverseDy;
-            double t0 = std::max(0.0, std::min(ta, tb)), t1 = std::min(found ? best.t : tMax, std::max(ta, tb));
+            double ta = (part.lo.y - pad - path.o.y) * inverseDy,
+                   tb = (part.hi.y + pad - path.o.y) * inverseDy;
+            double t0 = std::max(0.0, std::min(ta, tb)),
+                   t1 = std::min(found ? best.t : tMax, std::max(ta, tb));
             if (t0 <= t1) tryPart(part, t0, t1);
         }
         return found ? MakeHit(path, best, radius) : std::nullopt;

@@ -49,10 +49,11 @@ public:
     struct Contact;
 
 private:
-
     bool Window(const Path& path, const Part& part, double radius, double tMax, double& t0, double& t1) const;
-    bool LineContact(const Path& path, const Part& part, double radius, double t0, double t1, Contact& out) const;
-    bool CircleContact(const Path& path, const Part& part, double radius, double t0, double t1, Contact& out) const;
+    bool LineContact(const Path& path, const Part& part, double radius, double t0, double t1,
+                     Contact& out) const;
+    bool CircleContact(const Path& path, const Part& part, double radius, double t0, double t1,
+                       Contact& out) const;
     std::optional<ShapeHit> MakeHit(const Path& path, const Contact& contact, double radius) const;
 
     RevolutionProfile source;

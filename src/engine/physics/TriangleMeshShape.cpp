@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <btBulletCollisionCommon.h>
 
 #include "engine/core/Log.h"
 
@@ -14,11 +14,16 @@ namespace engine {
 
 namespace {
 
-btVector3 ToBt(const glm::dvec3& v) { return btVector3(btScalar(v.x), btScalar(v.y), btScalar(v.z)); }
-glm::dvec3 FromBt(const btVector3& v) { return glm::dvec3(v.x(), v.y(), v.z()); }
+btVector3 ToBt(const glm::dvec3& v) {
+    return btVector3(btScalar(v.x), btScalar(v.y), btScalar(v.z));
+}
+glm::dvec3 FromBt(const btVector3& v) {
+    return glm::dvec3(v.x(), v.y(), v.z());
+}
 
 // Closest point of triangle abc to p (Ericson, Real-Time Collision Detection, 5.1.5).
-glm::dvec3 ClosestOnTriangle(const glm::dvec3& p, const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& c) {
+glm::dvec3 ClosestOnTriangle(const glm::dvec3& p, const glm::dvec3& a, const glm::dvec3& b,
+                             const glm::dvec3& c) {
     glm::dvec3 ab = b - a, ac = c - a, ap = p - a;
     double d1 = glm::dot(ab, ap), d2 = glm::dot(ac, ap);
     if (d1 <= 0 && d2 <= 0) return a;
@@ -33,7 +38,8 @@ glm::dvec3 ClosestOnTriangle(const glm::dvec3& p, const glm::dvec3& a, const glm
     double vb = d5 * d2 - d1 * d6;
     if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
     double va = d3 * d6 - d5 * d4;
-    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
     double denominator = 1 / (va + vb + vc);
     return a + ab * (vb * denominator) + ac * (vc * denominator);
 }
@@ -78,7 +84,8 @@ template <class Index>
 void TriangleMeshShape::Build(std::span<const glm::vec3> vertices, std::span<const Index> indices) {
     auto data = std::make_unique<Impl>();
     data->points.reserve(vertices.size() * 3);
-    for (const glm::vec3& v : vertices) data->points.insert(data->points.end(), {btScalar(v.x), btScalar(v.y), btScalar(v.z)});
+    for (const glm::vec3& v : vertices)
+        data->points.insert(data->points.end(), {btScalar(v.x), btScalar(v.y), btScalar(v.z)});
     size_t dropped = 0;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         auto outside = [&](Index index) { return index < 0 || size_t(index) >= vertices.size(); };
@@ -86,13 +93,15 @@ void TriangleMeshShape::Build(std::span<const glm::vec3> vertices, std::span<con
             ++dropped;
             continue;
         }
-        data->triangles.insert(data->triangles.end(), {int(indices[i]), int(indices[i + 1]), int(indices[i + 2])});
+        data->triangles.insert(data->triangles.end(),
+                               {int(indices[i]), int(indices[i + 1]), int(indices[i + 2])});
     }
     if (dropped > 0)
-        Log::Warning("TriangleMeshShape: dropped " + std::to_string(dropped) + " triangles with indices beyond " +
-                     std::to_string(vertices.size()) + " points");
+        Log::Warning("TriangleMeshShape: dropped " + std::to_string(dropped) +
+                     " triangles with indices beyond " + std::to_string(vertices.size()) + " points");
     if (indices.size() % 3 != 0)
-        Log::Warning("TriangleMeshShape: " + std::to_string(indices.size()) + " indices is not a whole number of triangles");
+        Log::Warning("TriangleMeshShape: " + std::to_string(indices.size()) +
+                     " indices is not a whole number of triangles");
     if (data->triangles.empty()) return;  // nothing to hit
 
     lo = hi = vertices[size_t(data->triangles[0])];
@@ -100,16 +109,18 @@ void TriangleMeshShape::Build(std::span<const glm::vec3> vertices, std::span<con
         lo = glm::min(lo, vertices[size_t(index)]);
         hi = glm::max(hi, vertices[size_t(index)]);
     }
-    data->arrays = std::make_unique<btTriangleIndexVertexArray>(int(data->triangles.size() / 3), data->triangles.data(),
-                                                                int(3 * sizeof(int)), int(vertices.size()),
-                                                                data->points.data(), int(3 * sizeof(btScalar)));
+    data->arrays = std::make_unique<btTriangleIndexVertexArray>(
+        int(data->triangles.size() / 3), data->triangles.data(), int(3 * sizeof(int)), int(vertices.size()),
+        data->points.data(), int(3 * sizeof(btScalar)));
     data->tree = std::make_unique<btBvhTriangleMeshShape>(data->arrays.get(), true);
     impl = std::move(data);
 }
 
 TriangleMeshShape::~TriangleMeshShape() = default;
 
-int TriangleMeshShape::triangleCount() const { return impl ? int(impl->triangles.size() / 3) : 0; }
+int TriangleMeshShape::triangleCount() const {
+    return impl ? int(impl->triangles.size() / 3) : 0;
+}
 
 std::optional<ShapeHit> TriangleMeshShape::Cast(const ShapeCast& cast, glm::vec3 scale) const {
     if (!impl) return std::nullopt;
@@ -182,7 +193,8 @@ std::optional<ShapeHit> TriangleMeshShape::Cast(const ShapeCast& cast, glm::vec3
 
     btSphereShape sphere(r);
     btCollisionWorld::ClosestConvexResultCallback result(ToBt(from), ToBt(to));
-    btCollisionWorld::objectQuerySingle(&sphere, fromTransform, toTransform, &object, shape, identity, result, 0);
+    btCollisionWorld::objectQuerySingle(&sphere, fromTransform, toTransform, &object, shape, identity, result,
+                                        0);
     if (!result.hasHit()) return std::nullopt;
     hit.distance = float(result.m_closestHitFraction * tMax);
     glm::dvec3 centre = from + d * double(hit.distance);

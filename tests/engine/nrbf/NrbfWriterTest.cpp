@@ -32,7 +32,7 @@ TEST(NrbfWriter, NullRunsTakeTheFormsOfTheDotNetWriter) {
     for (const Case& c : cases) {
         Writer w;
         w.Nulls(c.count);
-        EXPECT_EQ(w.Bytes(), c.bytes) << c.count;
+        EXPECT_EQ(w.Take(), c.bytes) << c.count;
     }
 }
 
@@ -51,7 +51,7 @@ TEST(NrbfWriter, LengthPrefixesUseSevenBitGroups) {
     for (const Case& c : cases) {
         Writer w;
         w.String(1, std::string(c.length, 'a'));
-        const auto& out = w.Bytes();
+        const std::vector<uint8_t> out = w.Take();
         ASSERT_EQ(out.size(), 5 + c.prefix.size() + c.length);
         EXPECT_EQ(std::vector<uint8_t>(out.begin() + 5, out.begin() + 5 + c.prefix.size()), c.prefix) << c.length;
     }
@@ -67,7 +67,7 @@ TEST(NrbfWriter, WritesAClassRecordByteForByte) {
     w.ClassWithMembersAndTypes(4, "C", members, 2);
     const auto expected = Bytes({0x05, 4, 0, 0, 0, 1, 'C', 3, 0, 0, 0, 1, 'b', 1, 's', 1, 'c',
                                  0x00, 0x01, 0x04, 0x01, 1, 'K', 2, 0, 0, 0, 2, 0, 0, 0});
-    EXPECT_EQ(w.Bytes(), expected);
+    EXPECT_EQ(w.Take(), expected);
 }
 
 TEST(NrbfWriter, WhatItWritesReadsBack) {

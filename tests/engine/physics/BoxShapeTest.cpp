@@ -19,7 +19,9 @@ struct BoxCase {
     float distance = 0;
 };
 
-void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BoxCast : public ::testing::TestWithParam<BoxCase> {};
 
@@ -46,8 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"RayPointingAwayMisses", {0, 5, 0}, {0, 1, 0}, 0, false},
         BoxCase{"SphereOnTop", {0.3f, 5, 0.2f}, {0, -1, 0}, 0.5f, true, {0.3f, 1, 0.2f}, {0, 1, 0}, 3.5f},
         BoxCase{"SphereOnEdge", {1.3f, 5, 0}, {0, -1, 0}, 0.5f, true, {1, 1, 0}, {0.6f, 0.8f, 0}, 3.6f},
-        BoxCase{"SphereOnCorner", {1.2f, 5, 1.2f}, {0, -1, 0}, 0.5f, true, {1, 1, 1},
-                glm::vec3(0.2f, kCornerY - 1, 0.2f) / 0.5f, 5 - kCornerY},
+        BoxCase{"SphereOnCorner",
+                {1.2f, 5, 1.2f},
+                {0, -1, 0},
+                0.5f,
+                true,
+                {1, 1, 1},
+                glm::vec3(0.2f, kCornerY - 1, 0.2f) / 0.5f,
+                5 - kCornerY},
         BoxCase{"SpherePassesTheCorner", {1.4f, 5, 1.4f}, {0, -1, 0}, 0.5f, false},
         BoxCase{"SphereOverlappingAtStart", {0, 1.2f, 0}, {0, -1, 0}, 0.5f, true, {0, 1, 0}, {0, 1, 0}, 0},
         BoxCase{"SphereCentreInside", {0.2f, 0.9f, 0}, {0, -1, 0}, 0.5f, true, {0.2f, 1, 0}, {0, 1, 0}, 0}),

@@ -94,7 +94,8 @@ TEST_F(CookingScene, RaycastReturnsTheFirstHitOnTheMask) {
     EXPECT_NEAR(any->distance, 1.9f, 1e-5);  // the shelf's top at 3.1
     EXPECT_NEAR(any->normal.y, 1, 1e-5);
 
-    std::optional<RaycastHit> onPan = Physics::Raycast({0.5f, 5, 0}, {0, -1, 0}, 20, LayerMask::GetMask({"Pan"}));
+    std::optional<RaycastHit> onPan =
+        Physics::Raycast({0.5f, 5, 0}, {0, -1, 0}, 20, LayerMask::GetMask({"Pan"}));
     ASSERT_TRUE(onPan);
     EXPECT_EQ(onPan->collider, panCollider);
     EXPECT_EQ(onPan->transform(), &pan->transform());
@@ -102,7 +103,8 @@ TEST_F(CookingScene, RaycastReturnsTheFirstHitOnTheMask) {
     EXPECT_NEAR(onPan->distance, 5, 1e-5);
 
     // Beyond the lip the pan is missed and the ground is next.
-    std::optional<RaycastHit> pastLip = Physics::Raycast({1.8f, 5, 0}, {0, -2, 0}, 20, LayerMask::GetMask({"Pan"}));
+    std::optional<RaycastHit> pastLip =
+        Physics::Raycast({1.8f, 5, 0}, {0, -2, 0}, 20, LayerMask::GetMask({"Pan"}));
     ASSERT_TRUE(pastLip);
     EXPECT_EQ(pastLip->collider->gameObject().name, "Ground");
     EXPECT_NEAR(pastLip->point.y, -1.5f, 1e-5);
@@ -126,7 +128,9 @@ TEST_F(CookingScene, SphereCastAllGivesOneFirstContactPerColliderNearestFirst) {
 
     // Layers: a Default-only mask sees neither.
     std::vector<RaycastHit> none;
-    EXPECT_EQ(Physics::SphereCastAll({0.3f, 2, 0.4f}, 0.1f, {0, -1, 0}, 20, none, LayerMask::GetMask({"Default"})), 0);
+    EXPECT_EQ(
+        Physics::SphereCastAll({0.3f, 2, 0.4f}, 0.1f, {0, -1, 0}, 20, none, LayerMask::GetMask({"Default"})),
+        0);
 
     // Starting inside the shelf: it is hit at distance 0.
     std::vector<RaycastHit> fromShelf = SphereDown({0, 3, 0});
@@ -215,7 +219,8 @@ TEST_F(CookingScene, CollidersFollowTheirTransformsAtEveryQuery) {
 TEST_F(CookingScene, NonUniformScaleWarnsOnceAndScalesByTheAverage) {
     LogCapture log;
     pan->transform().SetLocalScale({1, 4, 1});  // average 2
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Physics::Raycast({float(2 * kLipR - 0.05), 5, 0}, {0, -1, 0}, 20));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Physics::Raycast({float(2 * kLipR - 0.05), 5, 0}, {0, -1, 0}, 20));
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "non-uniform scale"));
 }
@@ -225,7 +230,8 @@ TEST_F(CookingScene, DestroyedCollidersLeaveTheScene) {
     world->objects.Destroy(pan);
     world.Frames(1);
     EXPECT_EQ(Physics::Scene().colliderCount(), before - 1);
-    std::optional<RaycastHit> hit = Physics::Raycast({0.5f, 5, 0}, {0, -1, 0}, 20, LayerMask::GetMask({"Pan"}));
+    std::optional<RaycastHit> hit =
+        Physics::Raycast({0.5f, 5, 0}, {0, -1, 0}, 20, LayerMask::GetMask({"Pan"}));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->gameObject().name, "Ground");
 }
@@ -233,7 +239,8 @@ TEST_F(CookingScene, DestroyedCollidersLeaveTheScene) {
 TEST_F(CookingScene, CopiesCollideWhereTheyArePlaced) {
     GameObject* copy = world->objects.Instantiate(*pan);
     copy->transform().SetPosition({5, 0, 0});
-    std::optional<RaycastHit> hit = Physics::Raycast({5.5f, 5, 0}, {0, -1, 0}, 20, LayerMask::GetMask({"Pan"}));
+    std::optional<RaycastHit> hit =
+        Physics::Raycast({5.5f, 5, 0}, {0, -1, 0}, 20, LayerMask::GetMask({"Pan"}));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->gameObject().name, copy->name);
     EXPECT_NE(hit->collider, panCollider);
@@ -256,7 +263,7 @@ TEST(MeshCollider, HitsItsTrianglesWhereverItIsPlacedAndSharesItsTree) {
     EXPECT_NEAR(ray->normal.y, 1, 1e-5);
     std::optional<RaycastHit> below = Physics::Raycast({0, -3, 0}, {0, 1, 0}, 10);
     ASSERT_TRUE(below);
-    EXPECT_NEAR(below->normal.y, -1, 1e-5);  // two-sided, facing the ray
+    EXPECT_NEAR(below->normal.y, -1, 1e-5);                        // two-sided, facing the ray
     EXPECT_FALSE(Physics::Raycast({2.5f, 3, 0}, {0, -1, 0}, 10));  // beyond the scaled edge
 
     std::vector<RaycastHit> hits = Physics::SphereCastAll({0.5f, 3, 0.5f}, 0.25f, {0, -1, 0}, 10);

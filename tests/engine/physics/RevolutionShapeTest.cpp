@@ -25,7 +25,9 @@ struct CastCase {
     float distance = 0;
 };
 
-void PrintTo(const CastCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CastCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string Text(const glm::vec3& v) {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
@@ -48,30 +50,81 @@ TEST_P(PanCast, FindsTheHandWorkedContact) {
 
 // Centre of the sphere that rests on the fillet at r = 1.35: 0.4 from the arc's centre.
 const float kFilletSphereY = float(0.5 - std::sqrt(0.16 - 0.25 * 0.25));
-const glm::vec2 kFilletFoot = glm::vec2(1.1f, 0.5f) + 0.5f * glm::normalize(glm::vec2(0.25f, kFilletSphereY - 0.5f));
+const glm::vec2 kFilletFoot =
+    glm::vec2(1.1f, 0.5f) + 0.5f * glm::normalize(glm::vec2(0.25f, kFilletSphereY - 0.5f));
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PanCast,
     ::testing::Values(
         CastCase{"RayOnBottom", {0.5f, 5, 0}, {0, -1, 0}, 0, 10, true, {0.5f, 0, 0}, {0, 1, 0}, 5},
         CastCase{"RayOnBottomFromBelow", {0, -2, 0.5f}, {0, 1, 0}, 0, 10, true, {0, 0, 0.5f}, {0, -1, 0}, 2},
-        CastCase{"RayOnFillet", {0, 5, -1.35f}, {0, -1, 0}, 0, 10, true,
-                 {0, float(0.5 - 0.25 * s3), -1.35f}, {0, float(s3 / 2), 0.5f}, float(5 - (0.5 - 0.25 * s3))},
-        CastCase{"RayOnWall", {1.6f, 5, 0}, {0, -1, 0}, 0, 10, true,
-                 {1.6f, float(kArcEndY + (1.6 - kArcEndR) * s3), 0}, {float(-s3 / 2), 0.5f, 0},
+        CastCase{"RayOnFillet",
+                 {0, 5, -1.35f},
+                 {0, -1, 0},
+                 0,
+                 10,
+                 true,
+                 {0, float(0.5 - 0.25 * s3), -1.35f},
+                 {0, float(s3 / 2), 0.5f},
+                 float(5 - (0.5 - 0.25 * s3))},
+        CastCase{"RayOnWall",
+                 {1.6f, 5, 0},
+                 {0, -1, 0},
+                 0,
+                 10,
+                 true,
+                 {1.6f, float(kArcEndY + (1.6 - kArcEndR) * s3), 0},
+                 {float(-s3 / 2), 0.5f, 0},
                  float(5 - (kArcEndY + (1.6 - kArcEndR) * s3))},
-        CastCase{"RayOutwardHitsWallFromInside", {0, 0.3f, 0}, {1, 0, 0}, 0, 10, true,
-                 {float(kArcEndR + 0.05 / s3), 0.3f, 0}, {float(-s3 / 2), 0.5f, 0}, float(kArcEndR + 0.05 / s3)},
+        CastCase{"RayOutwardHitsWallFromInside",
+                 {0, 0.3f, 0},
+                 {1, 0, 0},
+                 0,
+                 10,
+                 true,
+                 {float(kArcEndR + 0.05 / s3), 0.3f, 0},
+                 {float(-s3 / 2), 0.5f, 0},
+                 float(kArcEndR + 0.05 / s3)},
         CastCase{"RayBeyondLipMisses", {1.7f, 5, 0}, {0, -1, 0}, 0, 10, false},
         CastCase{"RayTooShort", {0.5f, 5, 0}, {0, -1, 0}, 0, 4.9f, false},
         CastCase{"SphereOnBottom", {0.5f, 5, 0}, {0, -1, 0}, 0.1f, 10, true, {0.5f, 0, 0}, {0, 1, 0}, 4.9f},
         CastCase{"SphereOnAxis", {0, 1, 0}, {0, -1, 0}, 0.1f, 10, true, {0, 0, 0}, {0, 1, 0}, 0.9f},
-        CastCase{"SphereOnFillet", {1.35f, 5, 0}, {0, -1, 0}, 0.1f, 10, true, {kFilletFoot.x, kFilletFoot.y, 0},
-                 glm::normalize(glm::vec3(1.35f - kFilletFoot.x, kFilletSphereY - kFilletFoot.y, 0)), 5 - kFilletSphereY},
-        CastCase{"SphereOnLipFromOutside", {-3, float(kLipY), 0}, {1, 0, 0}, 0.1f, 10, true,
-                 {float(-kLipR), float(kLipY), 0}, {-1, 0, 0}, float(3 - kLipR - 0.1)},
-        CastCase{"SphereUnderBottom", {0.3f, -1, 0.3f}, {0, 1, 0}, 0.1f, 10, true, {0.3f, 0, 0.3f}, {0, -1, 0}, 0.9f},
-        CastCase{"SphereOverlappingAtStart", {0.2f, 0.05f, 0}, {0, -1, 0}, 0.1f, 10, true, {0.2f, 0, 0}, {0, 1, 0}, 0},
+        CastCase{"SphereOnFillet",
+                 {1.35f, 5, 0},
+                 {0, -1, 0},
+                 0.1f,
+                 10,
+                 true,
+                 {kFilletFoot.x, kFilletFoot.y, 0},
+                 glm::normalize(glm::vec3(1.35f - kFilletFoot.x, kFilletSphereY - kFilletFoot.y, 0)),
+                 5 - kFilletSphereY},
+        CastCase{"SphereOnLipFromOutside",
+                 {-3, float(kLipY), 0},
+                 {1, 0, 0},
+                 0.1f,
+                 10,
+                 true,
+                 {float(-kLipR), float(kLipY), 0},
+                 {-1, 0, 0},
+                 float(3 - kLipR - 0.1)},
+        CastCase{"SphereUnderBottom",
+                 {0.3f, -1, 0.3f},
+                 {0, 1, 0},
+                 0.1f,
+                 10,
+                 true,
+                 {0.3f, 0, 0.3f},
+                 {0, -1, 0},
+                 0.9f},
+        CastCase{"SphereOverlappingAtStart",
+                 {0.2f, 0.05f, 0},
+                 {0, -1, 0},
+                 0.1f,
+                 10,
+                 true,
+                 {0.2f, 0, 0},
+                 {0, 1, 0},
+                 0},
         CastCase{"SpherePassesOutside", {2, 5, 0}, {0, -1, 0}, 0.1f, 10, false}),
     [](const auto& info) { return info.param.name; });
 
@@ -100,7 +153,8 @@ TEST(RevolutionProfile, TriangulationLiesOnTheSurfaceWithItsFrontNormals) {
     // Every triangle faces its vertices' normals (counter-clockwise from the front); none is a
     // sliver at the axis.
     for (size_t t = 0; t < mesh.indices.size(); t += 3) {
-        glm::vec3 a = mesh.vertices[mesh.indices[t]], b = mesh.vertices[mesh.indices[t + 1]], c = mesh.vertices[mesh.indices[t + 2]];
+        glm::vec3 a = mesh.vertices[mesh.indices[t]], b = mesh.vertices[mesh.indices[t + 1]],
+                  c = mesh.vertices[mesh.indices[t + 2]];
         glm::vec3 face = glm::cross(b - a, c - a);
         ASSERT_GT(glm::length(face), 1e-6f);
         EXPECT_GT(glm::dot(face, mesh.normals[mesh.indices[t]]), 0);
@@ -127,7 +181,8 @@ TEST(RevolutionShape, ConeApexAndSphericalCapHaveExactContacts) {
     cap.LineTo({1e-4f, -2});  // a tiny flat centre, then the sphere
     cap.TurnArc(2, 60);
     RevolutionShape bowl(cap);
-    std::optional<ShapeHit> inside = bowl.Cast({{0.5f, 0, 0.5f}, glm::normalize(glm::vec3(1, -1, 0)), 10, 0.25f});
+    std::optional<ShapeHit> inside =
+        bowl.Cast({{0.5f, 0, 0.5f}, glm::normalize(glm::vec3(1, -1, 0)), 10, 0.25f});
     ASSERT_TRUE(inside);
     // The centre stops 1.75 from the sphere's centre (the origin), along the cast.
     glm::vec3 centre = glm::vec3(0.5f, 0, 0.5f) + inside->distance * glm::normalize(glm::vec3(1, -1, 0));
@@ -176,7 +231,8 @@ TEST(RevolutionShape, MatchesAMarchedReferenceFromEveryDirection) {
             glm::vec3 origin(random.Range(-2.0f, 2.0f), random.Range(0.6f, 1.5f), random.Range(-2.0f, 2.0f));
             glm::vec3 target(random.Range(-1.0f, 1.0f), random.Range(-0.3f, 0.3f), random.Range(-1.0f, 1.0f));
             if (i % 5 == 0) target = origin - glm::vec3(0, 2, 0);  // straight down, the closed form
-            if (i % 5 == 1) target = origin + glm::vec3(2e-5f * float(i % 7), -2, 1e-6f);  // nearly straight down
+            if (i % 5 == 1)
+                target = origin + glm::vec3(2e-5f * float(i % 7), -2, 1e-6f);  // nearly straight down
             float radius = i % 3 == 0 ? 0.2f : 0.05f;
             ShapeCast cast{origin, glm::normalize(target - origin), 4, radius};
             std::optional<ShapeHit> exact = shape.Cast(cast);
@@ -186,8 +242,10 @@ TEST(RevolutionShape, MatchesAMarchedReferenceFromEveryDirection) {
                 // Only a graze may fall either way: the closest pass is within the marching slack.
                 float closest = 1e9f;
                 for (float t = 0; t <= 4; t += 1e-3f)
-                    closest = std::min(closest, shape.ClosestPoint(cast.origin + t * cast.direction)->distance);
-                EXPECT_NEAR(closest, radius, 1e-3f) << (exact ? "only the exact cast hits" : "only the march hits");
+                    closest =
+                        std::min(closest, shape.ClosestPoint(cast.origin + t * cast.direction)->distance);
+                EXPECT_NEAR(closest, radius, 1e-3f)
+                    << (exact ? "only the exact cast hits" : "only the march hits");
                 continue;
             }
             if (!exact) continue;
@@ -234,14 +292,17 @@ TEST(RevolutionShape, AgreesWithBulletOnTheTriangulatedPan) {
         float r = random.Range(0.0f, 1.9f);
         glm::vec3 origin(r * std::cos(angle), random.Range(1.0f, 2.0f), r * std::sin(angle));
         glm::vec3 direction(0, -1, 0);
-        if (i % 4 == 1) direction = glm::normalize(glm::vec3(random.Range(-0.3f, 0.3f), -1, random.Range(-0.3f, 0.3f)));
-        if (i % 4 == 2) direction = glm::normalize(glm::vec3(random.Range(-1.0f, 1.0f), random.Range(-1.0f, -0.2f), random.Range(-1.0f, 1.0f)));
+        if (i % 4 == 1)
+            direction = glm::normalize(glm::vec3(random.Range(-0.3f, 0.3f), -1, random.Range(-0.3f, 0.3f)));
+        if (i % 4 == 2)
+            direction = glm::normalize(
+                glm::vec3(random.Range(-1.0f, 1.0f), random.Range(-1.0f, -0.2f), random.Range(-1.0f, 1.0f)));
         float castRadius = i % 4 == 3 ? 0.0f : radius;
         ShapeCast cast{origin, direction, 4, castRadius};
         std::optional<ShapeHit> exact = pan.Cast(cast);
         std::optional<ShapeHit> reference = triangles.Cast(cast);
-        SCOPED_TRACE("cast " + std::to_string(i) + " from " + Text(origin) + " along " + Text(direction) + ", radius " +
-                     std::to_string(castRadius));
+        SCOPED_TRACE("cast " + std::to_string(i) + " from " + Text(origin) + " along " + Text(direction) +
+                     ", radius " + std::to_string(castRadius));
         if (!exact && !reference) {
             ++bothMissed;
             continue;
@@ -252,7 +313,8 @@ TEST(RevolutionShape, AgreesWithBulletOnTheTriangulatedPan) {
         };
         if (exact.has_value() != reference.has_value()) {
             const ShapeHit& only = exact ? *exact : *reference;
-            EXPECT_TRUE(nearLip(only)) << "only " << (exact ? "the analytic shape" : "Bullet") << " hits, at " << Text(only.point);
+            EXPECT_TRUE(nearLip(only))
+                << "only " << (exact ? "the analytic shape" : "Bullet") << " hits, at " << Text(only.point);
             continue;
         }
         if (nearLip(*exact)) continue;
@@ -260,7 +322,8 @@ TEST(RevolutionShape, AgreesWithBulletOnTheTriangulatedPan) {
         double incidence = std::max(0.2, double(std::fabs(glm::dot(exact->normal, direction))));
         EXPECT_NEAR(exact->distance, reference->distance, (sag + bulletGap) / incidence + 1e-4);
         EXPECT_LT(glm::distance(exact->point, reference->point), pointTolerance / incidence);
-        EXPECT_LT(std::acos(std::min(1.0f, glm::dot(exact->normal, reference->normal))), normalTolerance * 1.2 + 1e-3);
+        EXPECT_LT(std::acos(std::min(1.0f, glm::dot(exact->normal, reference->normal))),
+                  normalTolerance * 1.2 + 1e-3);
         ++compared;
     }
     EXPECT_GT(compared, 250);

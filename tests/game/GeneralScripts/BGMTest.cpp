@@ -198,16 +198,17 @@ TEST_F(BGMTest, LoopsFromSixtyBackToTenWithAScheduledCrossFadeAndHandOver) {
     int fadeFrames = 0;
     bool handedOver = false;
     for (int i = 0; i < 120 && !handedOver; ++i) {
+        const float before = track->currentTime;  // what this frame's cross-fade step sees
         world.Frames(1);
         if (track->currentIndex == 1) {
             handedOver = true;
             break;
         }
-        if (track->currentTime > 59.8f && first->volume() < v) {
+        if (before >= 59.8f) {
             ++fadeFrames;
+            const float f = std::min(1.0f, (before - 59.8f) / 0.2f);
+            EXPECT_NEAR(second->volume(), v * f, 1e-5f);
             EXPECT_NEAR(first->volume() + second->volume(), v, 1e-5f);
-            const float f = (track->currentTime - 59.8f) / 0.2f;
-            EXPECT_NEAR(second->volume(), v * std::min(1.0f, f), 0.02f);
         } else {
             EXPECT_EQ(second->volume(), 0.0f);
         }

@@ -24,8 +24,9 @@ nlohmann::json Manifest() {
 }
 
 TEST(SoundAssets, TheManifestNamesEveryEffectTheGamePlaysOnce) {
+    const nlohmann::json manifest = Manifest();
     std::set<std::string> names;
-    for (const auto& clip : Manifest()["clips"]) EXPECT_TRUE(names.insert(clip["id"].get<std::string>()).second);
+    for (const auto& clip : manifest["clips"]) EXPECT_TRUE(names.insert(clip["id"].get<std::string>()).second);
     for (const char* id : {"fail", "success", "flip", "slap", "applause", "star", "point", "OpenWindow", "CloseWindow",
                            "Button", "Disabled"})
         EXPECT_EQ(names.count(id), 1u) << id;
@@ -33,7 +34,8 @@ TEST(SoundAssets, TheManifestNamesEveryEffectTheGamePlaysOnce) {
 
 TEST(SoundAssets, EveryGeneratedClipDecodes) {
     if (!std::filesystem::exists(kSounds)) GTEST_SKIP() << "sounds not generated in this build tree";
-    for (const auto& clip : Manifest()["clips"]) {
+    const nlohmann::json manifest = Manifest();
+    for (const auto& clip : manifest["clips"]) {
         const std::string path = (std::filesystem::path(TOSSPAN_BUILD_ASSET_DIR) / std::string(clip["file"])).string();
         auto decoded = engine::AudioClip::Load(path);
         ASSERT_TRUE(decoded) << path;

@@ -1,0 +1,306 @@
+// tosspan-save: reads and writes Tosspan's save data with the game's own codecs, for players
+// and for us (inspecting and repairing saves, attaching them to bug reports). docs/save-format.md
+// describes the formats.
+//
+//   tosspan-save dump PATH          node list of a save folder, data.bin, data.txt or Base64 file
+//   tosspan-save convert IN OUT     data.bin / data.txt / JSON  ->  OUT's extension (.bin .txt .json)
+//   tosspan-save store [DATADIR]    key-value store entries as JSON lines
+//   tosspan-save decode TEXT        a Base64 "generic" value or index entry as JSON ("-": stdin)
+//
+// Exit status: 0 done, 1 the input cannot be read (one line on stderr), 2 wrong usage.
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/GeneralAsset/Prefs.h"
+#include "game/GeneralAsset/SaveFileIo.h"
+#include "game/GeneralAsset/TextGenerator.h"
+#include "game/GeneralAsset/Serialization/BinaryCodec.h"
+#include "game/GeneralAsset/Serialization/GenericValue.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using Nodes = std::vector<Prefs::Node>;
+
+namespace {
+
+// Why a command could not do its work; printed as one line.
+struct Failure {
+    std::string message;
+};
+
+// Holds what the codecs log while the tool works, so a failure prints one line: ours, with the
+// codec's first complaint after it.
+class QuietLog {
+public:
+    QuietLog() {
+        previous = engine::Logger::Process().SetSink([this](engine::LogLevel level, std::string_view message) {
+            if (level != engine::LogLevel::Info && first.empty()) first = message;
+        });
+    }
+    ~QuietLog() { engine::Logger::Process().SetSink(std::move(previous)); }
+    std::string Detail() const { return first.empty() ? std::string() : ": " + first; }
+    void Clear() { first.clear(); }
+
+private:
+    engine::Logger::Sink previous;
+    std::string first;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::optional<std::string> content = SaveFileIo::Read(path);
+    if (!content) throw Failure{"cannot read " + path};
+    return *content;
+}
+
+std::span<const uint8_t> Bytes(const std::string& text) {
+    return std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+std::string_view TrimmedStart(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark
+    size_t first = text.find_first_not_of(" \t\r\n");
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+// --- JSON forms ---
+
+Json FloatJson(float value) {
+    // JSON has no NaN or infinity; those go as the text the save formats use.
+    if (!std::isfinite(value)) return PrefsTags::FormatFloat(value);
+    // The shortest decimal that reads back to the same float, not the float widened to double.
+    return std::stod(PrefsTags::FormatFloat(value));
+}
+
+Json StringJson(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
+
+Json NodeJson(const Prefs::Node& node) {
+    Json object = Json::object();
+    object["isPending"] = node.isPending;
+    object["isDeleted"] = node.isDeleted;
+    object["isUsed"] = node.isUsed;
+    object["path"] = StringJson(node.path);
+    object["type"] = StringJson(node.type);
+    object["value_int"] = node.value_int;
+    object["value_float"] = FloatJson(node.value_float);
+    object["value_string"] = StringJson(node.value_string);
+    return object;
+}
+
+Json NodesJson(const Nodes& nodes) {
+    Json array = Json::array();
+    for (const Prefs::Node& node : nodes) array.push_back(NodeJson(node));
+    return array;
+}
+
+std::optional<std::string> StringField(const Json& object, const char* name, size_t index) {
+    if (!object.contains(name) || object[name].is_null()) return std::nullopt;
+    if (!object[name].is_string()) throw Failure{"node " + std::to_string(index) + ": " + name + " is not a string or null"};
+    return object[name].get<std::string>();
+}
+
+Nodes NodesFromJson(const std::string& text) {
+    Json array = Json::parse(text, nullptr, false);
+    if (array.is_discarded() || !array.is_array()) throw Failure{"not a JSON array of nodes"};
+    Nodes nodes;
+    for (size_t i = 0; i < array.size(); ++i) {
+        const Json& object = array[i];
+        if (!object.is_object()) throw Failure{"node " + std::to_string(i) + " is not an object"};
+        Prefs::Node node;
+        auto flag = [&](const char* name) {
+            if (!object.contains(name)) return false;
+            if (!object[name].is_boolean()) throw Failure{"node " + std::to_string(i) + ": " + name + " is not true or false"};
+            return object[name].get<bool>();
+        };
+        node.isPending = flag("isPending");
+        node.isDeleted = flag("isDeleted");
+        node.isUsed = flag("isUsed");
+        node.path = StringField(object, "path", i);
+        node.type = StringField(object, "type", i);
+        if (object.contains("value_int")) {
+            const Json& value = object["value_int"];
+            if (!value.is_number_integer() || value.get<int64_t>() < INT32_MIN || value.get<int64_t>() > INT32_MAX)
+                throw Failure{"node " + std::to_string(i) + ": value_int is not a 32-bit integer"};
+            node.value_int = int32_t(value.get<int64_t>());
+        }
+        if (object.contains("value_float")) {
+            const Json& value = object["value_float"];
+            std::optional<float> parsed;
+            if (value.is_number()) parsed = float(value.get<double>());
+            if (value.is_string()) parsed = PrefsTags::ParseFloat(value.get<std::string>());
+            if (!parsed) throw Failure{"node " + std::to_string(i) + ": value_float is not a number"};
+            node.value_float = *parsed;
+        }
+        node.value_string = StringField(object, "value_string", i);
+        nodes.push_back(std::move(node));
+    }
+    return nodes;
+}
+
+// --- reading node lists ---
+
+Nodes DecodeBinary(const std::string& bytes, const std::string& where, QuietLog& log) {
+    std::optional<Nodes> nodes = PrefsGeneric<Nodes>::Decode(Bytes(bytes));
+    if (!nodes) throw Failure{where + " is not a node list" + log.Detail()};
+    return *nodes;
+}
+
+// A node list from a file, by its content: a binary stream, the text encoding, a JSON array or
+// Base64 text of a binary stream.
+Nodes ReadNodes(const std::string& path, bool allowJson) {
+    QuietLog log;
+    std::error_code error;
+    if (fs::is_directory(path, error)) {
+        for (const char* name : {"/data.bin", "/data.txt"})
+            if (fs::exists(path + name, error)) return ReadNodes(path + name, false);
+        throw Failure{path + " holds neither data.bin nor data.txt"};
+    }
+    std::string content = ReadFile(path);
+    std::string_view start = TrimmedStart(content);
+    if (!content.empty() && content[0] == '\0') return DecodeBinary(content, path, log);  // a stream header
+    if (start.substr(0, 7) == "<nodes>" || start.substr(0, 6) == "<node>") return Prefs::TextToNodes(content);
+    if (allowJson && start.substr(0, 1) == "[") return NodesFromJson(content);
+    if (std::optional<std::vector<uint8_t>> stream = GenericTextToStream(content)) {
+        std::optional<Nodes> nodes = PrefsGeneric<Nodes>::Decode(*stream);
+        if (nodes) return *nodes;
+    }
+    throw Failure{path + " is not a save (binary, text or Base64)" + log.Detail()};
+}
+
+// --- commands ---
+
+int Dump(const std::string& path) {
+    std::cout << NodesJson(ReadNodes(path, false)).dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+    return 0;
+}
+
+int Convert(const std::string& in, const std::string& out) {
+    std::string extension = fs::path(out).extension().string();
+    if (extension != ".bin" && extension != ".txt" && extension != ".json")
+        throw Failure{"the output must end in .bin, .txt or .json: " + out};
+    Nodes nodes = ReadNodes(in, true);
+    SaveStatus written;
+    if (extension == ".bin") {
+        written = SaveFileIo::Write(out, PrefsGeneric<Nodes>::Encode(nodes), true);
+    } else if (extension == ".txt") {
+        size_t dropped = 0;
+        for (const Prefs::Node& node : nodes) dropped += !node.isUsed || node.isDeleted;
+        if (dropped) std::cerr << "tosspan-save: the text encoding leaves out " << dropped << " unused or deleted nodes\n";
+        written = TextGenerator(nodes).GenerateText(out);
+    } else {
+        written = SaveFileIo::Write(out, NodesJson(nodes).dump(2, ' ', false, Json::error_handler_t::replace) + "\n", true);
+    }
+    if (!written) throw Failure{written.error};
+    return 0;
+}
+
+int Store(const std::string& dataDir) {
+    QuietLog log;
+    std::string path = dataDir + "/" + engine::KeyValueStore::kFileName;
+    std::string error;
+    std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::OpenReadOnly(path, &error);
+    if (!store) throw Failure{"cannot read the store " + path + ": " + error};
+    for (const auto& [key, entry] : store->Entries()) {
+        Json line = Json::object();
+        line["key"] = key;
+        line["kind"] = std::string(engine::ToString(entry.kind));
+        switch (entry.kind) {
+        case engine::StoreKind::Int: line["value"] = entry.intValue; break;
+        case engine::StoreKind::Float: line["value"] = FloatJson(entry.floatValue); break;
+        case engine::StoreKind::String: line["value"] = entry.stringValue; break;
+        }
+        std::cout << line.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
+    }
+    return 0;
+}
+
+const char* LanguageName(LanguageType language) {
+    switch (language) {
+    case LanguageType::En: return "En";
+    case LanguageType::Jp: return "Jp";
+    case LanguageType::Id: return "Id";
+    }
+    return nullptr;
+}
+
+const char* KindName(DateTimeKind kind) {
+    switch (kind) {
+    case DateTimeKind::Unspecified: return "Unspecified";
+    case DateTimeKind::Utc: return "Utc";
+    case DateTimeKind::Local: return "Local";
+    }
+    return "Unspecified";
+}
+
+int Decode(std::string text) {
+    if (text == "-") text.assign(std::istreambuf_iterator<char>(std::cin), {});
+    QuietLog log;
+    std::optional<std::vector<uint8_t>> stream = GenericTextToStream(text);
+    if (!stream) throw Failure{"not Base64 text" + log.Detail()};
+    std::string firstComplaint;
+    Json out = Json::object();
+    // Each decoder refuses a stream whose root is not its graph.
+    if (std::optional<std::vector<std::string>> strings = DecodeStringList(*stream)) {
+        out["root"] = "string_list";
+        out["count"] = strings->size();
+        out["strings"] = *strings;
+    } else if (std::optional<LanguageType> language = DecodeLanguageType(*stream)) {
+        out["root"] = "enum";
+        out["type"] = "LanguageType";
+        out["value"] = int(*language);
+        const char* name = LanguageName(*language);
+        out["name"] = name ? Json(name) : Json(nullptr);
+    } else if (std::optional<DateTime> when = DecodeDateTime(*stream)) {
+        out["root"] = "datetime";
+        out["ticks"] = when->ticks;
+        out["kind"] = KindName(when->kind);
+    } else if (std::optional<Nodes> nodes = PrefsGeneric<Nodes>::Decode(*stream)) {
+        out["root"] = "node_list";
+        out["count"] = nodes->size();
+        out["nodes"] = NodesJson(*nodes);
+    } else {
+        throw Failure{"not a stream of a list, a language, a date-time or a node list" + log.Detail()};
+    }
+    std::cout << out.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+    return 0;
+}
+
+int Usage() {
+    std::cerr << "usage: tosspan-save dump PATH\n"
+                 "       tosspan-save convert IN OUT      (OUT ends in .bin, .txt or .json)\n"
+                 "       tosspan-save store [DATADIR]\n"
+                 "       tosspan-save decode TEXT         (TEXT \"-\" reads standard input)\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return Usage();
+    const std::string& command = args[0];
+    try {
+        if (command == "dump" && args.size() == 2) return Dump(args[1]);
+        if (command == "convert" && args.size() == 3) return Convert(args[1], args[2]);
+        if (command == "store" && args.size() <= 2) return Store(args.size() == 2 ? args[1] : engine::DefaultDataPath());
+        if (command == "decode" && args.size() == 2) return Decode(args[1]);
+    } catch (const Failure& failure) {
+        std::cerr << "tosspan-save: " << failure.message << "\n";
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << "tosspan-save: " << error.what() << "\n";
+        return 1;
+    }
+    return Usage();
+}

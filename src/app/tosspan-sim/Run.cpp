@@ -1,0 +1,51 @@
+// tosspan-sim run SCENARIO.json [--foods DIR]
+// Replays a cooking scenario without a window and prints what happened, one JSON object per
+// line (docs/scenario-format.md).
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "Commands.h"
+#include "game/Scripts/SandboxScene.h"
+#include "game/Scripts/Scenario.h"
+
+int RunScenario(int argc, char** argv) {
+    std::string path, foods = SandboxScene::DefaultFoodFolder();
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--foods") == 0 && i + 1 < argc) {
+            foods = argv[++i];
+        } else if (path.empty()) {
+            path = argv[i];
+        } else {
+            std::fprintf(stderr, "usage: tosspan-sim run SCENARIO.json [--foods DIR]\n");
+            return 2;
+        }
+    }
+    if (path.empty()) {
+        std::fprintf(stderr, "usage: tosspan-sim run SCENARIO.json [--foods DIR]\n");
+        return 2;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "tosspan-sim run: cannot read %s\n", path.c_str());
+        return 1;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto scenario = Scenario::Parse(text.str(), &error);
+    if (!scenario) {
+        std::fprintf(stderr, "tosspan-sim run: %s: %s\n", path.c_str(), error.c_str());
+        return 1;
+    }
+    std::ostringstream out;
+    if (!scenario->Run(out, foods, &error)) {
+        std::fprintf(stderr, "tosspan-sim run: %s: %s\n", path.c_str(), error.c_str());
+        return 1;
+    }
+    std::cout << out.str();
+    return 0;
+}

@@ -1,0 +1,308 @@
+#include "game/Scripts/Scenario.h"
+
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "game/Effect/SizzleSound.h"
+#include "game/FlyingPan/FryingPan.h"
+#include "game/FlyingPan/Move.h"
+#include "game/FlyingPan/Oil.h"
+#include "game/Food/Deformable.h"
+#include "game/Food/Food.h"
+#include "game/Food/FoodLibrary.h"
+#include "game/Game/Game.h"
+#include "game/Game/Sensitivity.h"
+#include "game/Scripts/Dish.h"
+#include "game/Scripts/FoodController.h"
+#include "game/Scripts/SandboxScene.h"
+#include "game/Stove/Stove.h"
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+glm::vec3 ReadVec3(const nlohmann::json& j) {
+    if (!j.is_array() || j.size() != 3) throw std::runtime_error("expected [x, y, z]");
+    return glm::vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+}
+
+// Numbers as printed: rounded to 1e-6 so the text does not show float noise, never "-0".
+double Num(float v) {
+    double r = std::round(double(v) * 1e6) / 1e6;
+    return r == 0 ? 0.0 : r;
+}
+Json Vec(const glm::vec3& v) { return Json::array({Num(v.x), Num(v.y), Num(v.z)}); }
+
+const char* StateName(Food::State s) {
+    switch (s) {
+        case Food::State::InAir: return "InAir";
+        case Food::State::OnPan: return "OnPan";
+        case Food::State::OnDish: return "OnDish";
+        case Food::State::OnGround: return "OnGround";
+    }
+    return "InAir";
+}
+
+std::filesystem::path MakeDataFolder() {
+    static std::atomic<int> counter{0};
+    auto path = std::filesystem::temp_directory_path() /
+                ("tosspan-scenario-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+// Plays the scenario from inside the frame: its routine runs right after the drag reader's, so
+// a scripted pan move replaces the reader's delta before the pan applies it.
+class ScenarioDriver : public engine::Component {
+public:
+    const Scenario* scenario = nullptr;
+    SandboxScene::Handles scene;
+    std::vector<engine::Ref<Food>> foods;  // placed first, then spawned, in order
+    std::ostream* out = nullptr;
+    int frame = 0;
+
+    void Start() override { StartRoutine("CR_Drive", Drive()); }
+
+    int IndexOf(const Food& food) const {
+        for (size_t i = 0; i < foods.size(); ++i)
+            if (foods[i].get() == &food) return int(i);
+        return -1;
+    }
+
+    void Event(std::string_view event, Food& food) {
+        Json line;
+        line["frame"] = frame;
+        line["event"] = std::string(event);
+        line["food"] = IndexOf(food);
+        if (event == "Flip") {
+            const FoodStatus* s = scene.game->StatusOf(&food);
+            line["count"] = s ? s->count_flip : 0;
+        } else {
+            line["faceUp"] = food.faceUp;
+            line["position"] = Vec(food.transform().position());
+            line["velocity"] = Vec(food.velocity);
+        }
+        *out << line.dump() << '\n';
+    }
+
+private:
+    void ApplyFrame(int f) {
+        for (const Scenario::PanMove& m : scenario->pan)
+            if (m.frame == f) Move::SetDelta(glm::vec3(m.move.x, 0, m.move.z));
+        bool forbid = false;
+        for (const auto& [from, to] : scenario->forbidMove) forbid = forbid || (f >= from && f <= to);
+        if (forbid) {
+            scene.pan->ForbitMove("Scenario", 15);
+        } else {
+            scene.pan->CancelMove("Scenario");
+        }
+        if (scenario->bringDish && *scenario->bringDish == f) scene.dish->Bring();
+    }
+
+    // What the start of an attempt does for each of its foods.
+    void Enlist(Food* food) {
+        if (scenario->raw) food->TurnRaw();
+        if (scenario->fire) food->MakeSizzle();
+        scene.game->AddFood(food);
+    }
+
+    engine::Routine Drive() {
+        const Scenario& s = *scenario;
+        ApplyFrame(0);
+        scene.pan->Enter();
+        Game* game = scene.game;
+        if (s.fire) {
+            game->isInGame = true;
+            game->fireOn = true;
+            scene.stove->Enter();
+            scene.oil->StartOil();
+            if (SizzleSound* sound = SizzleSound::instance()) sound->Enter();
+        }
+        if (s.oil) scene.oil->oilLevel = std::clamp(*s.oil, 0.0f, 1.0f);
+        for (const Scenario::FoodPlacement& p : s.foods) {
+            Food* source = scene.library->GetFood(p.kind);
+            engine::GameObject* copy = engine::Instantiate(source->gameObject());
+            copy->SetActive(true);
+            Food* food = copy->GetComponent<Food>();
+            copy->transform().SetPosition(p.position);
+            if (!p.faceUp) {
+                food->faceUp = false;
+                copy->transform().Rotate(glm::vec3(180, 0, 0), engine::Space::Self);
+            }
+            foods.push_back(food);
+            food->BeginSimulation();
+            food->velocity = p.velocity;
+            Enlist(food);
+        }
+        if (s.fire && s.spawn.empty()) scene.pan->AllowMove("Game", 1);
+        engine::RoutineHandle spawning;
+        if (!s.spawn.empty()) {
+            std::vector<Food*> templates;
+            for (const std::string& kind : s.spawn) templates.push_back(scene.library->GetFood(kind));
+            spawning = scene.spawner->InstantiateFood(templates);
+        }
+        bool spawnPending = !s.spawn.empty();
+        for (;;) {
+            co_await engine::NextFrame();
+            ++frame;
+            ApplyFrame(frame);
+            if (spawnPending && !spawning.IsRunning()) {
+                spawnPending = false;
+                if (scene.spawner->currentFoods)
+                    for (auto& ref : *scene.spawner->currentFoods)
+                        if (Food* food = ref.get()) {
+                            foods.push_back(food);
+                            Enlist(food);
+                        }
+                if (s.fire) scene.pan->AllowMove("Game", 1);
+            }
+        }
+    }
+};
+
+void WriteFinal(std::ostream& out, const ScenarioDriver& driver, int frames) {
+    const SandboxScene::Handles& h = driver.scene;
+    Json final;
+    final["frame"] = frames;
+    final["pan"] = Vec(h.pan->transform().position());
+    Json dish;
+    dish["position"] = Vec(h.dish->transform().position());
+    dish["active"] = h.dish->gameObject().activeSelf();
+    dish["brought"] = h.dish->brought;
+    final["dish"] = dish;
+    final["oil"] = Num(h.oil->oilLevel);
+    Json list = Json::array();
+    for (const auto& ref : driver.foods) {
+        Food* f = ref.get();
+        if (!f || f->IsDestroyed()) {
+            list.push_back(nullptr);
+            continue;
+        }
+        Json food;
+        food["kind"] = f->id;
+        food["state"] = StateName(f->state);
+        food["position"] = Vec(f->transform().position());
+        food["velocity"] = Vec(f->velocity);
+        food["angularVelocity"] = Vec(f->angularVelocity);
+        food["faceUp"] = f->faceUp;
+        food["isStuckToPan"] = f->isStuckToPan();
+        int raw = 0, ckd = 0, brn = 0, points = 0;
+        if (Deformable* d = f->deformable()) {
+            d->GetRawCkdBrn(raw, ckd, brn);
+            points = int(d->cols.size());
+        }
+        food["points"] = points;
+        food["raw"] = raw;
+        food["cooked"] = ckd;
+        food["burned"] = brn;
+        list.push_back(food);
+    }
+    final["foods"] = list;
+    Json line;
+    line["final"] = final;
+    out << line.dump() << '\n';
+}
+}  // namespace
+
+std::optional<Scenario> Scenario::Parse(const std::string& jsonText, std::string* error) {
+    try {
+        nlohmann::json j = nlohmann::json::parse(jsonText);
+        if (!j.is_object()) throw std::runtime_error("a scenario is a JSON object");
+        Scenario s;
+        s.seed = j.value("seed", 1u);
+        s.dt = j.value("dt", s.dt);
+        s.frames = j.value("frames", 0);
+        s.fire = j.value("fire", true);
+        s.raw = j.value("raw", true);
+        for (const auto& f : j.value("foods", nlohmann::json::array())) {
+            FoodPlacement p;
+            p.kind = f.at("kind").get<std::string>();
+            p.position = ReadVec3(f.at("position"));
+            p.faceUp = f.value("faceUp", true);
+            if (f.contains("velocity")) p.velocity = ReadVec3(f["velocity"]);
+            s.foods.push_back(p);
+        }
+        s.spawn = j.value("spawn", std::vector<std::string>{});
+        for (const auto& m : j.value("pan", nlohmann::json::array()))
+            s.pan.push_back(PanMove{m.at("frame").get<int>(), ReadVec3(m.at("move"))});
+        for (const auto& p : j.value("pointer", nlohmann::json::array()))
+            s.pointer.push_back(Pointer{p.at("frame").get<int>(), p.at("x").get<float>(), p.at("y").get<float>(),
+                                        p.value("held", true)});
+        s.jump = j.value("jump", 0);
+        s.speedScale = j.value("speedScale", 1.0f);
+        if (j.contains("oil")) s.oil = j["oil"].get<float>();
+        if (j.contains("bringDish")) s.bringDish = j["bringDish"].get<int>();
+        for (const auto& r : j.value("forbidMove", nlohmann::json::array())) {
+            if (!r.is_array() || r.size() != 2) throw std::runtime_error("forbidMove entries are [from, to]");
+            s.forbidMove.emplace_back(r[0].get<int>(), r[1].get<int>());
+        }
+        if (s.frames < 0) throw std::runtime_error("frames must not be negative");
+        if (!(s.dt > 0)) throw std::runtime_error("dt must be positive");
+        return s;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return std::nullopt;
+    }
+}
+
+bool Scenario::Run(std::ostream& out, const std::string& foodFolder, std::string* error) const {
+    const std::filesystem::path folder = MakeDataFolder();
+    bool ok = true;
+    {
+        engine::WorldOptions options;
+        options.seed = seed;
+        options.dataDir = folder.string();
+        engine::World world(options);
+        world.time.maximumDeltaTime = std::max(world.time.maximumDeltaTime, float(dt));
+
+        world.objects.BeginConstruction();
+        SandboxScene::Handles handles = SandboxScene::Build(foodFolder);
+        engine::GameObject* driverObject = engine::GameObject::Create("Scenario");
+        auto* driver = driverObject->AddComponent<ScenarioDriver>();
+        world.objects.EndConstruction();
+
+        for (const FoodPlacement& p : foods)
+            if (!handles.library->GetFood(p.kind)) {
+                if (error) *error = "unknown food kind: " + p.kind;
+                ok = false;
+            }
+        for (const std::string& kind : spawn)
+            if (!handles.library->GetFood(kind)) {
+                if (error) *error = "unknown food kind: " + kind;
+                ok = false;
+            }
+        if (ok) {
+            Move::SetSpeedScale(speedScale);
+            if (Sensitivity* sensitivity = Sensitivity::s()) sensitivity->jump = jump;
+            driver->scenario = this;
+            driver->scene = handles;
+            driver->out = &out;
+            handles.game->observer = [driver](std::string_view event, Food& food) { driver->Event(event, food); };
+
+            auto& input = engine::Input::Current();
+            const glm::vec2 screen = input.screenSize();
+            for (int f = 0; f < frames; ++f) {
+                for (const Pointer& p : pointer)
+                    if (p.frame == f) {
+                        input.SetMousePosition(glm::vec2(p.x * screen.x, p.y * screen.y));
+                        input.SetMouseButton(0, p.held);
+                    }
+                world.Step(dt);
+            }
+            WriteFinal(out, *driver, frames);
+            handles.game->observer = nullptr;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    return ok;
+}
