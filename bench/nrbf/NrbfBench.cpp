@@ -1,14 +1,17 @@
 // NRBF encode and decode of a 10,000-node list (the "data.bin" graph).
-//   bench_nrbf                      runs the benchmarks
-//   bench_nrbf --write-data-bin=F   writes the benchmark list to F (for tools/dotnet-check)
+//   bench_nrbf                     runs the benchmarks
+//   bench_nrbf --write-samples=DIR writes what tools/dotnet-check has a .NET runtime read:
+//                                  DIR/data.bin (the benchmark list) and the Base64 texts
+//                                  DIR/index.txt (its paths), language.txt, datetime.txt
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstring>
 #include <fstream>
+#include <string>
+#include <string_view>
 
 #include "BenchNodes.h"
 #include "game/GeneralAsset/Serialization/BinaryCodec.h"
+#include "game/GeneralAsset/Serialization/GenericValue.h"
 
 namespace {
 
@@ -48,15 +51,35 @@ BENCHMARK(BM_EncodeAndDecodeNodeList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+namespace {
+
+bool WriteFile(const std::string& path, const void* bytes, size_t size) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+    return static_cast<bool>(out);
+}
+
+bool WriteSamples(const std::string& dir) {
+    const auto nodes = BenchNodes(kNodes);
+    std::vector<std::string> paths;
+    for (const NodeFields& node : nodes) paths.push_back(*node.path);
+    const auto stream = EncodeNodeList(nodes);
+    const std::string index = Serialize(std::span<const std::string>(paths));
+    const std::string language = Serialize(LanguageType::Jp);
+    const std::string stamp = Serialize(DateTime{638452197020000000, DateTimeKind::Utc});
+    return WriteFile(dir + "/data.bin", stream.data(), stream.size()) &&
+           WriteFile(dir + "/index.txt", index.data(), index.size()) &&
+           WriteFile(dir + "/language.txt", language.data(), language.size()) &&
+           WriteFile(dir + "/datetime.txt", stamp.data(), stamp.size());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    constexpr const char* kWrite = "--write-data-bin=";
+    constexpr std::string_view kSamples = "--write-samples=";
     for (int i = 1; i < argc; i++) {
-        if (std::strncmp(argv[i], kWrite, std::strlen(kWrite)) == 0) {
-            const auto stream = EncodeNodeList(BenchNodes(kNodes));
-            std::ofstream out(argv[i] + std::strlen(kWrite), std::ios::binary);
-            out.write(reinterpret_cast<const char*>(stream.data()), static_cast<std::streamsize>(stream.size()));
-            return out ? 0 : 1;
-        }
+        const std::string_view arg = argv[i];
+        if (arg.starts_with(kSamples)) return WriteSamples(std::string(arg.substr(kSamples.size()))) ? 0 : 1;
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

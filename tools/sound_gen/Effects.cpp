@@ -52,6 +52,17 @@ Sound FinishStereo(Stereo dry, float peak, float roomMix, double roomSize, doubl
     return s;
 }
 
+// Brings a dense, peaky sound (clapping, frying) up to `rmsDb` dBFS: it is raised, its peaks
+// are rounded off, and it is capped at `peak`.
+void Loudness(Stereo& s, double rmsDb, float peak) {
+    const double rms = s.Rms();
+    if (rms <= 0) return;
+    s.Scale(float(std::pow(10.0, rmsDb / 20) / rms));
+    for (auto* channel : {&s.left, &s.right})
+        for (float& v : *channel) v = SoftClip(v);
+    if (s.Peak() > peak) NormalizePeak(s, peak);
+}
+
 // Noise through a band-pass whose centre glides exponentially from `fromHz` to `toHz`, shaped
 // by a sine-squared swell: a swoosh.
 Mono Swoosh(double fromHz, double toHz, double seconds, float level, uint64_t seed) {
@@ -145,7 +156,7 @@ Sound MakeSlap() {
         double y = 0.6 * std::sin(phase) * std::exp(-t / 0.045);
         y += 1.6 * slap.Process(n) * std::exp(-t / 0.02);
         y += 1.2 * body.Process(n) * std::exp(-t / 0.03);
-        if (t > 0.01) y += 0.35 * spit.Process(n) * std::exp(-(t - 0.01) / 0.06) * (rng.Uniform() < 0.3 ? 1.0 : 0.3);
+        if (t > 0.01) y += 0.12 * spit.Process(n) * std::exp(-(t - 0.01) / 0.035) * (rng.Uniform() < 0.3 ? 1.0 : 0.3);
         out[i] = float(attack * y);
     }
     return FinishMono(std::move(out), 0.9f, 0.05f, 0.2, 0.22);
@@ -182,13 +193,15 @@ Sound MakeApplause() {
             t += (1.0 / rate) * rng.Range(0.86, 1.14);
         }
     }
-    return FinishStereo(std::move(out), 0.7f, 0.35f, 0.55, length);
+    Sound s = FinishStereo(std::move(out), 0.7f, 0.35f, 0.55, length);
+    Loudness(s.audio, -19, 0.8f);
+    return s;
 }
 
 Sound MakeStar() {
     // A quick upward run of glassy bells over a high shimmer.
     Stereo out;
-    const double notes[5] = {83, 88, 92, 95, 100};
+    const double notes[5] = {83, 88, 90, 92, 95};
     for (int i = 0; i < 5; ++i) {
         const double at = 0.055 * i;
         const float pan = -0.6f + 0.3f * float(i);
@@ -330,7 +343,7 @@ Sound MakeSizzleLoop() {
         }
     }
     MakeLoop(out, Frames(loopSeconds), Frames(fadeSeconds));
-    NormalizePeak(out, 0.85f);
+    Loudness(out, -17, 0.85f);
     Sound s;
     s.audio = std::move(out);
     s.channels = 2;

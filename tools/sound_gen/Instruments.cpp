@@ -179,7 +179,8 @@ Mono Bell(double hz, float velocity, double decaySeconds) {
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = double(i) / kRate;
         const double env = std::min(1.0, t / 0.001) * std::exp(-t / decaySeconds);
-        const double index = 2.4 * std::exp(-t / (decaySeconds * 0.3));
+        // Brightness falls with pitch so the sidebands stay below 16 kHz or so.
+        const double index = 2.4 * std::min(1.0, 800 / hz) * std::exp(-t / (decaySeconds * 0.3));
         out[i] = float(velocity * env * std::sin(w * double(i) + index * std::sin(3.5 * w * double(i))));
     }
     return out;

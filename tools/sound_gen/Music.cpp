@@ -50,7 +50,7 @@ public:
         NormalizePeak(dry, 1.05f);
         for (auto* channel : {&dry.left, &dry.right})
             for (float& v : *channel) v = SoftClip(v);
-        NormalizePeak(dry, 0.89f);
+        NormalizePeak(dry, 0.8f);
         return std::move(dry);
     }
 

@@ -403,6 +403,22 @@ void AudioMixer::Mix(float* out, int frames) {
             *p++ *= masterGain;
         }
 
+    // Peak limiter: instant attack, exponential release towards unity (about 80 ms).
+    constexpr float kRelease = 1.0f - 1.0f / (0.08f * kSampleRate);
+    p = out;
+    for (int k = 0; k < frames; ++k, p += 2) {
+        const float peak = std::max(std::fabs(p[0]), std::fabs(p[1]));
+        if (limiterGain < 1.0f) {
+            limiterGain = 1.0f - (1.0f - limiterGain) * kRelease;
+            if (limiterGain > 0.9995f) limiterGain = 1.0f;  // the last 0.004 dB at once
+        }
+        if (peak * limiterGain > kCeiling) limiterGain = kCeiling / peak;
+        if (limiterGain != 1.0f) {
+            p[0] *= limiterGain;
+            p[1] *= limiterGain;
+        }
+    }
+
     mixedFrames += frames;
     Publish();
 }

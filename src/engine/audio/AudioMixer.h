@@ -14,6 +14,10 @@
 // per-voice atomics. Until the audio side has seen a change, the main side answers from its own
 // record of that change, so reading a value right after setting it gives the value set.
 //
+// The output passes a peak limiter: a mix that would go beyond kCeiling is turned down at once
+// and recovers over about 80 ms, so many loud sounds together duck instead of clipping. Below
+// the ceiling the output is untouched, sample for sample.
+//
 // Scheduled starts are sample-accurate: a voice told to start at a DSP time begins on exactly
 // that output frame, also in the middle of a buffer. Pitch resamples with a 4-point cubic
 // (Catmull-Rom) interpolator; pitch 1 on a 48 kHz clip reproduces the samples bit for bit.
@@ -38,6 +42,7 @@ public:
     static constexpr int kSampleRate = 48000;  // output frames per second
     static constexpr int kChannels = 2;         // interleaved L R
     static constexpr int kMaxVoices = 256;
+    static constexpr float kCeiling = 0.98f;   // output peak limit
 
     struct Options {
         // Volume changes of a sounding voice (and of the master volume) glide over this many
@@ -149,6 +154,7 @@ private:
     float masterGain = 1;
     float masterStep = 0;
     int masterRampLeft = 0;
+    float limiterGain = 1;
 
     // audio -> main
     std::unique_ptr<Feedback[]> feedback;

@@ -30,11 +30,12 @@ public:
         }
     }
 
-    // The entry of type T, or nullptr when none was made.
+    // The entry of type T, or nullptr when none was made. A vector lookup by a per-type slot
+    // number: static accessors call this every frame.
     template <class T>
     T* Find() const {
-        auto it = index.find(std::type_index(typeid(T)));
-        return it == index.end() ? nullptr : static_cast<T*>(entries[it->second].object.get());
+        size_t slot = SlotOf<T>();
+        return slot < fast.size() ? static_cast<T*>(fast[slot]) : nullptr;
     }
 
     // Makes (or replaces) the entry of type T.
@@ -45,7 +46,10 @@ public:
                                                             [](void* p) { delete static_cast<T*>(p); });
         T* raw = static_cast<T*>(holder.get());
         index[std::type_index(typeid(T))] = entries.size();
-        entries.push_back({std::type_index(typeid(T)), std::move(holder)});
+        entries.push_back({std::type_index(typeid(T)), SlotOf<T>(), std::move(holder)});
+        size_t slot = SlotOf<T>();
+        if (fast.size() <= slot) fast.resize(slot + 1, nullptr);
+        fast[slot] = raw;
         return *raw;
     }
 
@@ -54,6 +58,7 @@ public:
         auto it = index.find(std::type_index(typeid(T)));
         if (it == index.end()) return;
         size_t at = it->second;
+        fast[entries[at].slot] = nullptr;
         auto doomed = std::move(entries[at].object);
         entries.erase(entries.begin() + std::ptrdiff_t(at));
         index.erase(it);
@@ -66,6 +71,7 @@ public:
         while (!entries.empty()) {
             auto doomed = std::move(entries.back().object);
             index.erase(entries.back().type);
+            fast[entries.back().slot] = nullptr;
             entries.pop_back();
             doomed.reset();
         }
@@ -74,8 +80,16 @@ public:
 private:
     struct Entry {
         std::type_index type;
+        size_t slot;
         std::unique_ptr<void, void (*)(void*)> object;
     };
+    static size_t NextSlot();
+    template <class T>
+    static size_t SlotOf() {
+        static const size_t slot = NextSlot();
+        return slot;
+    }
+    std::vector<void*> fast;  // by slot number
     World& world;
     std::vector<Entry> entries;
     std::unordered_map<std::type_index, size_t> index;

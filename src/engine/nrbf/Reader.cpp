@@ -36,6 +36,9 @@ private:
     ReadLimits limits;
     Graph graph;
     std::vector<std::vector<Value>> scratch;
+    // Values of nested objects, and those objects, until their top-level object is complete.
+    std::vector<Value> pendingValues;
+    std::vector<uint32_t> pendingObjects;
     std::string failure;
     size_t failureOffset = 0;
     int32_t headerRootId = 0;
@@ -89,7 +92,34 @@ private:
     bool ReadTypeInfo(MemberInfo& info, const char* what);
 
     bool ReadTopLevel(bool& ended);
-    bool ReadValueRecord(int depth, bool allowNullRuns, Value& out);
+    // A member value or array entry given as a record. References, nulls and strings, which
+    // make up nearly every such record, are read here; the rest in ReadAnyValueRecord.
+    bool ReadValueRecord(int depth, bool allowNullRuns, Value& out) {
+        if (Remaining() >= 5) {
+            const auto type = static_cast<RecordType>(data[pos]);
+            if (type == RecordType::MemberReference) {
+                int32_t idRef;
+                std::memcpy(&idRef, data + pos + 1, 4);
+                pos += 5;
+                out = Value{ValueKind::Object, PrimitiveType::None, 1, static_cast<uint32_t>(idRef)};
+                return true;
+            }
+            if (type == RecordType::ObjectNull) {
+                pos++;
+                out = Value{};
+                return true;
+            }
+            if (type == RecordType::BinaryObjectString) {
+                pos++;
+                int32_t id = {};
+                if (!ReadString(id)) return false;
+                out = Value{ValueKind::Object, PrimitiveType::None, 1, static_cast<uint32_t>(id)};
+                return true;
+            }
+        }
+        return ReadAnyValueRecord(depth, allowNullRuns, out);
+    }
+    bool ReadAnyValueRecord(int depth, bool allowNullRuns, Value& out);
     bool ReadObjectRecord(RecordType type, int depth, int32_t& id);
     bool ReadLibrary();
     bool ReadClass(RecordType type, int depth, int32_t& id);
@@ -98,12 +128,34 @@ private:
     bool ReadSingleArray(RecordType type, int depth, int32_t& id);
     bool ReadElements(uint32_t objectIndex, const MemberInfo& element, uint32_t length, int depth);
 
-    bool Register(int32_t id, Object object, uint32_t& index);
+    // Adds an object under its id; `index` is its place in the graph. Writers number objects
+    // from 1 upwards with small gaps, so ids up to the stream size go into a table; anything
+    // else (negative or sparse ids) into the map.
+    bool Register(int32_t id, const Object& object, uint32_t& index) {
+        index = static_cast<uint32_t>(graph.objects.size());
+        if (id > 0 && static_cast<size_t>(id) <= graph.denseIdLimit) {
+            if (graph.idTable.size() <= static_cast<size_t>(id)) GrowIdTable(id);
+            uint32_t& slot = graph.idTable[id];
+            if (slot) return Fail("object id " + std::to_string(id) + " defined twice");
+            slot = index + 1;
+        } else if (!RegisterInMap(id, index)) {
+            return false;
+        }
+        graph.objects.push_back(object);
+        graph.objects.back().id = id;
+        return true;
+    }
+    bool RegisterInMap(int32_t id, uint32_t index);
+    void GrowIdTable(int32_t id);
     // Index of the object with this id, or Graph::kNoObject.
     uint32_t Lookup(int32_t id) const { return graph.IndexOf(id); }
     bool Resolve();
     bool CheckLibraries();
-    void Commit(uint32_t objectIndex, std::vector<Value>& values);
+    // Where an object at this depth gathers its values: top-level objects write straight into
+    // the graph, nested ones into the scratch list of their depth.
+    std::vector<Value>& ValuesAt(int depth) { return depth == 0 ? graph.values : scratch[depth]; }
+    // Ends an object whose values started at `first` in ValuesAt(depth).
+    void Commit(uint32_t objectIndex, int depth, size_t first);
 };
 
 namespace {
@@ -215,33 +267,41 @@ bool Parser::ReadTypeInfo(MemberInfo& info, const char* what) {
     }
 }
 
-bool Parser::Register(int32_t id, Object object, uint32_t& index) {
+bool Parser::RegisterInMap(int32_t id, uint32_t index) {
     if (id == 0) return Fail("object id 0");
-    if (Lookup(id) != Graph::kNoObject) return Fail("object id " + std::to_string(id) + " defined twice");
-    index = static_cast<uint32_t>(graph.objects.size());
-    object.id = id;
-    graph.objects.push_back(object);
-    // Writers number objects from 1 upwards with small gaps, so ids up to the stream size go
-    // into a table; anything else (negative or sparse ids) into the map.
-    if (id > 0 && static_cast<size_t>(id) <= graph.denseIdLimit) {
-        if (graph.idTable.size() <= static_cast<size_t>(id)) {
-            graph.idTable.resize(std::min(graph.denseIdLimit + 1,
-                                          std::max<size_t>(static_cast<size_t>(id) + 1,
-                                                           graph.idTable.size() * 2)));
-        }
-        graph.idTable[id] = index + 1;
-    } else {
-        graph.idMap.emplace(id, index + 1);
+    if (!graph.idMap.emplace(id, index + 1).second) {
+        return Fail("object id " + std::to_string(id) + " defined twice");
     }
     return true;
 }
 
-void Parser::Commit(uint32_t objectIndex, std::vector<Value>& values) {
+void Parser::GrowIdTable(int32_t id) {
+    graph.idTable.resize(std::min(graph.denseIdLimit + 1,
+                                  std::max<size_t>(static_cast<size_t>(id) + 1, graph.idTable.size() * 2)));
+}
+
+void Parser::Commit(uint32_t objectIndex, int depth, size_t first) {
     Object& object = graph.objects[objectIndex];
-    object.first = static_cast<uint32_t>(graph.values.size());
-    object.count = static_cast<uint32_t>(values.size());
-    graph.values.insert(graph.values.end(), values.begin(), values.end());
-    values.clear();
+    if (depth > 0) {
+        // A nested object's values wait until the top-level object around it is complete, and
+        // then follow its values; `first` is an offset into the waiting list meanwhile.
+        std::vector<Value>& values = scratch[depth];
+        object.first = static_cast<uint32_t>(pendingValues.size());
+        object.count = static_cast<uint32_t>(values.size());
+        pendingValues.insert(pendingValues.end(), values.begin(), values.end());
+        pendingObjects.push_back(objectIndex);
+        values.clear();
+        return;
+    }
+    object.first = static_cast<uint32_t>(first);
+    object.count = static_cast<uint32_t>(graph.values.size() - first);
+    if (!pendingObjects.empty()) {
+        const auto base = static_cast<uint32_t>(graph.values.size());
+        for (uint32_t index : pendingObjects) graph.objects[index].first += base;
+        graph.values.insert(graph.values.end(), pendingValues.begin(), pendingValues.end());
+        pendingObjects.clear();
+        pendingValues.clear();
+    }
 }
 
 bool Parser::ReadLibrary() {
@@ -326,8 +386,9 @@ bool Parser::ReadClass(RecordType type, int depth, int32_t& id) {
     const ClassInfo& info = graph.classes[classIndex];
     const uint32_t firstMember = info.firstMember, memberCount = info.memberCount;
     const bool typed = info.hasMemberTypes;
-    std::vector<Value>& values = scratch[depth];
-    values.reserve(memberCount);
+    std::vector<Value>& values = ValuesAt(depth);
+    const size_t firstValue = values.size();
+    values.reserve(firstValue + memberCount);
     for (uint32_t i = 0; i < memberCount; i++) {
         const BinaryType type = graph.members[firstMember + i].type;
         const PrimitiveType primitive = graph.members[firstMember + i].primitive;
@@ -338,7 +399,7 @@ bool Parser::ReadClass(RecordType type, int depth, int32_t& id) {
             return false;
         }
     }
-    Commit(objectIndex, values);
+    Commit(objectIndex, depth, firstValue);
     return true;
 }
 
@@ -440,19 +501,20 @@ bool Parser::ReadSingleArray(RecordType type, int depth, int32_t& id) {
 }
 
 bool Parser::ReadElements(uint32_t objectIndex, const MemberInfo& element, uint32_t length, int depth) {
-    std::vector<Value>& values = scratch[depth];
+    std::vector<Value>& values = ValuesAt(depth);
+    const size_t firstValue = values.size();
     if (element.type == BinaryType::Primitive) {
         if (length > Remaining() / MinimumSize(element.primitive)) {
             return Fail("array of " + std::to_string(length) + " " +
                         std::string(ToString(element.primitive)) + " values exceeds the stream");
         }
-        values.reserve(length);
+        values.reserve(firstValue + length);
         for (uint32_t i = 0; i < length; i++) {
             if (!ReadPrimitive(element.primitive, values.emplace_back())) return false;
         }
     } else {
         // Each entry is a record of at least one byte, whatever number of slots it covers.
-        values.reserve(std::min<size_t>(length, Remaining()));
+        values.reserve(firstValue + std::min<size_t>(length, Remaining()));
         uint32_t filled = 0;
         while (filled < length) {
             Value& value = values.emplace_back();
@@ -466,7 +528,7 @@ bool Parser::ReadElements(uint32_t objectIndex, const MemberInfo& element, uint3
             if (slots == 0) values.pop_back();
         }
     }
-    Commit(objectIndex, values);
+    Commit(objectIndex, depth, firstValue);
     return true;
 }
 
@@ -489,7 +551,7 @@ bool Parser::ReadObjectRecord(RecordType type, int depth, int32_t& id) {
     }
 }
 
-bool Parser::ReadValueRecord(int depth, bool allowNullRuns, Value& out) {
+bool Parser::ReadAnyValueRecord(int depth, bool allowNullRuns, Value& out) {
     out = Value{};
     for (;;) {
         const size_t start = pos;
@@ -498,7 +560,6 @@ bool Parser::ReadValueRecord(int depth, bool allowNullRuns, Value& out) {
         const auto type = static_cast<RecordType>(code);
         switch (type) {
             case RecordType::BinaryObjectString: {
-                // The common case first, without the detour through ReadObjectRecord.
                 int32_t id = {};
                 if (!ReadString(id)) return false;
                 out.kind = ValueKind::Object;

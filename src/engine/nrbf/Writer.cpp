@@ -50,21 +50,24 @@ void Writer::Primitive(PrimitiveType type, uint64_t bits) {
         case PrimitiveType::Char: {
             // One character as UTF-8.
             const auto cp = static_cast<uint32_t>(bits);
+            uint8_t utf8[4];
+            size_t length = 0;
             if (cp < 0x80) {
-                out.push_back(static_cast<uint8_t>(cp));
+                utf8[length++] = static_cast<uint8_t>(cp);
             } else if (cp < 0x800) {
-                out.push_back(static_cast<uint8_t>(0xC0 | cp >> 6));
-                out.push_back(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
+                utf8[length++] = static_cast<uint8_t>(0xC0 | cp >> 6);
+                utf8[length++] = static_cast<uint8_t>(0x80 | (cp & 0x3F));
             } else if (cp < 0x10000) {
-                out.push_back(static_cast<uint8_t>(0xE0 | cp >> 12));
-                out.push_back(static_cast<uint8_t>(0x80 | (cp >> 6 & 0x3F)));
-                out.push_back(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
+                utf8[length++] = static_cast<uint8_t>(0xE0 | cp >> 12);
+                utf8[length++] = static_cast<uint8_t>(0x80 | (cp >> 6 & 0x3F));
+                utf8[length++] = static_cast<uint8_t>(0x80 | (cp & 0x3F));
             } else {
-                out.push_back(static_cast<uint8_t>(0xF0 | cp >> 18));
-                out.push_back(static_cast<uint8_t>(0x80 | (cp >> 12 & 0x3F)));
-                out.push_back(static_cast<uint8_t>(0x80 | (cp >> 6 & 0x3F)));
-                out.push_back(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
+                utf8[length++] = static_cast<uint8_t>(0xF0 | cp >> 18);
+                utf8[length++] = static_cast<uint8_t>(0x80 | (cp >> 12 & 0x3F));
+                utf8[length++] = static_cast<uint8_t>(0x80 | (cp >> 6 & 0x3F));
+                utf8[length++] = static_cast<uint8_t>(0x80 | (cp & 0x3F));
             }
+            Append(utf8, length);
             return;
         }
         case PrimitiveType::Int16:

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -24,7 +26,11 @@ std::optional<RaycastHit> Collider::SphereCast(const glm::vec3& origin, float ra
 }
 
 std::optional<RaycastHit> Collider::Cast(const ShapeCast& worldCast) const {
-    if (!(worldCast.maxDistance >= 0) || !(worldCast.radius >= 0)) return std::nullopt;
+    if (!(worldCast.maxDistance >= 0) || !(worldCast.radius >= 0) || !std::isfinite(worldCast.radius))
+        return std::nullopt;
+    if (!std::isfinite(worldCast.origin.x) || !std::isfinite(worldCast.origin.y) ||
+        !std::isfinite(worldCast.origin.z))
+        return std::nullopt;
     const Transform& t = transform();
     ShapePose pose{t.position(), t.rotation()};
     glm::vec3 scale = t.lossyScale();

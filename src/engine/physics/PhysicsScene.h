@@ -32,14 +32,18 @@ public:
     World& world() const { return owner; }
 
     // The first collider on `layerMask` that the ray meets within maxDistance (world units).
-    // A zero direction, a negative or NaN length give none.
+    // Mesh and revolution colliders are thin shells, hit from either side; a box is solid and
+    // a ray starting inside it does not hit it. A zero direction, a negative or NaN length or a
+    // non-finite origin give none.
     std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                       float maxDistance = kInfinity,
                                       uint32_t layerMask = LayerMask::kEverything) const;
 
     // Every collider on `layerMask` that a sphere of `radius` swept along the ray meets, one
     // hit per collider (its first contact), nearest first. Clears `hits` and fills it; returns
-    // the count. A negative radius gives none; a radius of 0 sweeps a point.
+    // the count. A collider the sphere already overlaps where it starts is hit at distance 0,
+    // at the surface point nearest the centre, with the normal pointing from there to the
+    // centre. A negative radius gives none; a radius of 0 sweeps a point.
     int SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
                       std::vector<RaycastHit>& hits, uint32_t layerMask = LayerMask::kEverything) const;
 

@@ -1,9 +1,11 @@
 #include "engine/physics/RevolutionProfile.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <numbers>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -50,7 +52,11 @@ glm::dvec2 RevolutionProfile::Segment::EndTangent() const {
 }
 
 RevolutionProfile::RevolutionProfile(glm::vec2 start) : first(start) {
-    assert(start.x >= 0 && "a profile lives at r >= 0");
+    if (!(start.x >= 0)) {
+        Log::Error("RevolutionProfile: start at r = " + std::to_string(start.x) +
+                   " moved onto the axis (r >= 0)");
+        first.x = 0;
+    }
 }
 
 RevolutionProfile RevolutionProfile::Polyline(std::span<const glm::vec2> points) {
@@ -65,7 +71,11 @@ glm::vec2 RevolutionProfile::end() const {
 }
 
 RevolutionProfile& RevolutionProfile::LineTo(glm::vec2 point) {
-    assert(point.x >= 0 && "a profile lives at r >= 0");
+    if (!(point.x >= 0)) {
+        Log::Error("RevolutionProfile: point at r = " + std::to_string(point.x) +
+                   " moved onto the axis (r >= 0)");
+        point.x = 0;
+    }
     glm::dvec2 from = parts.empty() ? first : parts.back().end;
     glm::dvec2 to(point);
     if (glm::length(to - from) <= 1e-9) return *this;
@@ -78,19 +88,25 @@ RevolutionProfile& RevolutionProfile::LineTo(glm::vec2 point) {
 }
 
 RevolutionProfile& RevolutionProfile::Line(float length) {
-    assert(!parts.empty() && "Line() continues a segment");
+    if (parts.empty()) {
+        Log::Error("RevolutionProfile: Line() needs a segment to continue; skipped");
+        return *this;
+    }
     glm::dvec2 from = parts.back().end;
     glm::dvec2 to = from + parts.back().EndTangent() * double(length);
     return LineTo(glm::vec2(to));
 }
 
 RevolutionProfile& RevolutionProfile::TurnArc(float radius, float turnDegrees) {
-    assert(!parts.empty() && "TurnArc() continues a segment");
-    assert(radius > 0 && "an arc needs a radius");
+    if (parts.empty() || !(radius > 0)) {
+        Log::Error("RevolutionProfile: TurnArc() needs a segment to continue and a radius above 0; skipped");
+        return *this;
+    }
     double total = double(turnDegrees) * kPi / 180;
     int pieces = int(std::ceil(std::fabs(total) / (kPi / 2) - 1e-9));
+    std::vector<Segment> arcs;
     for (int i = 0; i < pieces; ++i) {
-        const Segment& previous = parts.back();
+        const Segment& previous = arcs.empty() ? parts.back() : arcs.back();
         glm::dvec2 tangent = previous.EndTangent();
         glm::dvec2 side = total > 0 ? Left(tangent) : -Left(tangent);
         Segment s;
@@ -102,16 +118,21 @@ RevolutionProfile& RevolutionProfile::TurnArc(float radius, float turnDegrees) {
         s.startAngle = std::atan2(out.y, out.x);
         s.sweep = total / pieces;
         s.end = s.center + double(radius) * Direction(s.startAngle + s.sweep);
-        CheckArc(s);
-        parts.push_back(s);
+        if (!StaysRightOfAxis(s)) {
+            Log::Error("RevolutionProfile: an arc of radius " + std::to_string(radius) + " turning " +
+                       std::to_string(turnDegrees) + " degrees would cross the axis; skipped");
+            return *this;
+        }
+        arcs.push_back(s);
     }
+    parts.insert(parts.end(), arcs.begin(), arcs.end());
     return *this;
 }
 
-void RevolutionProfile::CheckArc([[maybe_unused]] const Segment& arc) const {
+bool RevolutionProfile::StaysRightOfAxis(const Segment& arc) {
     glm::dvec2 lo(1e30), hi(-1e30);
     IncludeArc(lo, hi, arc);
-    assert(lo.x >= -1e-9 && "a profile lives at r >= 0");
+    return lo.x >= -1e-9;
 }
 
 glm::vec2 RevolutionProfile::minimum() const {

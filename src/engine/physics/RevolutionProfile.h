@@ -41,18 +41,21 @@ public:
 
     // An empty profile (a surface with nothing in it).
     RevolutionProfile() = default;
-    // A profile starting at (r, y); asserts r >= 0.
+    // A profile starting at (r, y). Points left of the axis (r < 0) are moved onto it with an
+    // error logged; so are they by LineTo.
     explicit RevolutionProfile(glm::vec2 start);
     // A polyline through the points, e.g. samples of a height curve y(r).
     static RevolutionProfile Polyline(std::span<const glm::vec2> points);
 
     // A straight line from the current end to `point` (r >= 0). A zero-length line is skipped.
     RevolutionProfile& LineTo(glm::vec2 point);
-    // A straight line of `length` on along the current direction of travel (needs one segment).
+    // A straight line of `length` on along the current direction of travel. Needs a segment
+    // before it (else it logs an error and adds nothing).
     RevolutionProfile& Line(float length);
     // An arc of `radius` that leaves the current end along the current direction of travel and
     // turns by `turnDegrees` (positive: counter-clockwise, bending toward +y when heading along
-    // +r). Needs one segment before it. Asserts that the arc stays at r >= 0.
+    // +r). Needs a segment before it and a radius above 0; an arc that would cross the axis is
+    // left out. Each failure logs an error and adds nothing.
     RevolutionProfile& TurnArc(float radius, float turnDegrees);
 
     const std::vector<Segment>& segments() const { return parts; }
@@ -73,7 +76,7 @@ public:
     TriangleMeshData Triangulate(int sides, float arcStepDegrees) const;
 
 private:
-    void CheckArc(const Segment& arc) const;
+    static bool StaysRightOfAxis(const Segment& arc);
 
     glm::dvec2 first{0};
     std::vector<Segment> parts;

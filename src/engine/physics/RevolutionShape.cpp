@@ -387,14 +387,12 @@ std::optional<ShapeHit> RevolutionShape::Cast(const ShapeCast& cast) const {
     // Overlap at the start, looked for only when the start is near some piece's extent.
     glm::dvec2 q0(std::sqrt(o.x * o.x + o.z * o.z), o.y);
     bool nearSome = false;
-    for (const Part& part : parts) {
-        if (q0.x >= part.lo.x - radius && q0.x <= part.hi.x + radius && q0.y >= part.lo.y - radius &&
-            q0.y <= part.hi.y + radius) {
-            nearSome = true;
-            break;
-        }
+    for (size_t i = 0; radius > 0 && i < parts.size() && !nearSome; ++i) {
+        const Part& part = parts[i];
+        nearSome = q0.x >= part.lo.x - radius && q0.x <= part.hi.x + radius && q0.y >= part.lo.y - radius &&
+                   q0.y <= part.hi.y + radius;
     }
-    if (radius > 0 && nearSome) {
+    if (nearSome) {
         std::optional<ShapeHit> nearest = ClosestPoint(cast.origin);
         if (nearest && nearest->distance <= radius) {
             // Overlapping at the start: distance 0, pushed apart along the shortest way out.

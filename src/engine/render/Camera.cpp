@@ -55,11 +55,16 @@ ViewportRect Camera::pixelRect() const {
     const glm::vec2 size(targetSize());
     const float x0 = std::clamp(rect.x, 0.0f, 1.0f), x1 = std::clamp(rect.x + rect.width, 0.0f, 1.0f);
     const float y0 = std::clamp(rect.y, 0.0f, 1.0f), y1 = std::clamp(rect.y + rect.height, 0.0f, 1.0f);
-    return ViewportRect{x0 * size.x, y0 * size.y, std::max(x1 - x0, 0.0f) * size.x, std::max(y1 - y0, 0.0f) * size.y};
+    return ViewportRect{x0 * size.x, y0 * size.y, std::max(x1 - x0, 0.0f) * size.x,
+                        std::max(y1 - y0, 0.0f) * size.y};
 }
 
-int Camera::pixelWidth() const { return int(std::lround(pixelRect().width)); }
-int Camera::pixelHeight() const { return int(std::lround(pixelRect().height)); }
+int Camera::pixelWidth() const {
+    return int(std::lround(pixelRect().width));
+}
+int Camera::pixelHeight() const {
+    return int(std::lround(pixelRect().height));
+}
 
 float Camera::aspect() const {
     if (customAspect > 0) return customAspect;
@@ -71,13 +76,15 @@ glm::mat4 Camera::cameraToWorldMatrix() const {
     return glm::translate(glm::mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
 }
 
-glm::mat4 Camera::worldToCameraMatrix() const { return glm::inverse(cameraToWorldMatrix()); }
+glm::mat4 Camera::worldToCameraMatrix() const {
+    return glm::inverse(cameraToWorldMatrix());
+}
 
 glm::mat4 Camera::projectionMatrix() const {
     const float a = aspect();
     if (orthographic)
-        return glm::orthoLH_NO(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize,
-                               nearClipPlane, farClipPlane);
+        return glm::orthoLH_NO(-orthographicSize * a, orthographicSize * a, -orthographicSize,
+                               orthographicSize, nearClipPlane, farClipPlane);
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
 }
 
@@ -104,8 +111,8 @@ glm::vec3 Camera::ViewportToScreenPoint(const glm::vec3& viewport) const {
 
 glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& screen) const {
     const ViewportRect r = pixelRect();
-    return {r.width > 0 ? (screen.x - r.x) / r.width : 0.0f, r.height > 0 ? (screen.y - r.y) / r.height : 0.0f,
-            screen.z};
+    return {r.width > 0 ? (screen.x - r.x) / r.width : 0.0f,
+            r.height > 0 ? (screen.y - r.y) / r.height : 0.0f, screen.z};
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
@@ -136,6 +143,8 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-void Camera::Render() { Graphics::Of(world()).RenderCamera(*this); }
+void Camera::Render() {
+    Graphics::Of(world()).RenderCamera(*this);
+}
 
 }  // namespace engine

@@ -55,7 +55,7 @@ public:
     float orthographicSize = 5;  // half the view's height, world units (orthographic)
     // The part of the target drawn into, viewport units; clamped to 0..1 when used.
     ViewportRect rect{0, 0, 1, 1};
-    float depth = 0;  // render order, lowest first
+    float depth = 0;       // render order, lowest first
     int cullingMask = ~0;  // bit n set: draws layer n
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     glm::vec4 backgroundColor{0.2f, 0.22f, 0.26f, 1};
@@ -80,7 +80,7 @@ public:
     // --- matrices ---
     glm::mat4 worldToCameraMatrix() const;  // from position and rotation (scale ignored)
     glm::mat4 cameraToWorldMatrix() const;
-    glm::mat4 projectionMatrix() const;     // camera space to clip space (-1..1 depth)
+    glm::mat4 projectionMatrix() const;  // camera space to clip space (-1..1 depth)
 
     // --- conversions ---
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;

@@ -42,34 +42,51 @@ Graphics::Graphics(World& world)
     });
 }
 
-Graphics::~Graphics() { world.RemoveHook(renderHook); }
+Graphics::~Graphics() {
+    world.RemoveHook(renderHook);
+}
 
-Graphics& Graphics::Current() { return World::Current().registry.Get<Graphics>(); }
+Graphics& Graphics::Current() {
+    return World::Current().registry.Get<Graphics>();
+}
 
-Graphics& Graphics::Of(World& world) { return world.registry.Get<Graphics>(); }
+Graphics& Graphics::Of(World& world) {
+    return world.registry.Get<Graphics>();
+}
 
 void Graphics::SetBackend(std::unique_ptr<RenderBackend> backend) {
     backendPtr = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
 }
 
-void Graphics::SetScreenSize(int width, int height) { screenSize = {std::max(width, 1), std::max(height, 1)}; }
-
-RenderTexturePool& Graphics::temporaries() const { return world.registry.Get<RenderTexturePool>(); }
-
-const PropertySheet& Graphics::globals() const { return world.registry.Get<ShaderGlobals>().values; }
-
-void Graphics::AddCamera(Camera* camera) {
-    if (std::find(cameraList.begin(), cameraList.end(), camera) == cameraList.end()) cameraList.push_back(camera);
+void Graphics::SetScreenSize(int width, int height) {
+    screenSize = {std::max(width, 1), std::max(height, 1)};
 }
 
-void Graphics::RemoveCamera(Camera* camera) { std::erase(cameraList, camera); }
+RenderTexturePool& Graphics::temporaries() const {
+    return world.registry.Get<RenderTexturePool>();
+}
+
+const PropertySheet& Graphics::globals() const {
+    return world.registry.Get<ShaderGlobals>().values;
+}
+
+void Graphics::AddCamera(Camera* camera) {
+    if (std::find(cameraList.begin(), cameraList.end(), camera) == cameraList.end())
+        cameraList.push_back(camera);
+}
+
+void Graphics::RemoveCamera(Camera* camera) {
+    std::erase(cameraList, camera);
+}
 
 void Graphics::AddRenderer(Renderer* renderer) {
     if (std::find(rendererList.begin(), rendererList.end(), renderer) == rendererList.end())
         rendererList.push_back(renderer);
 }
 
-void Graphics::RemoveRenderer(Renderer* renderer) { std::erase(rendererList, renderer); }
+void Graphics::RemoveRenderer(Renderer* renderer) {
+    std::erase(rendererList, renderer);
+}
 
 int Graphics::AddOverlay(std::function<void()> draw) {
     overlays.push_back({nextOverlayId, std::move(draw)});
@@ -85,7 +102,8 @@ void Graphics::RenderFrame() {
     backendPtr->BeginFrame(screenSize.x, screenSize.y);
     // Hooks may enable or disable cameras: walk a sorted copy and re-check each one.
     std::vector<Camera*> order = cameraList;
-    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (Camera* camera : order)
         if (std::find(cameraList.begin(), cameraList.end(), camera) != cameraList.end() &&
             camera->isActiveAndEnabled())
@@ -179,7 +197,8 @@ std::vector<DrawCall> Graphics::CollectDrawCalls(const Camera& camera) const {
     std::stable_sort(calls.begin(), calls.end(), [](const DrawCall& a, const DrawCall& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.zBias != b.zBias) return a.zBias > b.zBias;
-        if (a.queue > RenderQueue::GeometryLast && a.viewDepth != b.viewDepth) return a.viewDepth > b.viewDepth;
+        if (a.queue > RenderQueue::GeometryLast && a.viewDepth != b.viewDepth)
+            return a.viewDepth > b.viewDepth;
         return false;
     });
     return calls;

@@ -14,7 +14,9 @@ const Shader* OrError(const Shader* shader, const std::string& materialName) {
     Log::Error("Material " + materialName + " has no shader; it draws magenta");
     return Shader::ErrorShader();
 }
-std::string StName(std::string_view texture) { return std::string(texture) + "_ST"; }
+std::string StName(std::string_view texture) {
+    return std::string(texture) + "_ST";
+}
 }  // namespace
 
 Material::Material(const Shader* shader, std::string name)
@@ -23,11 +25,17 @@ Material::Material(const Shader* shader, std::string name)
 Material::Material(std::string_view shaderName, std::string name)
     : name(std::move(name)), shaderPtr(OrError(Shader::Find(shaderName), this->name)) {}
 
-void Material::SetShader(const Shader* shader) { shaderPtr = OrError(shader, name); }
+void Material::SetShader(const Shader* shader) {
+    shaderPtr = OrError(shader, name);
+}
 
-int Material::renderQueue() const { return customQueue >= 0 ? customQueue : shaderPtr->renderQueue(); }
+int Material::renderQueue() const {
+    return customQueue >= 0 ? customQueue : shaderPtr->renderQueue();
+}
 
-int Material::passCount() const { return shaderPtr->passCount(); }
+int Material::passCount() const {
+    return shaderPtr->passCount();
+}
 
 const PropertyValue* Material::Lookup(std::string_view propertyName) const {
     const int id = Shader::PropertyToID(propertyName);
@@ -87,7 +95,9 @@ glm::vec2 Material::GetTextureScale(std::string_view texture) const {
     return {st.x, st.y};
 }
 
-bool Material::HasProperty(std::string_view propertyName) const { return Lookup(propertyName) != nullptr; }
+bool Material::HasProperty(std::string_view propertyName) const {
+    return Lookup(propertyName) != nullptr;
+}
 
 void Material::EnableKeyword(std::string_view keyword) {
     auto it = std::lower_bound(keywords.begin(), keywords.end(), keyword);

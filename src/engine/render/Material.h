@@ -73,7 +73,9 @@ public:
     // --- keywords (each becomes a #define in the shader) ---
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);
-    void SetKeyword(std::string_view keyword, bool on) { on ? EnableKeyword(keyword) : DisableKeyword(keyword); }
+    void SetKeyword(std::string_view keyword, bool on) {
+        on ? EnableKeyword(keyword) : DisableKeyword(keyword);
+    }
     bool IsKeywordEnabled(std::string_view keyword) const;
     // Sorted, no duplicates.
     const std::vector<std::string>& shaderKeywords() const { return keywords; }

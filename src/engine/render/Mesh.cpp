@@ -8,12 +8,18 @@
 namespace engine {
 
 namespace {
-std::string Label(const Mesh& mesh) { return mesh.name.empty() ? std::string("(unnamed)") : mesh.name; }
+std::string Label(const Mesh& mesh) {
+    return mesh.name.empty() ? std::string("(unnamed)") : mesh.name;
+}
 }  // namespace
 
-Mesh::Mesh() { TouchAll(); }
+Mesh::Mesh() {
+    TouchAll();
+}
 
-Mesh::Mesh(std::string name) : name(std::move(name)) { TouchAll(); }
+Mesh::Mesh(std::string name) : name(std::move(name)) {
+    TouchAll();
+}
 
 Mesh::Mesh(const Mesh& other)
     : name(other.name),

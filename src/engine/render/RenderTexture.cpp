@@ -27,7 +27,8 @@ RenderTexture::RenderTexture(const RenderTextureDescriptor& descriptor) : desc(S
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,
                                                            RenderTextureFormat format) {
-    return World::Current().registry.Get<RenderTexturePool>().GetTemporary({width, height, depthBits, format});
+    return World::Current().registry.Get<RenderTexturePool>().GetTemporary(
+        {width, height, depthBits, format});
 }
 
 void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {

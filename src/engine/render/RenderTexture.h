@@ -40,8 +40,8 @@ public:
 
     // From the World's pool (a released one of the same size, depth and format, or a new one).
     // Current World; main thread only.
-    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
-                                                       RenderTextureFormat format = RenderTextureFormat::ARGB32);
+    static std::shared_ptr<RenderTexture> GetTemporary(
+        int width, int height, int depthBits = 0, RenderTextureFormat format = RenderTextureFormat::ARGB32);
     // Back to the current World's pool; null is ignored.
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
 

@@ -52,6 +52,8 @@ int RenderTexturePool::activeCount() const {
     return int(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.inUse; }));
 }
 
-int RenderTexturePool::freeCount() const { return int(entries.size()) - activeCount(); }
+int RenderTexturePool::freeCount() const {
+    return int(entries.size()) - activeCount();
+}
 
 }  // namespace engine

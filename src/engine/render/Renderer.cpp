@@ -54,11 +54,17 @@ std::shared_ptr<Material> Renderer::material() {
     return materialList.front();
 }
 
-int Renderer::layer() const { return gameObject().layer; }
+int Renderer::layer() const {
+    return gameObject().layer;
+}
 
-bool Renderer::isDrawable() const { return isActiveAndEnabled() && meshToDraw() != nullptr; }
+bool Renderer::isDrawable() const {
+    return isActiveAndEnabled() && meshToDraw() != nullptr;
+}
 
-glm::mat4 Renderer::localToWorld() const { return transform().localToWorldMatrix(); }
+glm::mat4 Renderer::localToWorld() const {
+    return transform().localToWorldMatrix();
+}
 
 Bounds Renderer::bounds() const {
     const Mesh* mesh = meshToDraw();
@@ -68,7 +74,8 @@ Bounds Renderer::bounds() const {
     const Bounds local = mesh->bounds();
     Bounds world(glm::vec3(m * glm::vec4(local.min(), 1)), glm::vec3(0));
     for (int corner = 1; corner < 8; ++corner) {
-        const glm::vec3 p(corner & 1 ? local.max().x : local.min().x, corner & 2 ? local.max().y : local.min().y,
+        const glm::vec3 p(corner & 1 ? local.max().x : local.min().x,
+                          corner & 2 ? local.max().y : local.min().y,
                           corner & 4 ? local.max().z : local.min().z);
         world.Encapsulate(glm::vec3(m * glm::vec4(p, 1)));
     }

@@ -28,7 +28,8 @@ struct ShaderLibrary {
 ShaderLibrary& Library() {
     static ShaderLibrary* library = [] {
         auto* made = new ShaderLibrary;
-        for (ShaderDesc& desc : BuiltinShaderDescs()) made->shaders.push_back(std::make_unique<Shader>(std::move(desc)));
+        for (ShaderDesc& desc : BuiltinShaderDescs())
+            made->shaders.push_back(std::make_unique<Shader>(std::move(desc)));
         return made;
     }();
     return *library;
@@ -45,7 +46,9 @@ PropertyNames& Names() {
     return *names;
 }
 
-PropertySheet& Globals() { return World::Current().registry.Get<ShaderGlobals>().values; }
+PropertySheet& Globals() {
+    return World::Current().registry.Get<ShaderGlobals>().values;
+}
 
 }  // namespace
 
@@ -76,7 +79,9 @@ const Shader* Shader::Register(ShaderDesc desc) {
     return library.shaders.back().get();
 }
 
-const Shader* Shader::ErrorShader() { return FindQuietly(BuiltinShader::InternalError); }
+const Shader* Shader::ErrorShader() {
+    return FindQuietly(BuiltinShader::InternalError);
+}
 
 int Shader::PropertyToID(std::string_view name) {
     PropertyNames& table = Names();
@@ -102,7 +107,9 @@ int Shader::FindPass(std::string_view passName) const {
     return -1;
 }
 
-void Shader::SetGlobalFloat(std::string_view name, float value) { Globals().SetFloat(PropertyToID(name), value); }
+void Shader::SetGlobalFloat(std::string_view name, float value) {
+    Globals().SetFloat(PropertyToID(name), value);
+}
 
 void Shader::SetGlobalVector(std::string_view name, const glm::vec4& value) {
     Globals().SetVector(PropertyToID(name), value);

@@ -88,7 +88,9 @@ public:
     // --- global values (current World), used by every material that does not set the name ---
     static void SetGlobalFloat(std::string_view name, float value);
     static void SetGlobalVector(std::string_view name, const glm::vec4& value);
-    static void SetGlobalColor(std::string_view name, const glm::vec4& value) { SetGlobalVector(name, value); }
+    static void SetGlobalColor(std::string_view name, const glm::vec4& value) {
+        SetGlobalVector(name, value);
+    }
     static void SetGlobalTexture(std::string_view name, std::shared_ptr<Texture> value);
     // 0 / zero vector / null when the value was never set.
     static float GetGlobalFloat(std::string_view name);

@@ -18,7 +18,9 @@ Color32 ToColor32(const glm::vec4& color) {
     return Color32(uint8_t(c.x), uint8_t(c.y), uint8_t(c.z), uint8_t(c.w));
 }
 
-glm::vec4 ToColor(Color32 color) { return glm::vec4(color) / 255.0f; }
+glm::vec4 ToColor(Color32 color) {
+    return glm::vec4(color) / 255.0f;
+}
 
 Texture2D::Texture2D(int width, int height, bool mipmaps) : mipmaps(mipmaps) {
     Reinitialize(width, height);
@@ -43,9 +45,13 @@ void Texture2D::Reinitialize(int width, int height) {
     Apply();
 }
 
-glm::vec4 Texture2D::GetPixel(int x, int y) const { return ToColor(GetPixel32(x, y)); }
+glm::vec4 Texture2D::GetPixel(int x, int y) const {
+    return ToColor(GetPixel32(x, y));
+}
 
-void Texture2D::SetPixel(int x, int y, const glm::vec4& color) { SetPixel32(x, y, ToColor32(color)); }
+void Texture2D::SetPixel(int x, int y, const glm::vec4& color) {
+    SetPixel32(x, y, ToColor32(color));
+}
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
     x = std::clamp(x, 0, pixelWidth - 1);
@@ -68,14 +74,18 @@ void Texture2D::SetPixels32(std::vector<Color32> values) {
     pixels = std::move(values);
 }
 
-void Texture2D::Fill(const glm::vec4& color) { std::fill(pixels.begin(), pixels.end(), ToColor32(color)); }
+void Texture2D::Fill(const glm::vec4& color) {
+    std::fill(pixels.begin(), pixels.end(), ToColor32(color));
+}
 
 bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, std::string* error) {
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data = bytes.empty() ? nullptr
-                                  : stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
+    stbi_uc* data = bytes.empty()
+                        ? nullptr
+                        : stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
     if (!data) {
-        if (error) *error = std::string("not an image: ") + (bytes.empty() ? "no bytes" : stbi_failure_reason());
+        if (error)
+            *error = std::string("not an image: ") + (bytes.empty() ? "no bytes" : stbi_failure_reason());
         return false;
     }
     pixelWidth = w;
@@ -83,7 +93,8 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, std::string* error)
     pixels.resize(size_t(w) * size_t(h));
     // The file's top row is our last row.
     for (int row = 0; row < h; ++row)
-        std::memcpy(&pixels[size_t(h - 1 - row) * size_t(w)], data + size_t(row) * size_t(w) * 4, size_t(w) * 4);
+        std::memcpy(&pixels[size_t(h - 1 - row) * size_t(w)], data + size_t(row) * size_t(w) * 4,
+                    size_t(w) * 4);
     stbi_image_free(data);
     Apply();
     return true;
@@ -111,7 +122,8 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     std::vector<uint8_t> out;
     const int stride = pixelWidth * 4;
     // Start at our top row and walk down with a negative stride: the PNG gets the top row first.
-    const auto* top = reinterpret_cast<const unsigned char*>(&pixels[size_t(pixelHeight - 1) * size_t(pixelWidth)]);
+    const auto* top =
+        reinterpret_cast<const unsigned char*>(&pixels[size_t(pixelHeight - 1) * size_t(pixelWidth)]);
     stbi_write_png_to_func(
         [](void* context, void* data, int size) {
             auto* bytes = static_cast<std::vector<uint8_t>*>(context);
@@ -125,7 +137,8 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
 bool Texture2D::SaveToFile(const std::string& path, std::string* error) const {
     const std::vector<uint8_t> bytes = EncodeToPNG();
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (bytes.empty() || !file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()))) {
+    if (bytes.empty() ||
+        !file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()))) {
         if (error) *error = "cannot write " + path;
         return false;
     }

@@ -13,7 +13,9 @@ struct ViewportRect {
 
     glm::vec2 position() const { return {x, y}; }
     glm::vec2 size() const { return {width, height}; }
-    bool Contains(const glm::vec2& p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    bool Contains(const glm::vec2& p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
 
     bool operator==(const ViewportRect&) const = default;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/MeshModifier.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
@@ -210,6 +211,9 @@ const UIDrawList& UISystem::BuildDrawList() {
     for (Graphic* g : graphics) {
         UIDrawItem item;
         g->Populate(item.mesh);
+        for (auto& c : g->gameObject().GetAllComponents())
+            if (c->isEnabled() && !c->IsDestroyed())
+                if (auto* modifier = dynamic_cast<IMeshModifier*>(c.get())) modifier->ModifyMesh(item.mesh, *g);
         if (item.mesh.vertices.empty()) continue;
         float alpha = CanvasGroup::EffectiveAlpha(g->gameObject());
         if (alpha <= 0) continue;

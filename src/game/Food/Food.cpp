@@ -295,9 +295,7 @@ void Food::Launch() {
     Sensitivity* sensitivity = Sensitivity::s();
     const int jump = sensitivity ? sensitivity->jump : 0;
     const float oilLevel = Oil::Level();
-    const float d = glm::length(Move::delta());
-    const int q = (3 - jump) / 6;  // C++ integer division truncates toward zero
-    const float pull = Clamp01(d * pullBackFactor * (oilLevel * 10 + 1) - float(q));
+    const float pull = TossPull(glm::length(Move::delta()), pullBackFactor, oilLevel, jump);
     const glm::vec3 m = relativePanVelocity;
     const float o = glm::length(m);
     const glm::vec3 dir = Normalize(m);
@@ -312,6 +310,11 @@ void Food::Launch() {
     hasLastFrameData = false;
     isHeating = false;
     if (Game* game = Game::instance()) game->LaunchInAir(this);
+}
+
+float Food::TossPull(float drag, float pullBack, float oilLevel, int jump) {
+    const int q = (3 - jump) / 6;  // integer division truncates toward zero
+    return Clamp01(drag * pullBack * (oilLevel * 10 + 1) - float(q));
 }
 
 void Food::SetHidden() {

@@ -75,6 +75,11 @@ public:
     glm::vec3 slideForceNow() const { return slideForce; }
     engine::Collider* currentColliderNow() const { return currentCollider.get(); }
 
+    // How far a toss is pulled back against the sliding direction, 0..1: the frame's drag
+    // length `drag` (world units) times pullBackFactor times (oil * 10 + 1), less
+    // (3 - jump) / 6 in integer arithmetic (1 for jump -8..-3, 0 for -2..8, -1 for 9..14).
+    static float TossPull(float drag, float pullBackFactor, float oilLevel, int jump);
+
     // Starts the food: layer mask, deformable set-up, pan, then (after stopping every routine of
     // the food) the simulation and the heating routines. Called once per spawned food.
     void BeginSimulation();

@@ -115,10 +115,11 @@ void RegisterTemplates(engine::World& world) {
 }  // namespace
 
 engine::RevolutionProfile SandboxScene::PanProfile() {
-    // Flat to r = 1, then a rim of radius 0.6 bending up by 75 degrees to r = 1.58 at height
-    // 0.45: a food 1.49 from the centre sits on the rim, 0.25 up, on a slope of 55 degrees.
+    // Flat to r = 1, then a rim of radius 0.56 bending up by 64.4 degrees to its lip at r = 1.505,
+    // 0.32 up: the lip lies just past the 1.49 at which a sliding food is tossed, so nothing of
+    // the pan reaches out under a food that has left it.
     engine::RevolutionProfile p(glm::vec2(0, 0));
-    p.LineTo(glm::vec2(1.0f, 0)).TurnArc(0.6f, 75).Line(0.05f);
+    p.LineTo(glm::vec2(1.0f, 0)).TurnArc(0.56f, 64.4f);
     return p;
 }
 

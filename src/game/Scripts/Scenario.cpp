@@ -72,6 +72,25 @@ public:
 
     void Start() override { StartRoutine("CR_Drive", Drive()); }
 
+    // Runs after every routine of the frame: the state the frame leaves behind.
+    void LateUpdate() override {
+        if (!scenario->trace) return;
+        for (size_t i = 0; i < foods.size(); ++i) {
+            Food* f = foods[i].get();
+            if (!f) continue;
+            Json line;
+            line["frame"] = frame;
+            line["trace"] = int(i);
+            line["state"] = StateName(f->state);
+            line["faceUp"] = f->faceUp;
+            line["position"] = Vec(f->transform().position());
+            line["velocity"] = Vec(f->velocity);
+            line["relativePanVelocity"] = Vec(f->relativePanVelocity);
+            line["pan"] = Vec(scene.pan->transform().position());
+            *out << line.dump() << '\n';
+        }
+    }
+
     int IndexOf(const Food& food) const {
         for (size_t i = 0; i < foods.size(); ++i)
             if (foods[i].get() == &food) return int(i);
@@ -240,6 +259,7 @@ std::optional<Scenario> Scenario::Parse(const std::string& jsonText, std::string
         s.jump = j.value("jump", 0);
         s.speedScale = j.value("speedScale", 1.0f);
         if (j.contains("oil")) s.oil = j["oil"].get<float>();
+        s.trace = j.value("trace", false);
         if (j.contains("bringDish")) s.bringDish = j["bringDish"].get<int>();
         for (const auto& r : j.value("forbidMove", nlohmann::json::array())) {
             if (!r.is_array() || r.size() != 2) throw std::runtime_error("forbidMove entries are [from, to]");

@@ -45,6 +45,7 @@ public:
     std::optional<float> oil;      // the oil level, set once the oil routine runs
     std::optional<int> bringDish;  // the frame on which the dish is brought
     std::vector<std::pair<int, int>> forbidMove;  // inclusive frame ranges of a forbidding vote
+    bool trace = false;       // also print every food's state at the end of every frame
 
     // Reads a scenario; none with `error` set for malformed JSON or a wrongly typed key.
     static std::optional<Scenario> Parse(const std::string& jsonText, std::string* error = nullptr);

@@ -15,12 +15,13 @@ using engine::AudioClipPtr;
 using engine::AudioMixer;
 
 constexpr int kRate = AudioMixer::kSampleRate;
+constexpr float kRampScale = 2097152.0f;  // keeps two seconds of ramp well below full scale
 
 // A mono ramp 1, 2, 3, ... scaled small, so every output sample tells which input it came from.
 AudioClipPtr Ramp(int frames, int rate = kRate) {
     std::vector<float> s{};
     s.resize(size_t(frames));
-    for (int i = 0; i < frames; ++i) s[size_t(i)] = float(i + 1) / 65536.0f;
+    for (int i = 0; i < frames; ++i) s[size_t(i)] = float(i + 1) / kRampScale;
     return std::make_shared<AudioClip>("ramp", rate, 1, std::move(s));
 }
 
@@ -71,7 +72,7 @@ TEST(AudioMixer, PitchOneOnA48kClipReproducesItsSamplesExactly) {
     mixer.Play(v);
     Rendered out = Render(mixer, 4000);
     for (int i = 0; i < 3000; ++i) {
-        ASSERT_EQ(out.L(i), float(i + 1) / 65536.0f) << i;
+        ASSERT_EQ(out.L(i), float(i + 1) / kRampScale) << i;
         ASSERT_EQ(out.R(i), out.L(i));
     }
     EXPECT_EQ(out.L(3000), 0.0f);
@@ -101,7 +102,7 @@ TEST(AudioMixer, ScheduledStartsLandOnTheirExactFrame) {
         EXPECT_TRUE(mixer.IsPlaying(v));
         Rendered out = Render(mixer, 2048);
         EXPECT_EQ(out.FirstSound(), c.expectedFrame);
-        EXPECT_EQ(out.L(c.expectedFrame), 1.0f / 65536.0f);  // the clip's first sample, whole
+        EXPECT_EQ(out.L(c.expectedFrame), 1.0f / kRampScale);  // the clip's first sample, whole
     }
 }
 
@@ -173,7 +174,7 @@ TEST(AudioMixer, LoopingWrapsSeamlessly) {
     mixer.SetLoop(v, true);
     mixer.Play(v);
     Rendered out = Render(mixer, 1000);
-    for (int i = 0; i < 1000; ++i) ASSERT_EQ(out.L(i), float(i % 300 + 1) / 65536.0f) << i;
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(out.L(i), float(i % 300 + 1) / kRampScale) << i;
     EXPECT_TRUE(mixer.IsPlaying(v));
     EXPECT_NEAR(mixer.Time(v), 100.0 / kRate, 1e-9);
 }
@@ -188,23 +189,23 @@ TEST(AudioMixer, PositionIsReadableAndSettable) {
     mixer.Play(v);
     EXPECT_DOUBLE_EQ(mixer.Time(v), 0.5);
     Rendered out = Render(mixer, 480);
-    EXPECT_EQ(out.L(0), float(kRate / 2 + 1) / 65536.0f);
+    EXPECT_EQ(out.L(0), float(kRate / 2 + 1) / kRampScale);
     EXPECT_DOUBLE_EQ(mixer.Time(v), 0.51);
     // Set while playing: jumps.
     mixer.SetTime(v, 1.5);
     EXPECT_TRUE(mixer.IsPlaying(v));
     EXPECT_DOUBLE_EQ(mixer.Time(v), 1.5);
     out = Render(mixer, 10);
-    EXPECT_EQ(out.L(0), float(kRate * 3 / 2 + 1) / 65536.0f);
+    EXPECT_EQ(out.L(0), float(kRate * 3 / 2 + 1) / kRampScale);
     // The next start begins at the position set since the last one (a music player is moved
     // and scheduled while its previous pass may still be sounding); without a new SetTime,
     // Play on a playing voice restarts it.
     mixer.Play(v);
     out = Render(mixer, 10);
-    EXPECT_EQ(out.L(0), float(kRate * 3 / 2 + 1) / 65536.0f);
+    EXPECT_EQ(out.L(0), float(kRate * 3 / 2 + 1) / kRampScale);
     mixer.Play(v);
     out = Render(mixer, 10);
-    EXPECT_EQ(out.L(0), 1.0f / 65536.0f);
+    EXPECT_EQ(out.L(0), 1.0f / kRampScale);
     // Stop rewinds.
     mixer.Stop(v);
     EXPECT_FALSE(mixer.IsPlaying(v));
@@ -238,6 +239,25 @@ TEST(AudioMixer, VoicesAddUpUnderTheMasterVolume) {
     EXPECT_FLOAT_EQ(mixer.MasterVolume(), 0.5f);
     mixer.SetMasterVolume(0);
     EXPECT_EQ(Render(mixer, 10).FirstSound(), -1);
+}
+
+TEST(AudioMixer, ALoudPileUpIsLimitedInsteadOfClippedAndRecovers) {
+    AudioMixer mixer(Exact());
+    std::vector<int> voices;
+    for (int i = 0; i < 3; ++i) {
+        voices.push_back(mixer.AcquireVoice());
+        mixer.SetClip(voices.back(), Constant(4800, 0.5f, 2));  // 0.1 s each, 1.5 together
+        mixer.Play(voices.back());
+    }
+    Rendered loud = Render(mixer, 4800);
+    for (int64_t i = 0; i < loud.Frames(); ++i) ASSERT_LE(std::fabs(loud.L(i)), AudioMixer::kCeiling + 1e-6f) << i;
+    EXPECT_NEAR(loud.L(4799), AudioMixer::kCeiling, 1e-4f);
+    // Alone again, one voice comes back to its own level within a second.
+    mixer.SetClip(voices[0], Constant(48000, 0.5f));
+    mixer.Play(voices[0]);
+    Rendered after = Render(mixer, 48000);
+    EXPECT_LT(after.L(0), 0.5f);
+    EXPECT_EQ(after.L(47999), 0.5f);
 }
 
 TEST(AudioMixer, VolumeChangesOfASoundingVoiceGlideWithoutAStep) {
@@ -311,10 +331,10 @@ TEST(AudioMixer, AFullCommandRingIsHandedOverWithoutLosingChanges) {
     options.commandCapacity = 16;
     AudioMixer mixer(options);
     const int v = mixer.AcquireVoice();
-    mixer.SetClip(v, Constant(100, 1.0f));
+    mixer.SetClip(v, Constant(100, 0.5f));
     for (int i = 0; i <= 100; ++i) mixer.SetVolume(v, float(i) / 100);
     mixer.Play(v);
-    EXPECT_FLOAT_EQ(Render(mixer, 4).L(0), 1.0f);
+    EXPECT_FLOAT_EQ(Render(mixer, 4).L(0), 0.5f);
 }
 
 TEST(AudioMixer, MainThreadChangesWhileAnotherThreadMixes) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "PanProfile.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/LayerTable.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RevolutionCollider.h"
 #include "support/LogCapture.h"
@@ -57,34 +57,15 @@ protected:
     RevolutionCollider* panCollider = nullptr;
 };
 
-TEST(LayerTable, NamesLayersAndBuildsMasks) {
-    TestWorld world;
-    LogCapture log;
-    LayerTable& layers = LayerTable::Current();
-    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
-    EXPECT_EQ(layers.Add("Pan"), 1);
-    EXPECT_EQ(layers.Add("Pan"), 1);  // already named
-    EXPECT_TRUE(layers.SetName(8, "Food"));
-    EXPECT_EQ(LayerMask::LayerToName(8), "Food");
-    EXPECT_EQ(LayerMask::GetMask({"Pan", "Food"}), (1u << 1) | (1u << 8));
-    EXPECT_EQ(LayerMask::NameToLayer("Nothing"), -1);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
-
-    EXPECT_EQ(LayerMask::GetMask({"Nothing"}), 0u);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "No such layer as \"Nothing\""));
-    EXPECT_FALSE(layers.SetName(9, "Pan"));  // a name belongs to one layer
-    EXPECT_FALSE(layers.SetName(32, "Far"));
-    EXPECT_EQ(log.ErrorCount(), 2u);
-    EXPECT_EQ(LayerMask::FromLayer(-1), 0u);
-}
-
-TEST(LayerTable, EachWorldStartsWithOnlyDefault) {
+TEST(PhysicsScene, EachWorldQueriesOnlyItsOwnColliders) {
     {
         TestWorld first;
-        LayerTable::Current().Add("Pan");
+        GameObject::Create("Box")->AddComponent<BoxCollider>();
+        ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}));
     }
     TestWorld second;
-    EXPECT_EQ(LayerMask::NameToLayer("Pan"), -1);
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}));
+    EXPECT_EQ(Physics::Scene().colliderCount(), 0);
 }
 
 TEST_F(CookingScene, RaycastReturnsTheFirstHitOnTheMask) {
@@ -112,6 +93,13 @@ TEST_F(CookingScene, RaycastReturnsTheFirstHitOnTheMask) {
     EXPECT_FALSE(Physics::Raycast({0.5f, 5, 0}, {0, -1, 0}, 4.9f, LayerMask::GetMask({"Pan"})));
     EXPECT_FALSE(Physics::Raycast({0.5f, 5, 0}, {0, 0, 0}, 20));
     EXPECT_FALSE(Physics::Raycast({0.5f, 5, 0}, {0, -1, 0}, 20, 0));
+    EXPECT_FALSE(Physics::Raycast({0.5f, 5, 0}, {0, -1, 0}, -1));
+    EXPECT_FALSE(Physics::Raycast({std::nanf(""), 5, 0}, {0, -1, 0}, 20));
+    EXPECT_TRUE(Physics::SphereCastAll({0.5f, 5, 0}, -0.1f, {0, -1, 0}, 20).empty());
+    // Endless by default.
+    std::optional<RaycastHit> endless = Physics::Raycast({0.5f, 5, 0}, {0, -1, 0});
+    ASSERT_TRUE(endless);
+    EXPECT_EQ(endless->collider->gameObject().name, "Shelf");
 }
 
 TEST_F(CookingScene, SphereCastAllGivesOneFirstContactPerColliderNearestFirst) {
@@ -206,6 +194,13 @@ TEST_F(CookingScene, CollidersFollowTheirTransformsAtEveryQuery) {
     EXPECT_NEAR(sphere[0].point.y, 0, 1e-5);
     EXPECT_NEAR(sphere[0].distance, 1.9f, 1e-5);
 
+    // Mirrored upside down: the fillet now curves down, seen from below.
+    pan->transform().SetLocalScale({1, -1, 1});
+    std::optional<RaycastHit> under = Physics::Raycast({1.35f, -1, 0}, {0, 1, 0}, 20, panMask);
+    ASSERT_TRUE(under);
+    EXPECT_NEAR(under->point.y, -(0.5f - 0.25f * std::sqrt(3.0f)), 1e-5);
+    EXPECT_NEAR(glm::distance(under->normal, glm::vec3(-0.5f, -std::sqrt(3.0f) / 2, 0)), 0, 1e-5);
+
     // A parent's motion carries the child's collider.
     pan->transform().SetLocalScale(glm::vec3(1));
     GameObject* stove = GameObject::Create("Stove");
@@ -244,51 +239,6 @@ TEST_F(CookingScene, CopiesCollideWhereTheyArePlaced) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->gameObject().name, copy->name);
     EXPECT_NE(hit->collider, panCollider);
-}
-
-TEST(MeshCollider, HitsItsTrianglesWhereverItIsPlacedAndSharesItsTree) {
-    TestWorld world;
-    // A 2 x 2 square in the xz plane, two triangles.
-    std::vector<glm::vec3> points{{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
-    std::vector<uint32_t> triangles{0, 2, 1, 0, 3, 2};
-    GameObject* plate = GameObject::Create("Plate");
-    auto* collider = plate->AddComponent<MeshCollider>();
-    collider->SetMesh(points, triangles);
-    plate->transform().SetPosition({0, 1, 0});
-    plate->transform().SetLocalScale({2, 1, 2});
-
-    std::optional<RaycastHit> ray = Physics::Raycast({1.5f, 3, -1.5f}, {0, -1, 0}, 10);
-    ASSERT_TRUE(ray);
-    EXPECT_NEAR(ray->point.y, 1, 1e-5);
-    EXPECT_NEAR(ray->normal.y, 1, 1e-5);
-    std::optional<RaycastHit> below = Physics::Raycast({0, -3, 0}, {0, 1, 0}, 10);
-    ASSERT_TRUE(below);
-    EXPECT_NEAR(below->normal.y, -1, 1e-5);                        // two-sided, facing the ray
-    EXPECT_FALSE(Physics::Raycast({2.5f, 3, 0}, {0, -1, 0}, 10));  // beyond the scaled edge
-
-    std::vector<RaycastHit> hits = Physics::SphereCastAll({0.5f, 3, 0.5f}, 0.25f, {0, -1, 0}, 10);
-    ASSERT_EQ(hits.size(), 1u);
-    EXPECT_NEAR(hits[0].distance, 1.75f, 2e-3);  // the sweep stops within 0.001 of contact
-    EXPECT_NEAR(glm::distance(hits[0].point, glm::vec3(0.5f, 1, 0.5f)), 0, 2e-3);
-    EXPECT_NEAR(hits[0].normal.y, 1, 1e-4);
-
-    GameObject* copy = world->objects.Instantiate(*plate);
-    EXPECT_EQ(copy->GetComponent<MeshCollider>()->shape(), collider->shape());
-}
-
-TEST(MeshCollider, DropsBadTrianglesWithAWarning) {
-    TestWorld world;
-    LogCapture log;
-    std::vector<glm::vec3> points{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
-    std::vector<uint32_t> triangles{0, 2, 1, 0, 1, 7};
-    TriangleMeshShape shape(points, triangles);
-    EXPECT_EQ(shape.triangleCount(), 1);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "dropped 1 triangles"));
-    std::vector<int> signedTriangles{0, 2, 1, -1, 1, 2};  // as engine::Mesh keeps them
-    EXPECT_EQ(TriangleMeshShape(points, signedTriangles).triangleCount(), 1);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "dropped 1 triangles"));
-    TriangleMeshShape empty(points, std::span<const uint32_t>());
-    EXPECT_FALSE(empty.Cast({{0.2f, 1, 0.2f}, {0, -1, 0}, 5, 0.1f}));
 }
 
 }  // namespace

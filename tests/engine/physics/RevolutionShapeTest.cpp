@@ -10,9 +10,13 @@
 #include "engine/core/Random.h"
 #include "engine/physics/RevolutionShape.h"
 #include "engine/physics/TriangleMeshShape.h"
+#include "support/LogCapture.h"
+#include "support/TestWorld.h"
 
 using namespace engine;
 using namespace physics_test;
+using testing_support::LogCapture;
+using testing_support::TestWorld;
 
 namespace {
 
@@ -159,6 +163,22 @@ TEST(RevolutionProfile, TriangulationLiesOnTheSurfaceWithItsFrontNormals) {
         ASSERT_GT(glm::length(face), 1e-6f);
         EXPECT_GT(glm::dot(face, mesh.normals[mesh.indices[t]]), 0);
     }
+}
+
+TEST(RevolutionProfile, RefusesPiecesLeftOfTheAxisWithAnError) {
+    TestWorld world;
+    LogCapture log;
+    RevolutionProfile profile({-0.5f, 0});  // moved onto the axis
+    EXPECT_EQ(profile.start(), glm::vec2(0, 0));
+    profile.LineTo({1, 0}).TurnArc(1.5f, 260);  // would curl back past the axis: left out whole
+    EXPECT_EQ(profile.segments().size(), 1u);
+    profile.LineTo({-1, 1});  // ends on the axis
+    EXPECT_EQ(profile.end(), glm::vec2(0, 1));
+    EXPECT_EQ(log.ErrorCount(), 3u);
+    RevolutionProfile none;
+    none.Line(1).TurnArc(1, 30);  // nothing to continue
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(log.ErrorCount(), 5u);
 }
 
 TEST(RevolutionShape, EmptyProfileNeverHits) {

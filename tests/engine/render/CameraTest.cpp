@@ -72,7 +72,7 @@ TEST_F(CameraTest, RaysThroughTheViewportCornersStartOnTheNearPlane) {
     };
     const float n = camera->nearClipPlane;
     const Case cases[] = {
-        {{0, 0, 0}, {-1, -1, 1}}, {{1, 0, 0}, {1, -1, 1}}, {{0, 1, 0}, {-1, 1, 1}},
+        {{0, 0, 0}, {-1, -1, 1}}, {{1, 0, 0}, {1, -1, 1}},      {{0, 1, 0}, {-1, 1, 1}},
         {{1, 1, 0}, {1, 1, 1}},   {{0.5f, 0.5f, 0}, {0, 0, 1}},
     };
     for (const Case& c : cases) {

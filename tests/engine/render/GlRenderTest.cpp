@@ -25,12 +25,30 @@ namespace {
 
 constexpr int kSize = 64;
 
+// One context per profile for the whole test run, never destroyed: tearing a Mesa context down
+// leaves allocations behind that the leak checker of the sanitizer run reports.
+GlContext* SharedContext(GlProfile profile, std::string& error) {
+    struct Slot {
+        GlContext* context = nullptr;
+        bool tried = false;
+        std::string error;
+    };
+    static Slot slots[2];
+    Slot& slot = slots[profile == GlProfile::Es30 ? 1 : 0];
+    if (!slot.tried) {
+        slot.tried = true;
+        slot.context = GlContext::CreateOffscreen(kSize, kSize, &slot.error, profile).release();
+    }
+    if (slot.context) slot.context->MakeCurrent();
+    error = slot.error;
+    return slot.context;
+}
+
 class GlRender : public ::testing::TestWithParam<GlProfile> {
 protected:
     void SetUp() override {
         std::string error;
-        context = GlContext::CreateOffscreen(kSize, kSize, &error, GetParam());
-        if (!context) GTEST_SKIP() << "no offscreen GL context here: " << error;
+        if (!SharedContext(GetParam(), error)) GTEST_SKIP() << "no offscreen GL context here: " << error;
         world = std::make_unique<testing_support::TestWorld>();
         ASSERT_TRUE(GlRenderBackend::Install(**world, kSize, kSize, &error)) << error;
         // A 90° camera 5 units in front of the origin: at depth 5 the view spans -5..5.
@@ -39,10 +57,7 @@ protected:
         camera->transform().SetPosition({0, 0, -5});
         camera->backgroundColor = {0, 0, 0, 1};
     }
-    void TearDown() override {
-        world.reset();  // the backend goes while its context is still current
-        context.reset();
-    }
+    void TearDown() override { world.reset(); }  // the backend goes while its context is current
 
     // A rectangle at depth z facing the camera (clockwise as seen from it).
     static std::shared_ptr<Mesh> Quad(float x0, float y0, float x1, float y1, float z) {
@@ -72,7 +87,6 @@ protected:
         return t;
     }
 
-    std::unique_ptr<GlContext> context;
     std::unique_ptr<testing_support::TestWorld> world;
     Camera* camera = nullptr;
 };
@@ -183,7 +197,6 @@ TEST_P(GlRender, AShaderThatDoesNotBuildDrawsMagentaAndSaysSo) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "logged once, not every frame\n" << log.Dump();
 }
 
-
 TEST_P(GlRender, GlobalValuesReachShadersThatDoNotSetThem) {
     static const Shader* ambient = [] {
         ShaderDesc desc;
@@ -200,4 +213,5 @@ TEST_P(GlRender, GlobalValuesReachShadersThatDoNotSetThem) {
     EXPECT_EQ(Screen().GetPixel32(32, 32), Color32(128, 128, 128, 255));
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, GlRender, ::testing::Values(GlProfile::Core33, GlProfile::Es30), ProfileName);
+INSTANTIATE_TEST_SUITE_P(Profiles, GlRender, ::testing::Values(GlProfile::Core33, GlProfile::Es30),
+                         ProfileName);

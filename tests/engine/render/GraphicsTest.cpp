@@ -27,7 +27,9 @@ public:
         events.push_back(std::string("target ") + (target ? target->name : "screen") + " " +
                          std::to_string(viewport.z) + "x" + std::to_string(viewport.w));
     }
-    void Clear(bool color, bool, const glm::vec4&) override { events.push_back(color ? "clear" : "clear depth"); }
+    void Clear(bool color, bool, const glm::vec4&) override {
+        events.push_back(color ? "clear" : "clear depth");
+    }
     void SetCamera(const CameraUniforms&) override {}
     void Draw(const DrawCall& call, const PropertySheet&) override {
         if (!call.renderer) {
@@ -60,7 +62,8 @@ protected:
         camera->transform().SetPosition({0, 0, -10});
     }
 
-    MeshRenderer* Spawn(const std::string& name, std::shared_ptr<Material> material, glm::vec3 position = {}) {
+    MeshRenderer* Spawn(const std::string& name, std::shared_ptr<Material> material,
+                        glm::vec3 position = {}) {
         GameObject* go = GameObject::Create(name);
         go->transform().SetPosition(position);
         go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
@@ -101,8 +104,8 @@ TEST_F(GraphicsTest, DrawsByQueueThenZBiasThenDistanceForTransparentOnes) {
     Spawn("backdrop", background, {0, 0, 50});
 
     // Foods are opaque (queue 2000), so distance plays no part among them: the bias decides.
-    const std::vector<std::string> expected = {"backdrop",     "food0",        "food1",      "food2",
-                                               "far sprite",   "tie sprite a", "tie sprite b", "near sprite"};
+    const std::vector<std::string> expected = {"backdrop",   "food0",        "food1",        "food2",
+                                               "far sprite", "tie sprite a", "tie sprite b", "near sprite"};
     EXPECT_EQ(DrawnInOneFrame(), expected);
     EXPECT_EQ(DrawnInOneFrame(), expected) << "the order is the same every frame";
 }
@@ -131,8 +134,8 @@ TEST_F(GraphicsTest, CamerasRenderByDepthWithTheirHooksAround) {
     recorder->events.clear();
     world.Frames(1);
     const std::vector<std::string> expected = {
-        "begin",        "target shadow 64x64", "clear depth", "draw thing", "main pre",
-        "target screen 540x960", "clear",      "draw thing",  "main post",  "end"};
+        "begin", "target shadow 64x64", "clear depth", "draw thing", "main pre", "target screen 540x960",
+        "clear", "draw thing",          "main post",   "end"};
     EXPECT_EQ(recorder->events, expected);
 }
 

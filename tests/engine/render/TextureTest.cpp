@@ -17,7 +17,8 @@ namespace {
 Texture2D Gradient() {
     Texture2D t(3, 2);
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) t.SetPixel32(x, y, Color32(uint8_t(x * 100), uint8_t(y * 200), 7, uint8_t(255 - x)));
+        for (int x = 0; x < 3; ++x)
+            t.SetPixel32(x, y, Color32(uint8_t(x * 100), uint8_t(y * 200), 7, uint8_t(255 - x)));
     return t;
 }
 }  // namespace

@@ -201,6 +201,44 @@ const Case kCases[] = {
          return w.Take();
      },
      "slot 0 holds no node"},
+    {"one long string in every slot", Graph::Strings,
+     [] {
+         // 100 KB that would unfold into 100 MB of copies.
+         Writer w;
+         w.Header(1);
+         w.SystemClassWithMembers(1, "System.Collections.Generic.List`1[System.String]", kListMembers);
+         w.ArraySingleString(2, 20000);
+         w.String(3, std::string(5000, 'x'));
+         for (int i = 1; i < 20000; i++) w.Reference(3);
+         w.MemberPrimitiveTyped(PrimitiveType::Int32, 20000);
+         w.MemberPrimitiveTyped(PrimitiveType::Int32, 0);
+         w.End();
+         return w.Take();
+     },
+     "unfold to too much text"},
+    {"one long node in every slot", Graph::Nodes,
+     [] {
+         Writer w;
+         w.Header(1);
+         w.Library(2, "Assembly-CSharp");
+         w.SystemClassWithMembersAndTypes(1, kNodeList, kListMembers);
+         w.ArraySingleObject(3, 20000);
+         for (int i = 0; i < 20000; i++) w.Reference(4);
+         w.Int32(20000);
+         w.Int32(0);
+         w.ClassWithMembersAndTypes(4, "Prefs+Node", kNode, 2);
+         w.Boolean(false);
+         w.Boolean(false);
+         w.Boolean(true);
+         w.String(5, std::string(5000, 'p'));
+         w.Null();
+         w.Int32(0);
+         w.Single(0);
+         w.Null();
+         w.End();
+         return w.Take();
+     },
+     "unfold to too much text"},
     {"value__ as Int64", Graph::Language,
      [] {
          Writer w;

@@ -7,6 +7,7 @@
 
 #include "PrefsTesting.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/Flags/Flag.h"
 #include "game/GeneralAsset/WallClock.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
@@ -194,4 +195,29 @@ TEST_F(SaveDataUtilityTest, LoadSaveDataFadesOutAndLoadsNothing) {
     EXPECT_TRUE(handle.IsRunning());
     world.Frames(3);
     EXPECT_FALSE(handle.IsRunning());
+}
+
+// A save folder whose data.bin a real .NET runtime wrote (tests/fixtures/nrbf).
+TEST_F(SaveDataUtilityTest, ADotNetWrittenSaveLoadsIntoTheTree) {
+    fs::create_directories(Root() + "/dotnet.save");
+    fs::copy_file(std::string(TOSSPAN_FIXTURE_DIR) + "/nrbf/node_list_basic.bin", Root() + "/dotnet.save/data.bin");
+    ASSERT_TRUE(SaveDataUtility::LoadAtPath(Root() + "/dotnet.save"));
+
+    Flag first;
+    EXPECT_TRUE(Prefs::local().LoadData("Flags/First", first, Flag("none")));
+    EXPECT_EQ(first.count(), 1);
+    int32_t best = 0;
+    EXPECT_TRUE(Prefs::local().LoadData("Stage/stage_017/bestScore", best));
+    EXPECT_EQ(best, 98765);
+    std::string text;
+    Prefs::local().LoadData("note/text", text);
+    EXPECT_EQ(text, "first line\nsecond line</value>");
+    DateTime login;
+    EXPECT_TRUE(Prefs::local().Child("chrono").LoadData("login_GameTime", login));
+    EXPECT_EQ(login, (DateTime{638452197020000000, DateTimeKind::Utc}));
+    EXPECT_FALSE(engine::KeyValueStore::Current().HasKey("local/custom/epsilon")) << "deleted in the file";
+
+    std::ifstream base64(std::string(TOSSPAN_FIXTURE_DIR) + "/nrbf/language_jp.base64.txt");
+    std::string expected((std::istreambuf_iterator<char>(base64)), {});
+    EXPECT_EQ(Prefs::Serialize(LanguageType::Jp), expected) << "the same text .NET stores";
 }

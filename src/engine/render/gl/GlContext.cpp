@@ -16,7 +16,8 @@ struct Attempt {
 
 }  // namespace
 
-std::unique_ptr<GlContext> GlContext::CreateOffscreen(int width, int height, std::string* error, GlProfile profile) {
+std::unique_ptr<GlContext> GlContext::CreateOffscreen(int width, int height, std::string* error,
+                                                      GlProfile profile) {
     std::unique_ptr<GlContext> made(new GlContext);
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         // Forced over SDL_VIDEODRIVER: the picture must not depend on a display being there.
@@ -43,16 +44,16 @@ std::unique_ptr<GlContext> GlContext::CreateOffscreen(int width, int height, std
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.mask);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_Window* window = SDL_CreateWindow("offscreen", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
-                                              height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        SDL_Window* window = SDL_CreateWindow("offscreen", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                              width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (!window) {
             reasons += std::string(reasons.empty() ? "" : "; ") + "window: " + SDL_GetError();
             continue;
         }
         SDL_GLContext context = SDL_GL_CreateContext(window);
         if (!context) {
-            reasons += std::string(reasons.empty() ? "" : "; ") + (a.profile == GlProfile::Es30 ? "GLES 3.0" : "GL 3.3 core") +
-                       ": " + SDL_GetError();
+            reasons += std::string(reasons.empty() ? "" : "; ") +
+                       (a.profile == GlProfile::Es30 ? "GLES 3.0" : "GL 3.3 core") + ": " + SDL_GetError();
             SDL_DestroyWindow(window);
             continue;
         }

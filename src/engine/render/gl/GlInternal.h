@@ -60,16 +60,25 @@ struct TargetObject final : Resource {
 };
 
 // What the engine sets on a uniform other than a property value.
-enum class Builtin { None, ObjectToWorld, WorldToObject, MatrixV, MatrixP, MatrixVP, CameraPos, ScreenParams };
+enum class Builtin {
+    None,
+    ObjectToWorld,
+    WorldToObject,
+    MatrixV,
+    MatrixP,
+    MatrixVP,
+    CameraPos,
+    ScreenParams
+};
 
 struct Uniform {
     GLint location = -1;
     GLenum type = 0;
     int propertyId = -1;
     Builtin builtin = Builtin::None;
-    int textureOf = -1;   // for "<tex>_TexelSize": the texture's property id
-    bool isST = false;    // "<tex>_ST": (1, 1, 0, 0) when unset
-    int unit = -1;        // texture unit of a sampler
+    int textureOf = -1;  // for "<tex>_TexelSize": the texture's property id
+    bool isST = false;   // "<tex>_ST": (1, 1, 0, 0) when unset
+    int unit = -1;       // texture unit of a sampler
 };
 
 struct Program {
@@ -101,7 +110,8 @@ GLuint PrepareTexture(const Texture& texture, unsigned generation, const std::sh
 // The GPU copy of a mesh, refreshed where its stamps moved.
 MeshBuffers& PrepareMesh(const Mesh& mesh, unsigned generation, const std::shared_ptr<Trash>& trash);
 // The framebuffer of a render texture (made on first use).
-TargetObject& PrepareTarget(const RenderTexture& target, unsigned generation, const std::shared_ptr<Trash>& trash);
+TargetObject& PrepareTarget(const RenderTexture& target, unsigned generation,
+                            const std::shared_ptr<Trash>& trash);
 
 }  // namespace gl
 

@@ -35,7 +35,8 @@ layout(location = 0) out vec4 FragColor;
 )";
 
 std::string Preamble(bool es, bool vertex, const std::vector<std::string>& keywords) {
-    std::string text = es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+    std::string text =
+        es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
     for (const std::string& k : keywords) text += "#define " + k + " 1\n";
     text += vertex ? "#define VERTEX_STAGE 1\n" : "#define FRAGMENT_STAGE 1\n";
     text += kCommon;
@@ -64,9 +65,12 @@ GLuint Compile(GLenum stage, const std::string& source, std::string& log) {
 
 Builtin BuiltinOf(const std::string& name) {
     static const std::pair<const char*, Builtin> table[] = {
-        {"_ObjectToWorld", Builtin::ObjectToWorld}, {"_WorldToObject", Builtin::WorldToObject},
-        {"_MatrixV", Builtin::MatrixV},             {"_MatrixP", Builtin::MatrixP},
-        {"_MatrixVP", Builtin::MatrixVP},           {"_WorldSpaceCameraPos", Builtin::CameraPos},
+        {"_ObjectToWorld", Builtin::ObjectToWorld},
+        {"_WorldToObject", Builtin::WorldToObject},
+        {"_MatrixV", Builtin::MatrixV},
+        {"_MatrixP", Builtin::MatrixP},
+        {"_MatrixVP", Builtin::MatrixVP},
+        {"_WorldSpaceCameraPos", Builtin::CameraPos},
         {"_ScreenParams", Builtin::ScreenParams},
     };
     for (const auto& [text, builtin] : table)
@@ -92,7 +96,8 @@ const Program* ProgramCache::Get(const Material& material, int pass) {
     std::string key = shader.name() + "#" + std::to_string(pass);
     for (const std::string& k : material.shaderKeywords()) key += "#" + k;
     auto it = programs.find(key);
-    const Program* program = it != programs.end() ? it->second.get() : Build(shader, pass, material.shaderKeywords(), key);
+    const Program* program =
+        it != programs.end() ? it->second.get() : Build(shader, pass, material.shaderKeywords(), key);
     if (!program->failed) return program;
     const Shader* error = Shader::ErrorShader();
     if (&shader == error) return nullptr;
@@ -153,7 +158,8 @@ const Program* ProgramCache::Build(const Shader& shader, int pass, const std::ve
         u.builtin = BuiltinOf(name);
         if (u.builtin == Builtin::None) {
             u.propertyId = Shader::PropertyToID(name);
-            if (EndsWith(name, "_TexelSize")) u.textureOf = Shader::PropertyToID(name.substr(0, name.size() - 10));
+            if (EndsWith(name, "_TexelSize"))
+                u.textureOf = Shader::PropertyToID(name.substr(0, name.size() - 10));
             u.isST = EndsWith(name, "_ST");
         }
         if (type == GL_SAMPLER_2D) {

@@ -36,18 +36,25 @@ unsigned NextGeneration() {
 
 GLenum CompareOf(DepthTest test) {
     switch (test) {
-        case DepthTest::Less: return GL_LESS;
-        case DepthTest::LessEqual: return GL_LEQUAL;
-        case DepthTest::Equal: return GL_EQUAL;
-        case DepthTest::Greater: return GL_GREATER;
-        case DepthTest::Always: return GL_ALWAYS;
+        case DepthTest::Less:
+            return GL_LESS;
+        case DepthTest::LessEqual:
+            return GL_LEQUAL;
+        case DepthTest::Equal:
+            return GL_EQUAL;
+        case DepthTest::Greater:
+            return GL_GREATER;
+        case DepthTest::Always:
+            return GL_ALWAYS;
     }
     return GL_LEQUAL;
 }
 
 void ApplyPassState(const ShaderPass& pass) {
     switch (pass.blend) {
-        case BlendMode::Opaque: glDisable(GL_BLEND); break;
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            break;
         case BlendMode::Alpha:
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -79,10 +86,13 @@ void ApplyPassState(const ShaderPass& pass) {
 // Filter and wrap of the texture bound to GL_TEXTURE_2D.
 void ApplySampling(const Texture& texture, std::optional<FilterMode> filterOverride, bool es) {
     const FilterMode filter = filterOverride ? *filterOverride : texture.filterMode;
-    const bool mipmapped = texture.kind() == Texture::Kind::Texture2D && static_cast<const Texture2D&>(texture).hasMipmaps();
+    const bool mipmapped =
+        texture.kind() == Texture::Kind::Texture2D && static_cast<const Texture2D&>(texture).hasMipmaps();
     GLint minFilter = GL_NEAREST, magFilter = GL_NEAREST;
     switch (filter) {
-        case FilterMode::Point: minFilter = mipmapped ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST; break;
+        case FilterMode::Point:
+            minFilter = mipmapped ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
+            break;
         case FilterMode::Bilinear:
             magFilter = GL_LINEAR;
             minFilter = mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
@@ -94,9 +104,9 @@ void ApplySampling(const Texture& texture, std::optional<FilterMode> filterOverr
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
-    const GLint wrap = texture.wrapMode == WrapMode::Repeat ? GL_REPEAT
+    const GLint wrap = texture.wrapMode == WrapMode::Repeat   ? GL_REPEAT
                        : texture.wrapMode == WrapMode::Mirror ? GL_MIRRORED_REPEAT
-                                                               : GL_CLAMP_TO_EDGE;
+                                                              : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (!es && mipmapped) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, texture.mipMapBias);
@@ -104,13 +114,24 @@ void ApplySampling(const Texture& texture, std::optional<FilterMode> filterOverr
 
 void SetValue(const gl::Uniform& u, const glm::vec4& v) {
     switch (u.type) {
-        case GL_FLOAT: glUniform1f(u.location, v.x); break;
-        case GL_FLOAT_VEC2: glUniform2f(u.location, v.x, v.y); break;
-        case GL_FLOAT_VEC3: glUniform3f(u.location, v.x, v.y, v.z); break;
-        case GL_FLOAT_VEC4: glUniform4f(u.location, v.x, v.y, v.z, v.w); break;
+        case GL_FLOAT:
+            glUniform1f(u.location, v.x);
+            break;
+        case GL_FLOAT_VEC2:
+            glUniform2f(u.location, v.x, v.y);
+            break;
+        case GL_FLOAT_VEC3:
+            glUniform3f(u.location, v.x, v.y, v.z);
+            break;
+        case GL_FLOAT_VEC4:
+            glUniform4f(u.location, v.x, v.y, v.z, v.w);
+            break;
         case GL_INT:
-        case GL_BOOL: glUniform1i(u.location, int(v.x)); break;
-        default: break;  // matrices and other types are not properties
+        case GL_BOOL:
+            glUniform1i(u.location, int(v.x));
+            break;
+        default:
+            break;  // matrices and other types are not properties
     }
 }
 
@@ -160,11 +181,17 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteTextures(1, &state->whiteTexture);
 }
 
-std::string_view GlRenderBackend::name() const { return state->es ? "gles3" : "gl33"; }
+std::string_view GlRenderBackend::name() const {
+    return state->es ? "gles3" : "gl33";
+}
 
-bool GlRenderBackend::isEs() const { return state->es; }
+bool GlRenderBackend::isEs() const {
+    return state->es;
+}
 
-int GlRenderBackend::programCount() const { return state->programs.count(); }
+int GlRenderBackend::programCount() const {
+    return state->programs.count();
+}
 
 void GlRenderBackend::BeginFrame(int screenWidth, int screenHeight) {
     state->screenSize = {screenWidth, screenHeight};
@@ -180,7 +207,8 @@ void GlRenderBackend::EndFrame() {
 
 void GlRenderBackend::SetRenderTarget(RenderTexture* target, const glm::ivec4& viewport) {
     if (target)
-        glBindFramebuffer(GL_FRAMEBUFFER, gl::PrepareTarget(*target, state->generation, state->trash).framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER,
+                          gl::PrepareTarget(*target, state->generation, state->trash).framebuffer);
     else
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
@@ -219,20 +247,32 @@ void GlRenderBackend::Draw(const DrawCall& call, const PropertySheet& globals) {
     const glm::vec2 size = state->camera.targetSize;
     for (const gl::Uniform& u : program->uniforms) {
         switch (u.builtin) {
-            case gl::Builtin::ObjectToWorld: glUniformMatrix4fv(u.location, 1, GL_FALSE, &call.objectToWorld[0][0]); continue;
+            case gl::Builtin::ObjectToWorld:
+                glUniformMatrix4fv(u.location, 1, GL_FALSE, &call.objectToWorld[0][0]);
+                continue;
             case gl::Builtin::WorldToObject: {
                 const glm::mat4 inverse = glm::inverse(call.objectToWorld);
                 glUniformMatrix4fv(u.location, 1, GL_FALSE, &inverse[0][0]);
                 continue;
             }
-            case gl::Builtin::MatrixV: glUniformMatrix4fv(u.location, 1, GL_FALSE, &state->camera.view[0][0]); continue;
-            case gl::Builtin::MatrixP: glUniformMatrix4fv(u.location, 1, GL_FALSE, &state->camera.projection[0][0]); continue;
-            case gl::Builtin::MatrixVP: glUniformMatrix4fv(u.location, 1, GL_FALSE, &state->viewProjection[0][0]); continue;
-            case gl::Builtin::CameraPos:
-                glUniform3f(u.location, state->camera.position.x, state->camera.position.y, state->camera.position.z);
+            case gl::Builtin::MatrixV:
+                glUniformMatrix4fv(u.location, 1, GL_FALSE, &state->camera.view[0][0]);
                 continue;
-            case gl::Builtin::ScreenParams: glUniform4f(u.location, size.x, size.y, 1 / size.x, 1 / size.y); continue;
-            case gl::Builtin::None: break;
+            case gl::Builtin::MatrixP:
+                glUniformMatrix4fv(u.location, 1, GL_FALSE, &state->camera.projection[0][0]);
+                continue;
+            case gl::Builtin::MatrixVP:
+                glUniformMatrix4fv(u.location, 1, GL_FALSE, &state->viewProjection[0][0]);
+                continue;
+            case gl::Builtin::CameraPos:
+                glUniform3f(u.location, state->camera.position.x, state->camera.position.y,
+                            state->camera.position.z);
+                continue;
+            case gl::Builtin::ScreenParams:
+                glUniform4f(u.location, size.x, size.y, 1 / size.x, 1 / size.y);
+                continue;
+            case gl::Builtin::None:
+                break;
         }
         const PropertyValue* value = call.Resolve(u.propertyId, &globals);
         if (u.type == GL_SAMPLER_2D) {
@@ -274,7 +314,8 @@ void GlRenderBackend::Draw(const DrawCall& call, const PropertySheet& globals) {
 bool GlRenderBackend::ReadPixels(RenderTexture* source, Texture2D& out, std::string* error) {
     glm::ivec2 size = state->screenSize;
     if (source) {
-        glBindFramebuffer(GL_FRAMEBUFFER, gl::PrepareTarget(*source, state->generation, state->trash).framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER,
+                          gl::PrepareTarget(*source, state->generation, state->trash).framebuffer);
         size = {source->width(), source->height()};
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);

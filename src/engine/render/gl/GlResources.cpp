@@ -75,9 +75,12 @@ MeshBuffers& PrepareMesh(const Mesh& mesh, unsigned generation, const std::share
     }
     const GLenum usage = mesh.isDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     glBindVertexArray(buffers->vertexArray);
+    // True (once) when the array changed since our last upload.
     auto stale = [&](Mesh::Channel c) {
-        return buffers->uploaded[size_t(c)] != mesh.changeStamp(c) ? (buffers->uploaded[size_t(c)] = mesh.changeStamp(c), true)
-                                                                   : false;
+        unsigned long long& uploaded = buffers->uploaded[size_t(c)];
+        if (uploaded == mesh.changeStamp(c)) return false;
+        uploaded = mesh.changeStamp(c);
+        return true;
     };
     // Attribute locations 0..3 match the vertex stage's declarations (see Shader.h).
     auto attach = [&](int location, int components, bool present) {
@@ -116,14 +119,16 @@ MeshBuffers& PrepareMesh(const Mesh& mesh, unsigned generation, const std::share
     return *buffers;
 }
 
-TargetObject& PrepareTarget(const RenderTexture& target, unsigned generation, const std::shared_ptr<Trash>& trash) {
+TargetObject& PrepareTarget(const RenderTexture& target, unsigned generation,
+                            const std::shared_ptr<Trash>& trash) {
     if (TargetObject* existing = Ours<TargetObject>(target.gpu(), generation)) return *existing;
     auto made = std::make_unique<TargetObject>();
     made->generation = generation;
     made->trash = trash;
     glGenTextures(1, &made->texture);
     glBindTexture(GL_TEXTURE_2D, made->texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.width(), target.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.width(), target.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glGenFramebuffers(1, &made->framebuffer);
@@ -132,7 +137,8 @@ TargetObject& PrepareTarget(const RenderTexture& target, unsigned generation, co
     if (target.depth() > 0) {
         glGenRenderbuffers(1, &made->depthBuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, made->depthBuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, target.depth() == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24,
+        glRenderbufferStorage(GL_RENDERBUFFER,
+                              target.depth() == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24,
                               target.width(), target.height());
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, made->depthBuffer);
     }
@@ -148,7 +154,8 @@ GLuint PrepareTexture(const Texture& texture, unsigned generation, const std::sh
         // Sampling a target: make sure it exists (it is blank until a camera draws into it).
         GLint previous = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-        const GLuint name = PrepareTarget(static_cast<const RenderTexture&>(texture), generation, trash).texture;
+        const GLuint name =
+            PrepareTarget(static_cast<const RenderTexture&>(texture), generation, trash).texture;
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
         return name;
     }

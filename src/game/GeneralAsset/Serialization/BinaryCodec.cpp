@@ -260,13 +260,34 @@ bool ForEachSlot(const nrbf::Graph& graph, const nrbf::Object& array, uint32_t c
     return true;
 }
 
-bool ReadText(const nrbf::Graph& graph, const nrbf::Value& value, std::optional<std::string>& out) {
+// The text a decoded graph may copy out of its strings. One string object can be shared by
+// any number of members, so a small stream could otherwise unfold into gigabytes of copies;
+// a stream the game wrote shares only its short type tags.
+class TextBudget {
+public:
+    explicit TextBudget(size_t streamBytes) : left(streamBytes * 64 + 4096) {}
+    bool Take(size_t bytes) {
+        if (bytes > left) return false;
+        left -= bytes;
+        return true;
+    }
+
+private:
+    size_t left;
+};
+
+// Reads a string member; false when the value is neither null nor a string.
+bool ReadText(const nrbf::Graph& graph, const nrbf::Value& value, std::optional<std::string>& out,
+              TextBudget& budget, Problem& problem) {
     if (value.IsNull()) {
         out.reset();
         return true;
     }
     const nrbf::Object* object = graph.Target(value);
-    if (!object || object->kind != nrbf::ObjectKind::String) return false;
+    if (!object || object->kind != nrbf::ObjectKind::String) {
+        return problem.Set("a node's path, type or value_string is not a string");
+    }
+    if (!budget.Take(object->text.size())) return problem.Set("its shared strings unfold to too much text");
     out.emplace(object->text);
     return true;
 }
@@ -274,7 +295,7 @@ bool ReadText(const nrbf::Graph& graph, const nrbf::Value& value, std::optional<
 // Reads node objects; the member layout of each class description is worked out once.
 class NodeReader {
 public:
-    explicit NodeReader(const nrbf::Graph& graph) : graph(graph) {}
+    NodeReader(const nrbf::Graph& graph, size_t streamBytes) : graph(graph), budget(streamBytes) {}
 
     bool Read(const nrbf::Object& object, NodeFields& node, Problem& problem) {
         const Layout* layout = LayoutOf(object, problem);
@@ -296,12 +317,9 @@ public:
         node.isUsed = isUsed.AsBoolean();
         node.value_int = valueInt.AsInt32();
         node.value_float = valueFloat.AsSingle();
-        if (!ReadText(graph, values[layout->slots[3]], node.path) ||
-            !ReadText(graph, values[layout->slots[4]], node.type) ||
-            !ReadText(graph, values[layout->slots[7]], node.value_string)) {
-            return problem.Set("a node's path, type or value_string is not a string");
-        }
-        return true;
+        return ReadText(graph, values[layout->slots[3]], node.path, budget, problem) &&
+               ReadText(graph, values[layout->slots[4]], node.type, budget, problem) &&
+               ReadText(graph, values[layout->slots[7]], node.value_string, budget, problem);
     }
 
 private:
@@ -338,6 +356,7 @@ private:
     }
 
     const nrbf::Graph& graph;
+    TextBudget budget;
     // Usually one entry: every node after the first shares the first one's description.
     std::vector<Layout> layouts;
 };
@@ -437,7 +456,7 @@ std::optional<std::vector<NodeFields>> DecodeNodeList(std::span<const uint8_t> s
     std::vector<NodeFields> nodes;
     if (list->items) {
         nodes.reserve(std::min<size_t>(list->size, graph->Entries(*list->items).size()));
-        NodeReader reader(*graph);
+        NodeReader reader(*graph, stream.size());
         const bool ok = ForEachSlot(*graph, *list->items, list->size,
                                     [&](uint32_t slot, const nrbf::Value& value, uint32_t) {
             const nrbf::Object* object = graph->Target(value);
@@ -490,6 +509,7 @@ std::optional<std::vector<std::string>> DecodeStringList(std::span<const uint8_t
     }
     std::vector<std::string> strings(list->size);
     if (list->items) {
+        TextBudget budget(stream.size());
         const bool ok = ForEachSlot(*graph, *list->items, list->size,
                                     [&](uint32_t slot, const nrbf::Value& value, uint32_t) {
             if (value.IsNull()) return true;  // the slots keep their ""
@@ -497,6 +517,7 @@ std::optional<std::vector<std::string>> DecodeStringList(std::span<const uint8_t
             if (!object || object->kind != nrbf::ObjectKind::String) {
                 return problem.Set("slot " + std::to_string(slot) + " holds no string");
             }
+            if (!budget.Take(object->text.size())) return problem.Set("its shared strings unfold to too much text");
             strings[slot].assign(object->text);
             return true;
         });

@@ -1,0 +1,169 @@
+// tosspan-save, run as a player would run it, on saves the game itself wrote.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/storage/KeyValueStore.h"
+#include "game/GeneralAsset/Prefs.h"
+#include "game/GeneralAsset/PrefsFile.h"
+#include "support/TestWorld.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+class ToolTest : public ::testing::Test {
+protected:
+    testing_support::TestWorld world;
+
+    std::string Dir() { return world.dataDir().string(); }
+
+    static std::string Quote(const std::string& text) {
+        std::string quoted = "'";
+        for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return quoted + "'";
+    }
+    static std::string Slurp(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    ToolRun Tool(const std::vector<std::string>& args) {
+        std::string command = Quote(std::string(TOSSPAN_APP_DIR) + "/tosspan-save/tosspan-save");
+        for (const std::string& arg : args) command += " " + Quote(arg);
+        std::string out = Dir() + "/tool.out", err = Dir() + "/tool.err";
+        int raw = std::system((command + " >" + Quote(out) + " 2>" + Quote(err) + " </dev/null").c_str());
+        return ToolRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
+    }
+
+    // A progress save written by the game, with a few awkward values.
+    std::string WriteSave(PrefsFile::FileType type) {
+        Prefs::local().SaveData("a", int32_t(-3));
+        Prefs::local().SaveData("f", 0.1f);
+        Prefs::local().SaveData("s", std::string("日本語"));
+        Prefs::local().SaveData("lang", LanguageType::Jp);
+        PrefsFile file;
+        file.directoryPath = PrefsFile::GetFullpath(type == PrefsFile::FileType::Text ? "text" : "binary");
+        file.fileType = type;
+        EXPECT_TRUE(file.Save());
+        return file.directoryPath;
+    }
+};
+
+}  // namespace
+
+TEST_F(ToolTest, DumpPrintsTheNodesInFileOrderWithEveryField) {
+    std::string folder = WriteSave(PrefsFile::FileType::Binary);
+    ToolRun run = Tool({"dump", folder});
+    ASSERT_EQ(run.status, 0) << run.err;
+    Json nodes = Json::parse(run.out);
+    ASSERT_EQ(nodes.size(), 4u);
+    EXPECT_EQ(nodes[0].dump(),
+              R"({"isPending":false,"isDeleted":false,"isUsed":true,"path":"local/a","type":"int",)"
+              R"("value_int":-3,"value_float":0.0,"value_string":null})");
+    EXPECT_EQ(nodes[1]["value_float"], 0.1);
+    EXPECT_EQ(nodes[3]["value_string"], "日本語");
+
+    EXPECT_EQ(Tool({"dump", folder + "/data.bin"}).out, run.out);
+    std::string text = WriteSave(PrefsFile::FileType::Text);
+    ToolRun fromText = Tool({"dump", text + "/data.txt"});
+    ASSERT_EQ(fromText.status, 0) << fromText.err;
+    EXPECT_EQ(Json::parse(fromText.out)[3]["value_string"], "日本語");
+
+    std::ofstream(Dir() + "/nodes.base64") << Prefs::Serialize(std::vector<Prefs::Node>{*Prefs::GetNode("local/a")});
+    ToolRun fromBase64 = Tool({"dump", Dir() + "/nodes.base64"});
+    ASSERT_EQ(fromBase64.status, 0) << fromBase64.err;
+    EXPECT_EQ(Json::parse(fromBase64.out)[0]["path"], "local/a");
+}
+
+TEST_F(ToolTest, UnreadableInputExitsWithOneLine) {
+    std::ofstream(Dir() + "/garbage.bin", std::ios::binary) << std::string("\0\1\2garbage", 10);
+    std::ofstream(Dir() + "/words.txt") << "just some words";
+    fs::create_directories(Dir() + "/empty.save");
+    for (const std::string& path : {Dir() + "/garbage.bin", Dir() + "/words.txt", Dir() + "/empty.save", Dir() + "/missing"}) {
+        ToolRun run = Tool({"dump", path});
+        EXPECT_EQ(run.status, 1) << path;
+        EXPECT_TRUE(run.out.empty()) << path;
+        ASSERT_FALSE(run.err.empty()) << path;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+        EXPECT_EQ(run.err.rfind("tosspan-save: ", 0), 0u) << run.err;
+    }
+    EXPECT_EQ(Tool({}).status, 2);
+    EXPECT_EQ(Tool({"dump"}).status, 2);
+    EXPECT_EQ(Tool({"frobnicate", "x"}).status, 2);
+}
+
+TEST_F(ToolTest, ConvertRoundTripsBinaryThroughJsonByteForByte) {
+    std::string folder = WriteSave(PrefsFile::FileType::Binary);
+    Prefs::GetNode("local/f")->isDeleted = true;  // flags survive the trip too
+    PrefsFile file;
+    file.directoryPath = folder;
+    ASSERT_TRUE(file.Save());
+
+    ASSERT_EQ(Tool({"convert", folder + "/data.bin", Dir() + "/save.json"}).status, 0);
+    ToolRun back = Tool({"convert", Dir() + "/save.json", Dir() + "/again.bin"});
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(Slurp(Dir() + "/again.bin"), Slurp(folder + "/data.bin"));
+    EXPECT_TRUE(Json::parse(Slurp(Dir() + "/save.json"))[1]["isDeleted"]);
+
+    ToolRun toText = Tool({"convert", Dir() + "/save.json", Dir() + "/save.txt"});
+    ASSERT_EQ(toText.status, 0);
+    EXPECT_NE(toText.err.find("leaves out 1"), std::string::npos) << toText.err;
+    std::vector<Prefs::Node> nodes = Prefs::TextToNodes(Slurp(Dir() + "/save.txt"));
+    EXPECT_EQ(nodes.size(), 3u);
+
+    EXPECT_EQ(Tool({"convert", folder + "/data.bin", Dir() + "/save.xml"}).status, 1);
+    std::ofstream(Dir() + "/bad.json") << R"([{"path": 5}])";
+    ToolRun bad = Tool({"convert", Dir() + "/bad.json", Dir() + "/x.bin"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("path"), std::string::npos) << bad.err;
+}
+
+TEST_F(ToolTest, StoreListsTheFlushedEntries) {
+    Prefs::local().SaveData("score", int32_t(12));
+    Prefs::Write(true);
+    ToolRun run = Tool({"store", Dir()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<Json> lines;
+    size_t start = 0;
+    for (size_t end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(Json::parse(run.out.substr(start, end - start)));
+    ASSERT_EQ(lines.size(), 5u) << run.out;  // score, playtime (value and tag each) and the index
+    EXPECT_EQ(lines[0].dump(), R"({"key":"local/playtime","kind":"float","value":0.0})");
+    EXPECT_EQ(lines[2].dump(), R"({"key":"local/score","kind":"int","value":12})");
+    EXPECT_EQ(lines[4]["key"], "playerPrefsDictionary");
+
+    EXPECT_EQ(Tool({"store", Dir() + "/nowhere"}).status, 1);
+}
+
+TEST_F(ToolTest, DecodeShowsEveryGenericForm) {
+    struct Case {
+        std::string text;
+        std::string json;
+    };
+    const Case cases[] = {
+        {Prefs::Serialize(LanguageType::Jp), R"({"root":"enum","type":"LanguageType","value":1,"name":"Jp"})"},
+        {Prefs::Serialize(DateTime{638452197020000000, DateTimeKind::Utc}),
+         R"({"root":"datetime","ticks":638452197020000000,"kind":"Utc"})"},
+        {Prefs::Serialize(std::vector<std::string>{"local/a", ""}),
+         R"({"root":"string_list","count":2,"strings":["local/a",""]})"},
+    };
+    for (const Case& c : cases) {
+        ToolRun run = Tool({"decode", c.text});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Json::parse(run.out).dump(), c.json);
+    }
+    ToolRun junk = Tool({"decode", "bm90IGEgc3RyZWFt"});
+    EXPECT_EQ(junk.status, 1);
+    EXPECT_EQ(Tool({"decode", "%%%"}).status, 1);
+}
