@@ -11,8 +11,6 @@ namespace art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 FoodShape EggShape() {
     FoodShape s;
     s.sizeX = 1.0f;
@@ -83,24 +81,26 @@ Image EggCooked(const RecipeContext& ctx) {
     return img;
 }
 
-// Burned: the middle toasted to a tan, and from two thirds out a crisp brown lace: golden
-// strands around dark holes, darkest at the frayed edge.
+// Burned: the middle toasted to a pale tan, and toward the edge a crisp brown lace: golden
+// brown strands around dark holes, darkest where it frays at the rim.
 Image EggBurned(const RecipeContext& ctx) {
     const FoodShape shape = ctx.Food("Egg", EggShape());
     const Noise noise(ctx.seed);
-    static const Color tan = Color::Hex("#e2bf86"), spot = Color::Hex("#bf8447"), strand = Color::Hex("#c27a36"),
-                       hole = Color::Hex("#5c3118"), edge = Color::Hex("#3f2010");
+    static const Color tan = Color::Hex("#f0d7a6"), spot = Color::Hex("#d9ac6c"), strand = Color::Hex("#cf8c42"),
+                       strandDark = Color::Hex("#8a4f22"), hole = Color::Hex("#4f2a14"), edge = Color::Hex("#3a1e0e");
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
         const FoodShape::Point p = shape.At(u, v);
         const float n = noise.Fbm(p.x * 4, p.z * 4, 4);
-        Color centre = Mix(tan, spot, SmoothStep(0.1f, 0.6f, noise.Fbm(p.x * 9 + 5, p.z * 9, 3)));
-        const CellSample cell = Cells(p.x * 16, p.z * 16, ctx.seed);
-        const float holes = SmoothStep(0.12f, 0.28f, cell.edge);  // 0 on a strand, 1 inside a hole
-        Color lace = Mix(strand, hole, holes * (0.6f + 0.4f * cell.id));
-        lace = Mix(lace, edge, SmoothStep(0.86f, 1.0f, p.rho + 0.05f * n));
-        const float t = SmoothStep(0.5f, 0.8f, p.rho + 0.12f * n);
-        Color c = Mix(centre, lace, t);
+        Color centre = Mix(tan, spot, SmoothStep(0.2f, 0.7f, noise.Fbm(p.x * 7 + 5, p.z * 7, 3)));
+        // Lace: irregular holes from thresholded noise, denser toward the rim.
+        const float t = SmoothStep(0.55f, 0.85f, p.rho + 0.1f * n);
+        const float lace = noise.Fbm(p.x * 16 + 9, p.z * 16, 3);
+        const float holes = SmoothStep(0.35f - 0.4f * t, 0.5f - 0.4f * t, lace) * t;
+        Color l = Mix(strand, strandDark, SmoothStep(0.7f, 1.0f, p.rho + 0.05f * n));
+        l = Mix(l, hole, holes);
+        l = Mix(l, edge, SmoothStep(0.95f, 1.05f, p.rho + 0.06f * n));
+        Color c = Mix(centre, l, t);
         c = Scale(c, FoodLight(u, v, p.rho) + 0.04f * n);
         return c;
     });
@@ -246,11 +246,15 @@ Image ToastBurned(const RecipeContext& ctx) {
 
 // ---- Gyoza --------------------------------------------------------------------------------
 
-// The pleats: soft folds fanning out from the middle toward each crimp of the outline.
+// The pleats: folds fanning out from the middle toward each crimp of the outline. Returns the
+// fold's darkness: 1 on a crease, falling off to 0 between creases, and 0 near the middle.
 float Pleats(const FoodShape& shape, const FoodShape::Point& p) {
     const int crimps = shape.crimps > 0 ? shape.crimps : 7;
-    const float fold = std::cos(float(crimps) * p.angle);
-    return SmoothStep(0.35f, 0.75f, p.rho) * fold;
+    const float kPi = 3.14159265f;
+    float a = p.angle * float(crimps) - kPi;
+    a -= 2 * kPi * std::round(a / (2 * kPi));
+    const float arc = std::fabs(a) / float(crimps) * p.rho;
+    return (1.0f - SmoothStep(0.015f, 0.06f, arc)) * SmoothStep(0.3f, 0.6f, p.rho);
 }
 
 Image GyozaLook(const RecipeContext& ctx, const Color& body, const Color& fold, const Color& filling,
@@ -265,8 +269,7 @@ Image GyozaLook(const RecipeContext& ctx, const Color& body, const Color& fold, 
         const CellSample cell = Cells(p.x * 30, p.z * 30, ctx.seed);
         c = Mix(c, blister, blisters * (1.0f - SmoothStep(0.1f, 0.35f, cell.nearest)) * cell.id);
         const float pleat = Pleats(shape, p);
-        c = Scale(c, 1.0f - 0.1f * std::fmax(0.0f, -pleat) + 0.05f * std::fmax(0.0f, pleat));
-        c = Mix(c, fold, 0.5f * SmoothStep(0.75f, 1.0f, -pleat));
+        c = Mix(c, fold, 0.75f * pleat);
         c = Scale(c, FoodLight(u, v, p.rho) + 0.03f * n);
         c = WithOutline(c, line, p.rho, 0.9f);
         c = Over(Gloss(u, v, {0.36f, 0.64f}, 0.14f, 0.07f, 0.5f, gloss), c);

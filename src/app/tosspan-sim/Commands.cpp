@@ -3,5 +3,6 @@
 const SimCommand kSimCommands[] = {
     {"strings", "strings [--lang en|jp|id] [--assets DIR]", RunStrings},
     {"run", "run SCENARIO.json [--foods DIR]", RunScenario},
+    {"audio-demo", "audio-demo OUT.wav", RunAudioDemo},
     {nullptr, nullptr, nullptr},
 };

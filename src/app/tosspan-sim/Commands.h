@@ -13,3 +13,4 @@ extern const SimCommand kSimCommands[];
 // The commands, one per file.
 int RunStrings(int argc, char** argv);  // Strings.cpp
 int RunScenario(int argc, char** argv);  // Run.cpp
+int RunAudioDemo(int argc, char** argv);  // AudioDemo.cpp

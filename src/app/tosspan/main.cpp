@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
 
     engine::World world;
     engine::AppCallbacks callbacks;
+    // Sound through the desktop's device; without one the mixer runs offline (logged).
+    callbacks.started = [](engine::World& w) { w.registry.Get<engine::AudioSystem>().OpenSystemDevice(); };
     callbacks.beforeStep = [&](engine::World& w) {
         // Until the kitchen is on screen, the backdrop warms up under the finger.
         auto& input = w.registry.Get<engine::Input>();

@@ -67,10 +67,9 @@ std::span<const int32_t> Graph::LowerBounds(const ArrayInfo& info) const {
 }
 
 std::optional<std::string_view> Graph::LibraryName(int32_t libraryId) const {
-    for (const Library& library : libraries) {
-        if (library.id == libraryId) return library.name;
-    }
-    return std::nullopt;
+    const auto it = libraryIndex.find(libraryId);
+    if (it == libraryIndex.end()) return std::nullopt;
+    return libraries[it->second].name;
 }
 
 std::string_view Graph::DecimalText(const Value& value) const {

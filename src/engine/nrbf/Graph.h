@@ -111,6 +111,8 @@ public:
     const Object& Root() const { return objects[rootIndex]; }
     uint32_t RootIndex() const { return rootIndex; }
     size_t ObjectCount() const { return objects.size(); }
+    // Class descriptions; every object of kind Class has one, ClassWithId objects share them.
+    size_t ClassCount() const { return classes.size(); }
     const Object& At(uint32_t index) const { return objects[index]; }
     // The object with this ObjectId, or nullptr.
     const Object* Find(int32_t objectId) const;
@@ -163,6 +165,7 @@ private:
     std::vector<ArrayInfo> arrays;
     std::vector<int32_t> dimensions;
     std::vector<Library> libraries;
+    std::unordered_map<int32_t, uint32_t> libraryIndex;  // library id -> index in libraries
     std::vector<std::string_view> decimals;
     // Text that had to be repaired (invalid UTF-8) lives here instead of in the stream bytes.
     std::vector<std::unique_ptr<std::string>> ownedText;

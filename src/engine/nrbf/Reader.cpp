@@ -15,10 +15,11 @@ static_assert(std::endian::native == std::endian::little);
 // One pass over the stream. Every read checks the bytes that remain; every loop driven by a
 // count from the stream consumes at least one byte per turn, so it ends with the stream.
 //
-// Values of the object being read are gathered in a scratch list of its nesting depth and
-// appended to the graph when the object is complete, so each object's values stay contiguous
-// even when other objects are nested inline among them. References are recorded by ObjectId
-// and resolved to indices once the whole stream is read, which makes forward references work.
+// Each object's values stay contiguous in the graph even when other objects are nested inline
+// among them: a top-level object writes its values straight into the graph, a nested one into
+// the scratch list of its depth, and nested objects' values are appended after the top-level
+// object that holds them. References are recorded by ObjectId and resolved to indices once the
+// whole stream is read, which makes forward references work.
 class Parser {
 public:
     Parser(std::span<const uint8_t> stream, const ReadLimits& limits)
@@ -159,6 +160,13 @@ private:
 };
 
 namespace {
+
+// Makes room for `extra` more values, growing geometrically: reserve() alone would reallocate
+// to the exact size for every object once the estimate is exceeded.
+void ReserveMore(std::vector<Value>& values, size_t extra) {
+    const size_t needed = values.size() + extra;
+    if (needed > values.capacity()) values.reserve(std::max(needed, values.capacity() * 2));
+}
 
 // The fewest bytes a raw value of this type takes, for early length checks.
 size_t MinimumSize(PrimitiveType type) {
@@ -309,10 +317,8 @@ bool Parser::ReadLibrary() {
     if (!ReadI32(library.id, "BinaryLibrary") || !ReadString(library.name, "BinaryLibrary name")) {
         return false;
     }
-    for (const Library& known : graph.libraries) {
-        if (known.id == library.id) {
-            return Fail("library id " + std::to_string(library.id) + " defined twice");
-        }
+    if (!graph.libraryIndex.emplace(library.id, static_cast<uint32_t>(graph.libraries.size())).second) {
+        return Fail("library id " + std::to_string(library.id) + " defined twice");
     }
     graph.libraries.push_back(library);
     return true;
@@ -388,7 +394,7 @@ bool Parser::ReadClass(RecordType type, int depth, int32_t& id) {
     const bool typed = info.hasMemberTypes;
     std::vector<Value>& values = ValuesAt(depth);
     const size_t firstValue = values.size();
-    values.reserve(firstValue + memberCount);
+    ReserveMore(values, memberCount);
     for (uint32_t i = 0; i < memberCount; i++) {
         const BinaryType type = graph.members[firstMember + i].type;
         const PrimitiveType primitive = graph.members[firstMember + i].primitive;
@@ -508,13 +514,13 @@ bool Parser::ReadElements(uint32_t objectIndex, const MemberInfo& element, uint3
             return Fail("array of " + std::to_string(length) + " " +
                         std::string(ToString(element.primitive)) + " values exceeds the stream");
         }
-        values.reserve(firstValue + length);
+        ReserveMore(values, length);
         for (uint32_t i = 0; i < length; i++) {
             if (!ReadPrimitive(element.primitive, values.emplace_back())) return false;
         }
     } else {
         // Each entry is a record of at least one byte, whatever number of slots it covers.
-        values.reserve(firstValue + std::min<size_t>(length, Remaining()));
+        ReserveMore(values, std::min<size_t>(length, Remaining()));
         uint32_t filled = 0;
         while (filled < length) {
             Value& value = values.emplace_back();

@@ -258,6 +258,10 @@ void Food::SimulateOnPan() {
         velocity = glm::vec3(0);
         relativePanVelocity = glm::vec3(0);
         transform().SetPosition(panTransform.TransformPoint(stuckPanPosition));
+        // The food now lies at the glue point: that is where the next frame measures the pan's
+        // motion from, so every unit the pan travels under it wears the glue (not only changes
+        // in the pan's speed).
+        lastRelativePanPosition = stuckPanPosition;
     }
     hasLastFrameData = true;
 

@@ -144,8 +144,8 @@ void Dome(Builder& m, const FoodMeshParams& q) {
     for (int r = 0; r < rows; ++r)
         for (int s = 0; s < segments; ++s) {
             int s1 = (s + 1) % segments;
-            m.Quad(grid[size_t(r)][size_t(s)], grid[size_t(r)][size_t(s1)], grid[size_t(r + 1)][size_t(s1)],
-                   grid[size_t(r + 1)][size_t(s)]);
+            m.Quad(grid[size_t(r)][size_t(s)], grid[size_t(r + 1)][size_t(s)], grid[size_t(r + 1)][size_t(s1)],
+                   grid[size_t(r)][size_t(s1)]);
         }
     // The flat base, seen from below.
     int center = m.Add(glm::vec3(0, base, 0), glm::vec2(0.5f));
@@ -155,7 +155,7 @@ void Dome(Builder& m, const FoodMeshParams& q) {
         rim.push_back(m.Add(glm::vec3(a * std::cos(t), base, b * std::sin(t)),
                             glm::vec2(0.5f + 0.5f * std::cos(t), 0.5f + 0.5f * std::sin(t))));
     }
-    for (int s = 0; s < segments; ++s) m.Tri(center, rim[size_t((s + 1) % segments)], rim[size_t(s)]);
+    for (int s = 0; s < segments; ++s) m.Tri(center, rim[size_t(s)], rim[size_t((s + 1) % segments)]);
 }
 }  // namespace
 

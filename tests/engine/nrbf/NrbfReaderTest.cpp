@@ -504,6 +504,39 @@ TEST(NrbfReader, SurvivesEveryByteOfAFixtureChanged) {
     }
 }
 
+TEST(NrbfReader, ManyTinyObjectsReadInOnePass) {
+    // 100,000 objects of eight Booleans: far more values per byte than the reader reserves for,
+    // which once made it reallocate for every object (hours of copying).
+    Writer w = StartStream();
+    MemberInfo flags[8];
+    for (auto& flag : flags) flag = MemberInfo("f", BinaryType::Primitive, PrimitiveType::Boolean);
+    w.ClassWithMembersAndTypes(1, "Flags", flags, 2);
+    for (int i = 0; i < 8; i++) w.Boolean(true);
+    for (int id = 3; id < 100003; id++) {
+        w.ClassWithId(id, 1);
+        for (int i = 0; i < 8; i++) w.Boolean(i & 1);
+    }
+    const auto graph = Read(WithEnd(w));
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(graph->ObjectCount(), 100001u);
+    EXPECT_TRUE(graph->MemberValues(*graph->Find(100002))[7].AsBoolean());
+}
+
+TEST(NrbfReader, ManyLibrariesReadInOnePass) {
+    // Each class in a library of its own, the libraries after the classes: every lookup stays
+    // a single probe.
+    constexpr int kCount = 60000;
+    Writer w;
+    w.Header(1);
+    w.ArraySingleObject(1, kCount);
+    for (int i = 0; i < kCount; i++) w.ClassWithMembersAndTypes(10 + i, "C", {}, 100000 + i);
+    for (int i = 0; i < kCount; i++) w.Library(100000 + i, "L");
+    const auto graph = Read(WithEnd(w));
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(graph->Libraries().size(), static_cast<size_t>(kCount));
+    EXPECT_EQ(graph->ClassCount(), static_cast<size_t>(kCount));
+}
+
 // A chain of class objects each holding the next one inline.
 std::vector<uint8_t> NestedStream(int levels) {
     Writer w = StartStream();

@@ -48,7 +48,8 @@ TEST(FoodMotion, SlidesDownhillAtMostSixUnitsPerSecond) {
     SimSandbox sim;
     MakePanFlat(sim);
     sim.scene.pan->transform().SetRotation(engine::Quat::AngleAxis(60, glm::vec3(0, 0, 1)));
-    Food* egg = sim.Place("Egg", {0, 1.0f, 0});
+    // On the high side: the surface at x = 1 stands tan(60) = 1.73 up.
+    Food* egg = sim.Place("Egg", {1.0f, 2.5f, 0});
     egg->kineticFCE = 0;  // nothing holds it back
     ASSERT_TRUE(sim.RunUntil([&] { return Landed(egg); }, 60));
     float fastest = 0;
@@ -161,6 +162,7 @@ Food* TossByPanMotion(SimSandbox& sim, float speed, int jump = 0) {
     egg->kineticFCE = 0;
     egg->staticFCE = 0;
     EXPECT_TRUE(sim.RunUntil([&] { return Landed(egg); }, 60));
+    sim.Frames(2);
     sim.panDelta = glm::vec3(-speed / 60.0f, 0, 0);
     EXPECT_TRUE(sim.RunUntil([&] { return sim.Count("LaunchInAir", egg) > 0; }, 120));
     return egg;

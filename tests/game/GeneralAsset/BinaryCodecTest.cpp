@@ -246,6 +246,40 @@ TEST(BinaryCodec, DecodesOtherFormsOfANodeList) {
     EXPECT_TRUE(SameBits(*nodes, expected));
 }
 
+TEST(BinaryCodec, DecodesNodesThatEachCarryTheirOwnDescription) {
+    constexpr int kCount = 20000;
+    Writer w;
+    w.Header(1);
+    w.Library(2, "Assembly-CSharp");
+    const MemberInfo listMembers[] = {
+        {"_items", BinaryType::Class, PrimitiveType::None, "Prefs+Node[]", 2},
+        {"_size", BinaryType::Primitive, PrimitiveType::Int32},
+        {"_version", BinaryType::Primitive, PrimitiveType::Int32},
+    };
+    w.SystemClassWithMembersAndTypes(1, kNodeListClass, listMembers);
+    w.Reference(3);
+    w.Int32(kCount);
+    w.Int32(0);
+    w.ArraySingleObject(3, kCount);
+    for (int i = 0; i < kCount; i++) {
+        w.ClassWithMembersAndTypes(4 + i, "Prefs+Node", kNodeMembers, 2);
+        w.Boolean(false);
+        w.Boolean(false);
+        w.Boolean(true);
+        w.Null();
+        w.Null();
+        w.Int32(i);
+        w.Single(0);
+        w.Null();
+    }
+    w.End();
+    const auto nodes = DecodeNodeList(w.Take());
+    ASSERT_TRUE(nodes);
+    ASSERT_EQ(nodes->size(), static_cast<size_t>(kCount));
+    EXPECT_EQ(nodes->back().value_int, kCount - 1);
+    EXPECT_FALSE(nodes->back().path);
+}
+
 TEST(BinaryCodec, DecodesOtherFormsOfTheSmallGraphs) {
     {
         // A string list without member types, its array a BinaryArray of strings with a shared

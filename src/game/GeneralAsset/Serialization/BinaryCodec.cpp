@@ -324,7 +324,6 @@ public:
 
 private:
     struct Layout {
-        uint32_t classIndex = 0;
         std::array<uint32_t, kNodeMemberCount> slots{};
     };
 
@@ -333,16 +332,15 @@ private:
             problem.Set("a list element is not a node");
             return nullptr;
         }
-        for (const Layout& known : layouts) {
-            if (known.classIndex == object.info) return &known;
-        }
+        // Known descriptions by class index: a stream may describe every node anew.
+        if (layoutOf.empty()) layoutOf.resize(graph.ClassCount(), 0);
+        if (const uint32_t known = layoutOf[object.info]) return &layouts[known - 1];
         const nrbf::ClassInfo& info = graph.Class(object);
         if (!IsGameClass(graph, info, kNodeClass)) {
             problem.Set("a list element is a " + std::string(info.name) + ", not a " + std::string(kNodeClass));
             return nullptr;
         }
         Layout layout;
-        layout.classIndex = object.info;
         for (size_t i = 0; i < kNodeMemberCount; i++) {
             const auto slot = graph.MemberSlot(info, kNodeMembers[i].name);
             if (!slot) {
@@ -352,6 +350,7 @@ private:
             layout.slots[i] = *slot;
         }
         layouts.push_back(layout);
+        layoutOf[object.info] = static_cast<uint32_t>(layouts.size());
         return &layouts.back();
     }
 
@@ -359,6 +358,7 @@ private:
     TextBudget budget;
     // Usually one entry: every node after the first shares the first one's description.
     std::vector<Layout> layouts;
+    std::vector<uint32_t> layoutOf;  // class index -> index in layouts + 1, 0 while unknown
 };
 
 // A member converted to a signed or unsigned 64-bit integer as .NET's Convert does for the
