@@ -208,8 +208,10 @@ Image PancakeBurned(const RecipeContext& ctx) {
 
 // The crumb's pores: small cells, darker inside, for all three looks.
 float Pores(const FoodShape::Point& p, uint32_t seed) {
-    const CellSample cell = Cells(p.x * 22, p.z * 22, seed);
-    return (1.0f - SmoothStep(0.05f, 0.3f, cell.nearest)) * (cell.id < 0.6f ? 1.0f : 0.0f);
+    // Cells squashed a little and of varied size, so the pores look torn rather than drilled.
+    const CellSample cell = Cells(p.x * 20, p.z * 26, seed);
+    const float size = 0.08f + 0.22f * cell.id;
+    return (1.0f - SmoothStep(size * 0.4f, size, cell.nearest)) * (cell.id < 0.55f ? 1.0f : 0.0f);
 }
 
 Image ToastLook(const RecipeContext& ctx, const Color& crumb, const Color& pore, const Color& crust,

@@ -180,7 +180,7 @@ Image Flame(const RecipeContext& ctx) {
         const Vec2 q((u - 0.5f) * aspect, v);
         auto tongue = [&](float scale) {
             const float body = SdCircle(q, {0, 0.28f}, 0.2f * scale);
-            const float tip = SdCapsule(q, {0, 0.3f}, {0.0f, 0.3f + 0.62f * scale}, 0.01f);
+            const float tip = SdCapsule(q, {0, 0.3f}, {0.0f, 0.3f + 0.55f * scale}, 0.025f * scale);
             return SmoothMin(body, tip, 0.22f * scale);
         };
         const float outer = tongue(1.0f), inner = tongue(0.62f);
@@ -207,14 +207,14 @@ Image OilSurface(const RecipeContext& ctx) {
     img.ForEachUV([&](float u, float v) {
         const float n = noise.TiledFbm(u, v, 4, 3);
         Color c = oil.WithAlpha(0.12f + 0.05f * n);
-        const CellSample cell = Cells(u * 8, v * 8, ctx.seed, 8);
-        if (cell.id < 0.35f) {
-            const float spark = 1.0f - SmoothStep(0.02f, 0.07f + 0.04f * cell.id, cell.nearest);
+        const CellSample cell = Cells(u * 6, v * 6, ctx.seed, 6);
+        if (cell.id < 0.3f) {
+            const float spark = 1.0f - SmoothStep(0.02f, 0.06f + 0.04f * cell.id, cell.nearest);
             c = Over(glint.WithAlpha(0.9f * spark), c);
         }
-        // Faint ripples of light.
-        const float ripple = std::fabs(noise.TiledFbm(u + 0.3f, v, 2, 3));
-        c = Over(glint.WithAlpha(0.18f * (1.0f - SmoothStep(0.0f, 0.04f, ripple))), c);
+        // A faint broad sheen that drifts as the offset jumps.
+        const float sheen = SmoothStep(0.2f, 0.7f, noise.TiledFbm(u + 0.3f, v, 2, 2));
+        c = Over(glint.WithAlpha(0.12f * sheen), c);
         return c;
     });
     return img;

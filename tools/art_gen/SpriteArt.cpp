@@ -26,7 +26,7 @@ Image Smoke(const RecipeContext& ctx) {
         d = SmoothMin(d, SdCircle(q, {0.05f, -0.32f}, 0.38f), 0.2f);
         d += 0.06f * noise.Fbm(u * 5, v * 5, 3);
         Color c = Mix(shade, light, SmoothStep(-0.45f, 0.5f, q.y - 0.3f * q.x));
-        const float a = Fill(d + 0.06f, 0.1f) * 0.9f;
+        const float a = Fill(d + 0.04f, 0.06f) * 0.9f;
         return c.WithAlpha(a);
     });
     return img;
@@ -101,12 +101,12 @@ Image Spin(const RecipeContext& ctx) {
             a = a - 2 * kPi * std::floor(a / (2 * kPi));  // 0..2π
             const float t = a / (1.5f * kPi);
             if (t > 1.0f) continue;
-            const float radius = 0.35f + 0.5f * t;
-            const float width = 0.03f + 0.11f * t;
+            const float radius = 0.3f + 0.45f * t;
+            const float width = 0.03f + 0.1f * t;
             const float d = std::fabs(r - radius) - width;
             best = std::fmax(best, Fill(d, aa * 2) * SmoothStep(0.0f, 0.25f, t));
         }
-        const float glow = 1.0f - SmoothStep(0.0f, 0.12f, std::fabs(r - 0.6f));
+        const float glow = 1.0f - SmoothStep(0.0f, 0.12f, std::fabs(r - 0.55f));
         const Color c = Mix(edge, core, glow);
         return c.WithAlpha(best * 0.95f);
     });

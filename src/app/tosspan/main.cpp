@@ -7,6 +7,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/GlRenderBackend.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
@@ -25,7 +28,21 @@ int main(int argc, char** argv) {
     engine::World world;
     engine::AppCallbacks callbacks;
     // Sound through the desktop's device; without one the mixer runs offline (logged).
-    callbacks.started = [](engine::World& w) { w.registry.Get<engine::AudioSystem>().OpenSystemDevice(); };
+    callbacks.started = [](engine::World& w) {
+        w.registry.Get<engine::AudioSystem>().OpenSystemDevice();
+        glm::vec2 size = w.registry.Get<engine::Input>().screenSize();
+        std::string error;
+        if (!engine::GlRenderBackend::Install(w, int(size.x), int(size.y), &error))
+            engine::Log::Error("No renderer: " + error);
+    };
+    callbacks.resized = [](engine::World& w, int width, int height) {
+        engine::Graphics::Of(w).SetScreenSize(width, height);
+    };
+    callbacks.stopping = [](engine::World& w) {
+        // GPU resources go before the context does.
+        w.objects.DestroyAll();
+        w.registry.Clear();
+    };
     callbacks.beforeStep = [&](engine::World& w) {
         // Until the kitchen is on screen, the backdrop warms up under the finger.
         auto& input = w.registry.Get<engine::Input>();

@@ -27,6 +27,9 @@ struct AppCallbacks {
     std::function<void(World&)> beforeStep;
     // Every frame after the World rendered, before presenting.
     std::function<void(World&)> afterStep;
+    // After the last frame, while the GL context still exists: release everything that holds
+    // GPU resources (the World's objects and services).
+    std::function<void(World&)> stopping;
     // The drawable size changed (pixels).
     std::function<void(World&, int width, int height)> resized;
 };

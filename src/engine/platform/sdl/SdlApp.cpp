@@ -192,6 +192,7 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
     }
 
     world.SendApplicationQuit();
+    if (callbacks.stopping) callbacks.stopping(world);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
