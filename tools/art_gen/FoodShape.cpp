@@ -1,8 +1,10 @@
 #include "FoodShape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,29 +35,36 @@ FoodShapes LoadFoodShapes(const std::string& folder, std::string* warnings) {
     auto warn = [&](const std::string& text) {
         if (warnings) *warnings += text + "\n";
     };
-    std::ifstream listFile(fs::path(folder) / "library.json");
-    const nlohmann::json list = nlohmann::json::parse(listFile, nullptr, false);
-    if (list.is_discarded() || !list.contains("foods") || !list["foods"].is_array()) {
-        warn("no food list in " + folder);
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    if (error || files.empty()) {
+        warn("no food kinds in " + folder);
         return shapes;
     }
-    for (const auto& name : list["foods"]) {
-        if (!name.is_string()) continue;
-        std::ifstream file(fs::path(folder) / name.get<std::string>());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& path : files) {
+        std::ifstream file(path);
         const nlohmann::json food = nlohmann::json::parse(file, nullptr, false);
-        if (food.is_discarded() || !food.contains("id") || !food["id"].is_string()) {
-            warn("unreadable food " + name.get<std::string>());
+        // Other data in the folder (lists, notes) has no food id: not a food kind.
+        if (food.is_discarded() || !food.is_object() || !food.contains("id") || !food["id"].is_string() ||
+            !food.contains("mesh"))
             continue;
-        }
         FoodShape s;
         if (food.contains("mesh") && food["mesh"].is_object()) {
             const auto& m = food["mesh"];
-            s.shape = m.value("shape", s.shape);
-            s.sizeX = m.value("sizeX", s.sizeX);
-            s.sizeZ = m.value("sizeZ", s.sizeZ);
-            s.thickness = m.value("thickness", s.thickness);
-            s.squareness = m.value("squareness", s.squareness);
-            s.crimps = m.value("crimps", s.crimps);
+            // Wrongly typed values keep the default instead of stopping the build here; the
+            // food loader reports them.
+            auto number = [&](const char* key, float fallback) {
+                return m.contains(key) && m[key].is_number() ? m[key].get<float>() : fallback;
+            };
+            if (m.contains("shape") && m["shape"].is_string()) s.shape = m["shape"].get<std::string>();
+            s.sizeX = number("sizeX", s.sizeX);
+            s.sizeZ = number("sizeZ", s.sizeZ);
+            s.thickness = number("thickness", s.thickness);
+            s.squareness = number("squareness", s.squareness);
+            s.crimps = int(number("crimps", float(s.crimps)));
         }
         shapes[food["id"].get<std::string>()] = s;
     }

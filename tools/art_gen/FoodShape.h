@@ -29,8 +29,8 @@ struct FoodShape {
 
 using FoodShapes = std::map<std::string, FoodShape>;
 
-// Reads the outline of every food kind listed in `folder`/library.json (each file's "id" and
-// "mesh"). A missing folder or file gives fewer entries, and recipes fall back to their own.
+// Reads the outline of every food kind in `folder` (each .json file with an "id" and a "mesh").
+// A missing folder or file gives fewer entries, and recipes fall back to their own.
 FoodShapes LoadFoodShapes(const std::string& folder, std::string* warnings);
 
 }  // namespace art

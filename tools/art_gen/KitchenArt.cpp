@@ -177,20 +177,23 @@ Image Flame(const RecipeContext& ctx) {
     Image img(ctx.width, ctx.height);
     const float aspect = float(ctx.width) / float(ctx.height);
     img.ForEachUV([&](float u, float v) {
-        const Vec2 q((u - 0.5f) * aspect, v);
-        auto tongue = [&](float scale) {
-            const float body = SdCircle(q, {0, 0.28f}, 0.2f * scale);
-            const float tip = SdCapsule(q, {0, 0.3f}, {0.0f, 0.3f + 0.55f * scale}, 0.025f * scale);
-            return SmoothMin(body, tip, 0.22f * scale);
+        // A teardrop by its half width along the height: round at the root, a soft point on
+        // top, leaning a touch as a flame does.
+        auto tongue = [&](float scale, float lift) {
+            const float t = (v - 0.05f - lift) / (0.9f * scale);
+            if (t <= 0.0f || t >= 1.0f) return 1.0f;
+            const float w = 0.17f * scale * std::pow(t, 0.45f) * std::pow(1.0f - t, 1.1f) / 0.393f;
+            const float x = (u - 0.5f) * aspect - 0.025f * std::sin(t * 3.0f);
+            return std::fabs(x) - w;
         };
-        const float outer = tongue(1.0f), inner = tongue(0.62f);
-        const float heat = SmoothStep(0.1f, 0.32f, v);  // 0 blue root, 1 orange body
+        const float outer = tongue(1.0f, 0.0f), inner = tongue(0.55f, 0.04f);
+        const float heat = SmoothStep(0.14f, 0.4f, v);  // 0 blue root, 1 orange body
         Color c = Mix(blue, orange, heat);
         c = Mix(c, yellow, SmoothStep(0.35f, 0.8f, v) * 0.55f);
-        Color inside = Mix(blueCore, core, SmoothStep(0.08f, 0.26f, v));
+        const Color inside = Mix(blueCore, core, SmoothStep(0.14f, 0.34f, v));
         c = Mix(c, inside, Fill(inner, 0.03f));
-        const float a = Fill(outer, 0.02f) * (1.0f - SmoothStep(0.82f, 0.98f, v));
-        const float glow = 0.3f * (1.0f - SmoothStep(0.0f, 0.12f, outer)) * (1.0f - SmoothStep(0.6f, 1.0f, v));
+        const float a = Fill(outer, 0.012f);
+        const float glow = 0.25f * (1.0f - SmoothStep(0.0f, 0.04f, outer)) * (1.0f - SmoothStep(0.5f, 0.9f, v));
         return Color(c.r, c.g, c.b, std::fmax(a, glow));
     });
     return img;

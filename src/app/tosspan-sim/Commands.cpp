@@ -2,7 +2,7 @@
 
 const SimCommand kSimCommands[] = {
     {"strings", "strings [--lang en|jp|id] [--assets DIR]", RunStrings},
-    {"run", "run SCENARIO.json [--foods DIR]", RunScenario},
+    {"run", "run SCENARIO.json [--assets DIR]", RunScenario},
     {"audio-demo", "audio-demo OUT.wav", RunAudioDemo},
     {nullptr, nullptr, nullptr},
 };

@@ -1,4 +1,4 @@
-// tosspan-sim run SCENARIO.json [--foods DIR]
+// tosspan-sim run SCENARIO.json [--assets DIR]
 // Replays a cooking scenario without a window and prints what happened, one JSON object per
 // line (docs/scenario-format.md).
 #include <cstdio>
@@ -13,19 +13,19 @@
 #include "game/Scripts/Scenario.h"
 
 int RunScenario(int argc, char** argv) {
-    std::string path, foods = SandboxScene::DefaultFoodFolder();
+    std::string path, assets = SandboxScene::DefaultAssetFolder();
     for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--foods") == 0 && i + 1 < argc) {
-            foods = argv[++i];
+        if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) {
+            assets = argv[++i];
         } else if (path.empty()) {
             path = argv[i];
         } else {
-            std::fprintf(stderr, "usage: tosspan-sim run SCENARIO.json [--foods DIR]\n");
+            std::fprintf(stderr, "usage: tosspan-sim run SCENARIO.json [--assets DIR]\n");
             return 2;
         }
     }
     if (path.empty()) {
-        std::fprintf(stderr, "usage: tosspan-sim run SCENARIO.json [--foods DIR]\n");
+        std::fprintf(stderr, "usage: tosspan-sim run SCENARIO.json [--assets DIR]\n");
         return 2;
     }
     std::ifstream in(path, std::ios::binary);
@@ -42,7 +42,7 @@ int RunScenario(int argc, char** argv) {
         return 1;
     }
     std::ostringstream out;
-    if (!scenario->Run(out, foods, &error)) {
+    if (!scenario->Run(out, assets, &error)) {
         std::fprintf(stderr, "tosspan-sim run: %s: %s\n", path.c_str(), error.c_str());
         return 1;
     }

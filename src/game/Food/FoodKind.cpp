@@ -1,5 +1,6 @@
 #include "game/Food/FoodKind.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -100,40 +101,37 @@ std::optional<FoodKind> FoodKind::Parse(const std::string& jsonText, std::string
     }
 }
 
-std::vector<FoodKind> FoodKind::LoadFolder(const std::string& folder) {
+std::optional<FoodKind> FoodKind::LoadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("Food kind not found: " + path);
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto kind = Parse(text.str(), &error);
+    if (!kind) engine::Log::Error("Food kind " + path + ": " + error);
+    return kind;
+}
+
+std::vector<FoodKind> FoodKind::LoadManifest(const std::string& manifestPath) {
     std::vector<FoodKind> kinds;
-    auto read = [](const std::string& path, std::string& out) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return false;
-        std::stringstream ss;
-        ss << in.rdbuf();
-        out = ss.str();
-        return true;
-    };
-    std::string text;
-    if (!read(folder + "/library.json", text)) {
-        engine::Log::Error("Food library not found: " + folder + "/library.json");
+    std::ifstream in(manifestPath, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("Asset manifest not found: " + manifestPath);
         return kinds;
     }
-    std::vector<std::string> files;
+    const std::string folder = std::filesystem::path(manifestPath).parent_path().string();
     try {
-        files = json::parse(text).at("foods").get<std::vector<std::string>>();
+        json manifest = json::parse(in);
+        for (const json& entry : manifest.value("food", json::array())) {
+            std::string file = entry.value("file", std::string());
+            if (file.empty()) continue;
+            if (auto kind = LoadFile(folder + "/" + file)) kinds.push_back(std::move(*kind));
+        }
     } catch (const std::exception& e) {
-        engine::Log::Error("Food library " + folder + "/library.json: " + e.what());
-        return kinds;
-    }
-    for (const std::string& file : files) {
-        std::string path = folder + "/" + file;
-        std::string error;
-        if (!read(path, text)) {
-            engine::Log::Error("Food kind not found: " + path);
-            continue;
-        }
-        if (auto kind = Parse(text, &error)) {
-            kinds.push_back(std::move(*kind));
-        } else {
-            engine::Log::Error("Food kind " + path + ": " + error);
-        }
+        engine::Log::Error("Asset manifest " + manifestPath + ": " + e.what());
     }
     return kinds;
 }

@@ -38,9 +38,12 @@ struct FoodKind {
 
     // Parses one kind. On failure: none, and `error` says which key was wrong.
     static std::optional<FoodKind> Parse(const std::string& jsonText, std::string* error = nullptr);
-    // The kinds listed by `folder`/library.json, in its order. A file that cannot be read or
-    // parsed is skipped with an error naming it.
-    static std::vector<FoodKind> LoadFolder(const std::string& folder);
+    // Reads and parses one kind file; none with an error in the log naming the file.
+    static std::optional<FoodKind> LoadFile(const std::string& path);
+    // The kinds of the asset library manifest's "food" list (assets/lib.json, see
+    // docs/asset-library.md), in manifest order; each entry's file is relative to the
+    // manifest's folder. A file that cannot be read or parsed is skipped with an error.
+    static std::vector<FoodKind> LoadManifest(const std::string& manifestPath);
 
     // Makes the template (active, under `parent`) with its mesh; the rest data is not prepared
     // yet (Food::SetupDeformable, then FoodLibrary::MapAll).

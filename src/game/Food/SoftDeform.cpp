@@ -26,8 +26,6 @@ glm::vec3 ClampLength(const glm::vec3& v, float limit) {
     float l = glm::length(v);
     return l > limit ? v / l * limit : v;
 }
-// Whether a cast against the whole scene would see `collider` at all.
-bool IsLive(engine::Collider* collider) { return collider && collider->isActiveAndEnabled(); }
 }  // namespace
 
 void SoftDeform::SetupMesh() {
@@ -72,7 +70,10 @@ void SoftDeform::ApplyDeformation() {
     HeatContext heat = BeginHeat(inGame);
     engine::Collider* collider = currentCollider.get();
     const bool onSurface = collider != nullptr;
-    const bool live = IsLive(collider);
+    // A cast against the whole scene reports one hit per collider, the first contact, and never
+    // one on an inactive object: the hit that counts is exactly what this collider's own cast
+    // finds while it is live, so we ask it alone (a quarter of the cost per point).
+    const bool live = collider && collider->isActiveAndEnabled();
     const float h0 = faceUp ? frontPadding : backPadding;
     const bool hasInfluences = influences.size() == vrts.size();
 
@@ -115,7 +116,6 @@ void SoftDeform::DeformDecorations(float dt, engine::Collider* collider) {
     Food* f = food.get();
     engine::Transform& t = f->transform();
     const float h0 = faceUp ? frontPadding : backPadding;
-    std::vector<engine::RaycastHit> hits;
     for (auto& ref : decorations) {
         Decoration* d = ref.get();
         if (!d) continue;

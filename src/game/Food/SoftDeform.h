@@ -11,6 +11,7 @@
 // to that collider (the same first contact a cast against the whole scene reports for it).
 #include <vector>
 
+#include "engine/physics/RaycastHit.h"
 #include "game/Food/Deformable.h"
 #include "game/Food/Influence.h"
 
@@ -29,4 +30,6 @@ public:
 
 private:
     void DeformDecorations(float dt, engine::Collider* collider);
+    // Reused by every cast of a frame (not part of the food's data).
+    std::vector<engine::RaycastHit> hits;
 };

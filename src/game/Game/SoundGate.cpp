@@ -1,6 +1,7 @@
 #include "game/Game/SoundGate.h"
 
 #include "engine/core/World.h"
+#include "game/GeneralScripts/SE.h"
 
 namespace {
 struct SoundHistory {
@@ -15,9 +16,15 @@ void Remember(const std::string& id, float vol, float pit) {
 }
 }  // namespace
 
-void SoundGate::PlayRV(const std::string& id, float vol) { Remember(id, vol, 0); }
+void SoundGate::PlayRV(const std::string& id, float vol) {
+    Remember(id, vol, 0);
+    if (SE::instance()) SE::PlayRV(id, vol);
+}
 
-void SoundGate::PlayPV(const std::string& id, float vol, float pit) { Remember(id, vol, pit); }
+void SoundGate::PlayPV(const std::string& id, float vol, float pit) {
+    Remember(id, vol, pit);
+    if (SE::instance()) SE::PlayPV(id, vol, pit);
+}
 
 const std::vector<SoundGate::Played>& SoundGate::History() {
     static const std::vector<Played> none;

@@ -1,7 +1,8 @@
 #pragma once
-// The simulation's sound effects by name, played through the game's sound-effect service when
-// the build has one. Every request is also remembered (per World, newest last, at most 64) so
-// tests and replays can see what would have sounded.
+// The simulation's sound effects by name, played through the sound-effect players (SE) once
+// they have been set up; headless runs without them stay quiet instead of warning at every
+// landing. Every request is also remembered (per World, newest last, at most 64) so tests and
+// replays can see what would have sounded.
 #include <string>
 #include <vector>
 

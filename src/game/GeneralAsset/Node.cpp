@@ -111,7 +111,8 @@ bool Prefs::Node::GetValue(float& value, float) const {
 }
 
 bool Prefs::Node::GetValue(glm::vec4& value, glm::vec4 failsafe) const {
-    std::vector<std::string_view> parts = Split(value_string.value_or(""), ',');
+    const std::string text = value_string.value_or("");
+    std::vector<std::string_view> parts = Split(text, ',');
     std::optional<float> x, y, z, w;
     if (parts.size() == 4) {
         x = PrefsTags::ParseFloat(parts[0]);
@@ -120,7 +121,7 @@ bool Prefs::Node::GetValue(glm::vec4& value, glm::vec4 failsafe) const {
         w = PrefsTags::ParseFloat(parts[3]);
     }
     if (!x || !y || !z || !w) {
-        engine::Log::Error("Malformed vector4 value \"" + value_string.value_or("") + "\" at " + std::string(Path()));
+        engine::Log::Error("Malformed vector4 value \"" + text + "\" at " + std::string(Path()));
         value = failsafe;
         return false;
     }

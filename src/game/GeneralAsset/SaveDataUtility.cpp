@@ -5,16 +5,12 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "game/GeneralAsset/UI_Fader.h"
 #include "game/GeneralAsset/WallClock.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct FaderHook {
-    SaveDataUtility::FadeOut fadeOut;
-};
 
 // A failure (logged) when `name` could leave the save root.
 std::optional<SaveStatus> Refusal(std::string_view name) {
@@ -132,10 +128,5 @@ void SaveDataUtility::DeleteServe() {
 }
 
 engine::Routine SaveDataUtility::LoadSaveData(PrefsFile) {
-    FaderHook* hook = engine::World::Current().registry.Find<FaderHook>();
-    if (hook && hook->fadeOut) co_await hook->fadeOut(false, 1.0f, glm::vec4(0, 0, 0, 0));
-}
-
-void SaveDataUtility::SetFadeOut(FadeOut fadeOut) {
-    engine::World::Current().registry.Get<FaderHook>().fadeOut = std::move(fadeOut);
+    if (UI_Fader* fader = UI_Fader::instance()) co_await fader->FadeOut(false, 1.0f, glm::vec4(0, 0, 0, 0));
 }

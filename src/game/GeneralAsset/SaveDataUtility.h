@@ -6,13 +6,10 @@
 // A name given to Save, SaveAuto, Delete or DeleteMultiple must be a plain folder name: one that
 // could leave the save root is refused with an error in the log, and nothing is written or
 // deleted.
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec4.hpp>
 
 #include "engine/routine/Routine.h"
 #include "game/GeneralAsset/Prefs.h"
@@ -53,12 +50,7 @@ public:
     // Deletes every save folder whose arguments hold both "PreServe" and "AutoSave".
     static void DeleteServe();
 
-    // A routine that fades the screen out toward transparent black at speed 1 and ends when
-    // the fade has; it loads nothing.
+    // A routine that starts the screen fader toward transparent black at speed 1 and ends when
+    // the fade has (at once without a fader); it loads nothing.
     static engine::Routine LoadSaveData(PrefsFile file);
-
-    // The screen fader's fade-out, (fadeIn, speed, colour) -> the fade's routine. Set by the
-    // fader when it exists; without one LoadSaveData ends at once.
-    using FadeOut = std::function<engine::Routine(bool fadeIn, float speed, glm::vec4 colour)>;
-    static void SetFadeOut(FadeOut fadeOut);
 };

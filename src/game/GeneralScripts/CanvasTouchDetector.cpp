@@ -2,12 +2,15 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
 struct TouchState {
     bool held = false;
     bool click = false;
     bool ignored = false;
+    int ignoredFrame = -1;  // IgnoreCurrentPress was called in this frame
 };
 TouchState* State() {
     engine::World* world = engine::World::CurrentOrNull();
@@ -29,7 +32,16 @@ void CanvasTouchDetector::IgnoreCurrentPress() {
     if (TouchState* s = State()) {
         s->ignored = true;
         s->held = false;
+        s->ignoredFrame = engine::Time::Current().frameCount;
     }
+}
+
+bool CanvasTouchDetector::IsTakenByInterface(glm::vec2 screenPoint) const {
+    auto* ui = world().registry.Find<engine::UISystem>();
+    if (!ui) return false;
+    engine::Graphic* hit = ui->Raycast(screenPoint);
+    if (!hit) return false;
+    return !hit->transform().IsChildOf(transform());
 }
 
 void CanvasTouchDetector::Update() {
@@ -37,8 +49,10 @@ void CanvasTouchDetector::Update() {
     auto& input = engine::Input::Current();
     s.click = false;
     if (input.GetPrimaryDown()) {
-        s.ignored = false;
-        s.held = true;
+        // The interface dispatched this press before any Update: a button under the finger
+        // has it already, and so may have called IgnoreCurrentPress in this frame.
+        s.ignored = s.ignoredFrame == engine::Time::Current().frameCount || IsTakenByInterface(input.pointerPosition());
+        s.held = !s.ignored;
     }
     if (!input.GetPrimary()) {
         if (s.held && !s.ignored) s.click = true;

@@ -130,16 +130,16 @@ engine::RevolutionProfile SandboxScene::DishProfile() {
     return p;
 }
 
-std::string SandboxScene::DefaultFoodFolder() {
-    if (const char* dir = std::getenv("TOSSPAN_ASSET_DIR"); dir && *dir) return std::string(dir) + "/foods";
-    return std::string(TOSSPAN_SOURCE_ASSET_DIR) + "/foods";
+std::string SandboxScene::DefaultAssetFolder() {
+    if (const char* dir = std::getenv("TOSSPAN_ASSET_DIR"); dir && *dir) return dir;
+    return TOSSPAN_SOURCE_ASSET_DIR;
 }
 
-void SandboxScene::Register(const std::string& foodFolder) {
-    engine::World::Current().scenes.Register("Sandbox", [foodFolder](engine::Scene&) { Build(foodFolder); });
+void SandboxScene::Register(const std::string& assetFolder) {
+    engine::World::Current().scenes.Register("Sandbox", [assetFolder](engine::Scene&) { Build(assetFolder); });
 }
 
-SandboxScene::Handles SandboxScene::Build(const std::string& foodFolder) {
+SandboxScene::Handles SandboxScene::Build(const std::string& assetFolder) {
     engine::World& world = engine::World::Current();
     Handles h;
     const int panLayer = engine::LayerTable::Current().Add("Pan");
@@ -215,7 +215,7 @@ SandboxScene::Handles SandboxScene::Build(const std::string& foodFolder) {
     // Food templates, prepared once: rest data for every kind, influences for the soft ones.
     GameObject* libraryObject = GameObject::Create("FoodLibrary");
     GameObject* foodParent = GameObject::Create("foodParent", &libraryObject->transform());
-    for (const FoodKind& kind : FoodKind::LoadFolder(foodFolder)) {
+    for (const FoodKind& kind : FoodKind::LoadManifest(assetFolder + "/lib.json")) {
         GameObject* t = kind.BuildTemplate(&foodParent->transform());
         if (Food* f = t->GetComponent<Food>()) f->SetupDeformable();
     }

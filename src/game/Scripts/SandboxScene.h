@@ -3,7 +3,8 @@
 //   camera holder "Cam" tilted 53 degrees about x, the main camera 40 units back on it (a narrow
 //     14-degree view); the pan at the origin (a flat bottom of radius 1 bending up into a rim that
 //     reaches past the 1.49 toss radius) with its oil; the stove below it; the dish (waiting
-//     inactive); the ground 2 units below the pan; the food library built from assets/foods; the
+//     inactive); the ground 2 units below the pan; the food library built from the asset
+//     manifest's food list; the
 //     spawner; the seasonings "Salt", "Pepper", "Sauce"; the effects; the frying sound; the drag
 //     reader, touch surface and input helpers; the sensitivity setting and the play controller.
 // Later scenes build on it. Build() runs inside an open construction (a scene builder does), so
@@ -42,12 +43,12 @@ public:
     static engine::RevolutionProfile PanProfile();
     static engine::RevolutionProfile DishProfile();
 
-    // Builds the scene into the active scene. Food kinds come from `foodFolder`
-    // (assets/foods by default).
-    static Handles Build(const std::string& foodFolder);
+    // Builds the scene into the active scene. Food kinds come from the "food" list of
+    // `assetFolder`/lib.json.
+    static Handles Build(const std::string& assetFolder);
     // Registers Build as the scene "Sandbox" with the World's scene manager.
-    static void Register(const std::string& foodFolder);
-    // The default food folder: TOSSPAN_ASSET_DIR/foods when set in the environment, else the
-    // source tree's assets/foods.
-    static std::string DefaultFoodFolder();
+    static void Register(const std::string& assetFolder);
+    // The default asset folder: TOSSPAN_ASSET_DIR when set in the environment, else the source
+    // tree's assets/.
+    static std::string DefaultAssetFolder();
 };

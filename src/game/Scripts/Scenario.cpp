@@ -274,7 +274,7 @@ std::optional<Scenario> Scenario::Parse(const std::string& jsonText, std::string
     }
 }
 
-bool Scenario::Run(std::ostream& out, const std::string& foodFolder, std::string* error) const {
+bool Scenario::Run(std::ostream& out, const std::string& assetFolder, std::string* error) const {
     const std::filesystem::path folder = MakeDataFolder();
     bool ok = true;
     {
@@ -285,7 +285,7 @@ bool Scenario::Run(std::ostream& out, const std::string& foodFolder, std::string
         world.time.maximumDeltaTime = std::max(world.time.maximumDeltaTime, float(dt));
 
         world.objects.BeginConstruction();
-        SandboxScene::Handles handles = SandboxScene::Build(foodFolder);
+        SandboxScene::Handles handles = SandboxScene::Build(assetFolder);
         engine::GameObject* driverObject = engine::GameObject::Create("Scenario");
         auto* driver = driverObject->AddComponent<ScenarioDriver>();
         world.objects.EndConstruction();

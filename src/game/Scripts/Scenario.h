@@ -51,7 +51,7 @@ public:
     static std::optional<Scenario> Parse(const std::string& jsonText, std::string* error = nullptr);
 
     // Runs the scenario in a fresh World (seeded, its own temporary data folder) with the food
-    // kinds of `foodFolder`, writing the lines to `out`. Returns false (with `error`) when the
-    // scenario names an unknown food kind.
-    bool Run(std::ostream& out, const std::string& foodFolder, std::string* error = nullptr) const;
+    // kinds of `assetFolder`/lib.json, writing the lines to `out`. Returns false (with `error`)
+    // when the scenario names an unknown food kind.
+    bool Run(std::ostream& out, const std::string& assetFolder, std::string* error = nullptr) const;
 };

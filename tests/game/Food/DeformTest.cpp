@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "game/Food/Decoration.h"
 #include "game/Food/FoodKind.h"
+#include "game/Food/FoodLibAsset.h"
+#include "game/Lib/Lib.h"
 #include "game/Food/SoftDeform.h"
 #include "game/Food/SolidDeform.h"
 #include "game/Scripts/SimSandbox.h"
@@ -250,4 +253,46 @@ TEST(FoodKinds, ParseReportsTheBadKey) {
     EXPECT_EQ(kind->flipNum, 3);
 }
 
+}  // namespace
+
+namespace {
+TEST(FoodKinds, TheAssetLibraryServesPreparedTemplates) {
+    testing_support::TestWorld world;
+    auto lib = Lib::LoadManifest(TOSSPAN_ASSET_DIR "/lib.json");
+    ASSERT_TRUE(lib);
+    auto& foods = lib->food();
+    ASSERT_EQ(foods.GetList().size(), 8u);
+    engine::Ref<Food> egg = foods.GetByID("egg");
+    ASSERT_TRUE(egg);
+    EXPECT_EQ(egg->id, "Egg");
+    EXPECT_FALSE(egg->gameObject().activeInHierarchy());
+    auto* soft = dynamic_cast<SoftDeform*>(egg->deformable());
+    ASSERT_NE(soft, nullptr);
+    EXPECT_EQ(soft->influences.size(), soft->orgVrts.size());
+}
+}  // namespace
+
+namespace {
+TEST(SoftDeform, ThePanAloneAnswersAPointCastAsTheWholeSceneWould) {
+    SimSandbox sim(false);
+    engine::Collider* pan = sim.scene.pan->gameObject().GetComponent<engine::Collider>();
+    sim.scene.pan->transform().SetPosition(glm::vec3(0.3f, 0.1f, -0.2f));
+    std::vector<engine::RaycastHit> hits;
+    int compared = 0;
+    for (float x = -1.8f; x <= 1.8f; x += 0.15f)
+        for (float z = -1.8f; z <= 1.8f; z += 0.15f) {
+            glm::vec3 from(x, 1.2f, z);
+            auto alone = pan->SphereCast(from, 0.1f, glm::vec3(0, -1, 0), 1.5f);
+            engine::Physics::SphereCastAll(from, 0.1f, glm::vec3(0, -1, 0), 1.5f, hits);
+            const engine::RaycastHit* inScene = nullptr;
+            for (const auto& h : hits)
+                if (h.collider == pan) inScene = &h;
+            ASSERT_EQ(bool(alone), inScene != nullptr) << x << " " << z;
+            if (!alone) continue;
+            EXPECT_EQ(alone->point, inScene->point);
+            EXPECT_EQ(alone->distance, inScene->distance);
+            ++compared;
+        }
+    EXPECT_GT(compared, 300);
+}
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/storage/DataFolder.h"
 #include "game/GeneralAsset/TextGenerator.h"
@@ -292,8 +293,16 @@ TEST_F(PrefsFileTest, SaveKilledMidWriteLeavesAWholeSave) {
         LogCapture log;
         std::optional<std::vector<Prefs::Node>> nodes = reader.Load();
         ASSERT_TRUE(nodes) << "round " << round << "\n" << log.Dump();
-        EXPECT_GE(nodes->size(), 2001u);
         EXPECT_EQ(log.ErrorCount(), 0u) << log.Dump();
+        // One whole save: its generation's padding is there at that generation's size.
+        std::map<std::string, Prefs::Node> byPath;
+        for (const Prefs::Node& node : *nodes) byPath.emplace(std::string(node.Path()), node);
+        EXPECT_EQ(byPath.count("local/n1999"), 1u);
+        if (byPath.count("local/generation")) {
+            int generation = byPath["local/generation"].value_int;
+            const Prefs::Node& pad = byPath["local/pad" + std::to_string(generation % 2)];
+            EXPECT_EQ(pad.value_string.value_or("").size(), size_t(1000 * (generation % 7))) << generation;
+        }
         fs::remove_all(Root());
     }
 }

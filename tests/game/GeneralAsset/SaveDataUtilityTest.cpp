@@ -6,8 +6,10 @@
 #include <fstream>
 
 #include "PrefsTesting.h"
+#include "UiTestScene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/Flags/Flag.h"
+#include "game/GeneralAsset/UI_Fader.h"
 #include "game/GeneralAsset/WallClock.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
@@ -182,19 +184,21 @@ TEST_F(SaveDataUtilityTest, NewFilenameSkipsTakenNames) {
 }
 
 TEST_F(SaveDataUtilityTest, LoadSaveDataFadesOutAndLoadsNothing) {
-    int fades = 0;
-    SaveDataUtility::SetFadeOut([&](bool fadeIn, float speed, glm::vec4 colour) -> engine::Routine {
-        EXPECT_FALSE(fadeIn);
-        EXPECT_EQ(speed, 1.0f);
-        EXPECT_EQ(colour, glm::vec4(0));
-        ++fades;
-        co_await engine::NextFrame();
-    });
+    engine::RoutineHandle alone = engine::Routine::Run(SaveDataUtility::LoadSaveData(PrefsFile()));
+    EXPECT_FALSE(alone.IsRunning()) << "without a fader there is nothing to wait for";
+
+    UI_Fader* fader = ui_test::MakeFader(ui_test::MakeCanvas());
+    world.Frames(1);
+    Prefs::local().SaveData("kept", int32_t(1));
     engine::RoutineHandle handle = engine::Routine::Run(SaveDataUtility::LoadSaveData(PrefsFile()));
-    EXPECT_EQ(fades, 1);
+    EXPECT_TRUE(UI_Fader::isProcessing());
+    EXPECT_EQ(fader->speed, 1.0f);
+    EXPECT_EQ(fader->color.x + fader->color.y + fader->color.z, 0.0f) << "toward black";
+    world.Seconds(0.5);
     EXPECT_TRUE(handle.IsRunning());
-    world.Frames(3);
-    EXPECT_FALSE(handle.IsRunning());
+    world.Seconds(0.6);
+    EXPECT_FALSE(handle.IsRunning()) << "ends after the fade";
+    EXPECT_TRUE(Prefs::local().HasData("kept"));
 }
 
 // A save folder whose data.bin a real .NET runtime wrote (tests/fixtures/nrbf).

@@ -29,6 +29,7 @@ protected:
     bool queueLocked() { return ModalThread::instance()->lockPriority.dict().Contains("UI_Test"); }
 
     testing_support::TestWorld world;
+    SoundProbe quiet;  // SE is there, so Show and Hide make no noise in the log
     engine::GameObject* canvas;
     UI_Blocker* blocker;
     UI_Togglable* panel;
@@ -51,7 +52,7 @@ TEST_F(PanelTest, RegistrationHidesPanelsWithADefaultVoteOrShowsThemFromStart) {
 
 TEST_F(PanelTest, ShowWaitsTwoFramesFadesInAnEighthOfASecondAndHoldsTheBlockerAndQueue) {
     Register();
-    SoundProbe sounds;
+    SoundProbe& sounds = quiet;
     panel->Show();
     EXPECT_EQ(sounds.Take(), std::vector<std::string>{"OpenWindow"});
     EXPECT_TRUE(toggle->isVisible);
@@ -72,9 +73,9 @@ TEST_F(PanelTest, ShowWaitsTwoFramesFadesInAnEighthOfASecondAndHoldsTheBlockerAn
     EXPECT_TRUE(toggle->canvasGroup().interactable);
     EXPECT_FALSE(blocker->IsBlocked());
     EXPECT_TRUE(blockerImage());  // still swallowing presses for 0.2 s
-    world.Seconds(0.19, kStep);
+    Frames(12);  // 0.19 s
     EXPECT_TRUE(blockerImage());
-    Frames(2);
+    Frames(1);
     EXPECT_FALSE(blockerImage());
     EXPECT_TRUE(queueLocked());  // held for as long as the panel is visible
 
@@ -118,7 +119,7 @@ TEST_F(PanelTest, AHigherAuthorityHideWinsUntilCancelledAndForceShowDropsEveryVo
 
 TEST_F(PanelTest, ShowOfAVisiblePanelStartsNothingButStillPlaysItsSound) {
     Register();
-    SoundProbe sounds;
+    SoundProbe& sounds = quiet;
     panel->Show();
     Frames(20);
     sounds.Take();

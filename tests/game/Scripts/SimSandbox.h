@@ -48,7 +48,7 @@ class SimSandbox {
 public:
     explicit SimSandbox(bool play = true, uint32_t seed = 1) : world(seed) {
         world->objects.BeginConstruction();
-        scene = SandboxScene::Build(TOSSPAN_ASSET_DIR "/foods");
+        scene = SandboxScene::Build(TOSSPAN_ASSET_DIR);
         script = engine::GameObject::Create("PanDeltaScript")->AddComponent<PanDeltaScript>();
         world->objects.EndConstruction();
         script->delta = &panDelta;
