@@ -21,7 +21,7 @@ endfunction()
 
 # One GoogleTest executable per test folder: test_<folder path with _>.
 function(tosspan_test_folder)
-  cmake_parse_arguments(T "" "NAME;DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;DIR;LABEL" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${T_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -35,5 +35,26 @@ function(tosspan_test_folder)
     TOSSPAN_ASSET_DIR="${PROJECT_SOURCE_DIR}/assets"
     TOSSPAN_BUILD_ASSET_DIR="${CMAKE_BINARY_DIR}/assets"
     TOSSPAN_APP_DIR="${CMAKE_BINARY_DIR}/src/app")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  tosspan_precompile(${target} TEST)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS "${T_LABEL}")
+  if(T_LABEL STREQUAL "unit")
+    add_dependencies(tosspan_unit_tests ${target})
+  endif()
+endfunction()
+
+# Precompiled headers: the standard library, glm, nlohmann/json and fmt (and GoogleTest for tests)
+# are parsed once per target instead of once per file. Off with -DTOSSPAN_PCH=OFF.
+option(TOSSPAN_PCH "Use precompiled headers" ON)
+function(tosspan_precompile target)
+  if(NOT TOSSPAN_PCH)
+    return()
+  endif()
+  cmake_parse_arguments(P "TEST" "" "" ${ARGN})
+  set(headers <algorithm> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+      <string> <string_view> <unordered_map> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+      <nlohmann/json.hpp> <fmt/format.h>)
+  if(P_TEST)
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()

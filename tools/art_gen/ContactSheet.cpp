@@ -47,8 +47,8 @@ public:
     // Paints `id` into the rectangle (x, y, w, h) of the mock, sampling u across and v up;
     // `mask(u, v)` gives the coverage (1 inside the thing's outline); `uScale` repeats u.
     template <typename Mask>
-    void Quad(const std::string& id, float x, float y, float w, float h, Mask mask, float uScale = 1, float vScale = 1,
-              bool wrap = false) {
+    void Quad(const std::string& id, float x, float y, float w, float h, Mask mask, float uScale = 1,
+              float vScale = 1, bool wrap = false) {
         const Image* t = T(id);
         if (!t) return;
         for (int py = int(y); py < int(y + h); ++py)
@@ -66,7 +66,9 @@ public:
         Quad(id, cx - w / 2, cy - h / 2, w, h, [](float, float) { return 1.0f; });
     }
     static float Disc(float u, float v) { return Fill(Vec2(2 * u - 1, 2 * v - 1).Length() - 1.0f, 0.02f); }
-    static float Squircle(float u, float v, float n) { return Fill(SuperNorm(2 * u - 1, 2 * v - 1, n) - 1.0f, 0.03f); }
+    static float Squircle(float u, float v, float n) {
+        return Fill(SuperNorm(2 * u - 1, 2 * v - 1, n) - 1.0f, 0.03f);
+    }
 
     const std::map<std::string, const Image*>& tex;
     Image img;
@@ -87,11 +89,16 @@ Image MockScene(const std::map<std::string, const Image*>& textures, const std::
     m.Quad("table_cloth", 20, 160, 200, 150, all, 1.5f, 1.1f, true);
     // The stove: its front and its top, squashed by the tilt.
     m.Quad("stove_body", 40, 245, 160, 45, all);
-    m.Quad("stove_top", 40, 185, 160, 80, [](float u, float v) { return Fill(SdRoundBox(Vec2(2 * u - 1, 2 * v - 1), {0, 0}, 1, 1, 0.25f), 0.02f); });
-    for (int k = 0; k < 5; ++k) m.Sprite("flame", 80.0f + 20.0f * float(k), 236.0f - 4.0f * float(k % 2), 12, 22);
+    m.Quad("stove_top", 40, 185, 160, 80, [](float u, float v) {
+        return Fill(SdRoundBox(Vec2(2 * u - 1, 2 * v - 1), {0, 0}, 1, 1, 0.25f), 0.02f);
+    });
+    for (int k = 0; k < 5; ++k)
+        m.Sprite("flame", 80.0f + 20.0f * float(k), 236.0f - 4.0f * float(k % 2), 12, 22);
     // The pan with its handle.
     m.Quad("pan_handle", 196, 206, 44, 12, all);
-    m.Quad("pan_outside", 26, 215, 188, 18, [](float u, float) { return Fill(std::fabs(2 * u - 1) - 0.97f, 0.02f); }, 1, 1, true);
+    m.Quad(
+        "pan_outside", 26, 215, 188, 18,
+        [](float u, float) { return Fill(std::fabs(2 * u - 1) - 0.97f, 0.02f); }, 1, 1, true);
     m.Quad("pan_iron", 26, 150, 188, 80, Mock::Disc);
     m.Quad("oil_surface", 50, 162, 140, 56, Mock::Disc, 3, 2, true);
     // The foods, each with a soft shadow, then a few particles.
@@ -99,12 +106,15 @@ Image MockScene(const std::map<std::string, const Image*>& textures, const std::
         const char* id;
         float x, y, w, h, squareness;
     };
-    const Placed foods[] = {{"egg", 60, 166, 52, 22, 2},   {"pancake", 122, 160, 58, 28, 2},
-                            {"bacon", 70, 196, 72, 12, 4}, {"toast", 150, 192, 40, 22, 6}};
+    const Placed foods[] = {{"egg", 60, 166, 52, 22, 2},
+                            {"pancake", 122, 160, 58, 28, 2},
+                            {"bacon", 70, 196, 72, 12, 4},
+                            {"toast", 150, 192, 40, 22, 6}};
     for (const Placed& f : foods) {
         m.Sprite("shadow", f.x + f.w / 2 + 3, f.y + f.h / 2 + 4, f.w * 1.1f, f.h * 1.2f);
         const float n = f.squareness;
-        m.Quad(std::string(f.id) + "_" + state, f.x, f.y, f.w, f.h, [n](float u, float v) { return Mock::Squircle(u, v, n); });
+        m.Quad(std::string(f.id) + "_" + state, f.x, f.y, f.w, f.h,
+               [n](float u, float v) { return Mock::Squircle(u, v, n); });
         if (std::string(f.id) == "egg") {
             m.Quad("yolk_" + state, f.x + f.w * 0.4f, f.y + f.h * 0.25f, 16, 9, Mock::Disc);
         }

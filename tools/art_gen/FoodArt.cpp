@@ -43,7 +43,8 @@ FoodShape GyozaShape() {
 Image EggRaw(const RecipeContext& ctx) {
     const FoodShape shape = ctx.Food("Egg", EggShape());
     const Noise noise(ctx.seed);
-    static const Color milky = Color::Hex("#eef3ef"), clear = Color::Hex("#c3cdcc"), edge = Color::Hex("#a4b0b2");
+    static const Color milky = Color::Hex("#eef3ef"), clear = Color::Hex("#c3cdcc"),
+                       edge = Color::Hex("#a4b0b2");
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
         const FoodShape::Point p = shape.At(u, v);
@@ -86,8 +87,9 @@ Image EggCooked(const RecipeContext& ctx) {
 Image EggBurned(const RecipeContext& ctx) {
     const FoodShape shape = ctx.Food("Egg", EggShape());
     const Noise noise(ctx.seed);
-    static const Color tan = Color::Hex("#f0d7a6"), spot = Color::Hex("#d9ac6c"), strand = Color::Hex("#cf8c42"),
-                       strandDark = Color::Hex("#8a4f22"), hole = Color::Hex("#4f2a14"), edge = Color::Hex("#3a1e0e");
+    static const Color tan = Color::Hex("#f0d7a6"), spot = Color::Hex("#d9ac6c"),
+                       strand = Color::Hex("#cf8c42"), strandDark = Color::Hex("#8a4f22"),
+                       hole = Color::Hex("#4f2a14"), edge = Color::Hex("#3a1e0e");
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
         const FoodShape::Point p = shape.At(u, v);
@@ -109,8 +111,8 @@ Image EggBurned(const RecipeContext& ctx) {
 
 // ---- Yolk (the egg's decoration, a dome mapped from above) --------------------------------
 
-Image YolkLook(const RecipeContext& ctx, const Color& centre, const Color& edge, const Color& line, float gloss,
-               const Color& speckle, float speckles) {
+Image YolkLook(const RecipeContext& ctx, const Color& centre, const Color& edge, const Color& line,
+               float gloss, const Color& speckle, float speckles) {
     const Noise noise(ctx.seed);
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
@@ -145,8 +147,8 @@ Image YolkBurned(const RecipeContext& ctx) {
 Image PancakeRaw(const RecipeContext& ctx) {
     const FoodShape shape = ctx.Food("Pancake", Round(1.2f));
     const Noise noise(ctx.seed);
-    static const Color batter = Color::Hex("#fcefc7"), deep = Color::Hex("#f3dea6"), line = Color::Hex("#dcc07e"),
-                       bubble = Color::Hex("#e8cf8e");
+    static const Color batter = Color::Hex("#fcefc7"), deep = Color::Hex("#f3dea6"),
+                       line = Color::Hex("#dcc07e"), bubble = Color::Hex("#e8cf8e");
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
         const FoodShape::Point p = shape.At(u, v);
@@ -170,8 +172,8 @@ Image PancakeRaw(const RecipeContext& ctx) {
 Image PancakeCooked(const RecipeContext& ctx) {
     const FoodShape shape = ctx.Food("Pancake", Round(1.2f));
     const Noise noise(ctx.seed);
-    static const Color golden = Color::Hex("#d98f3e"), light = Color::Hex("#eeb764"), ring = Color::Hex("#f5d28e"),
-                       line = Color::Hex("#b06a2a");
+    static const Color golden = Color::Hex("#d98f3e"), light = Color::Hex("#eeb764"),
+                       ring = Color::Hex("#f5d28e"), line = Color::Hex("#b06a2a");
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
         const FoodShape::Point p = shape.At(u, v);
@@ -189,8 +191,8 @@ Image PancakeCooked(const RecipeContext& ctx) {
 Image PancakeBurned(const RecipeContext& ctx) {
     const FoodShape shape = ctx.Food("Pancake", Round(1.2f));
     const Noise noise(ctx.seed);
-    static const Color char1 = Color::Hex("#57331a"), black = Color::Hex("#2a180c"), ash = Color::Hex("#7a6150"),
-                       line = Color::Hex("#1e110a");
+    static const Color char1 = Color::Hex("#57331a"), black = Color::Hex("#2a180c"),
+                       ash = Color::Hex("#7a6150"), line = Color::Hex("#1e110a");
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
         const FoodShape::Point p = shape.At(u, v);
@@ -253,10 +255,11 @@ Image ToastBurned(const RecipeContext& ctx) {
 float Pleats(const FoodShape& shape, const FoodShape::Point& p) {
     const int crimps = shape.crimps > 0 ? shape.crimps : 7;
     const float kPi = 3.14159265f;
-    float a = p.angle * float(crimps) - kPi;
+    // Creases curl a little as they run out, as pinched dough does.
+    float a = (p.angle + 0.4f * (p.rho - 0.5f)) * float(crimps) - kPi;
     a -= 2 * kPi * std::round(a / (2 * kPi));
     const float arc = std::fabs(a) / float(crimps) * p.rho;
-    return (1.0f - SmoothStep(0.015f, 0.06f, arc)) * SmoothStep(0.3f, 0.6f, p.rho);
+    return (1.0f - SmoothStep(0.015f, 0.06f, arc)) * SmoothStep(0.45f, 0.75f, p.rho);
 }
 
 Image GyozaLook(const RecipeContext& ctx, const Color& body, const Color& fold, const Color& filling,

@@ -4,11 +4,6 @@
 
 namespace art {
 
-Color Mix3(const Color& a, const Color& b, const Color& c, float t) {
-    t = Clamp01(t);
-    return t < 0.5f ? Mix(a, b, t * 2) : Mix(b, c, t * 2 - 1);
-}
-
 float FoodLight(float u, float v, float rho) {
     const float d = Vec2(u - 0.34f, v - 0.66f).Length();
     const float sheen = 0.07f * (1.0f - SmoothStep(0.0f, 0.55f, d));

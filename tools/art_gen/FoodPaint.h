@@ -9,9 +9,6 @@
 
 namespace art {
 
-// Three-stop blend: a at t = 0, b at 0.5, c at 1.
-Color Mix3(const Color& a, const Color& b, const Color& c, float t);
-
 // Brightness factor of the baked light at (u, v): about 1.06 at the sheen, 0.9 at the rim.
 float FoodLight(float u, float v, float rho);
 

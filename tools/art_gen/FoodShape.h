@@ -13,7 +13,7 @@
 namespace art {
 
 struct FoodShape {
-    std::string shape = "slab";  // "slab", "dome" or "capsule"
+    std::string shape = "slab";                          // "slab", "dome" or "capsule"
     float sizeX = 1.0f, sizeZ = 1.0f, thickness = 0.1f;  // world units
     float squareness = 2.0f;
     int crimps = 0;  // dome pleats around the outline

@@ -10,7 +10,9 @@
 namespace art {
 
 namespace {
-float Clamp01(float x) { return std::min(1.0f, std::max(0.0f, x)); }
+float Clamp01(float x) {
+    return std::min(1.0f, std::max(0.0f, x));
+}
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -35,7 +37,9 @@ Color Mix(const Color& a, const Color& b, float t) {
     return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
 }
 
-Color Scale(const Color& c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
+Color Scale(const Color& c, float k) {
+    return Color(c.r * k, c.g * k, c.b * k, c.a);
+}
 
 Color Over(const Color& top, const Color& bottom) {
     const float ta = Clamp01(top.a), ba = Clamp01(bottom.a);
@@ -54,7 +58,9 @@ Color& Image::At(int x, int y) {
     return pixels[size_t(y) * size_t(w) + size_t(x)];
 }
 
-const Color& Image::At(int x, int y) const { return const_cast<Image*>(this)->At(x, y); }
+const Color& Image::At(int x, int y) const {
+    return const_cast<Image*>(this)->At(x, y);
+}
 
 void Image::ForEachUV(const std::function<Color(float, float)>& paint) {
     for (int y = 0; y < h; ++y)

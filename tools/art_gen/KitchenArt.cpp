@@ -19,10 +19,14 @@ constexpr float kPi = 3.14159265f;
 struct Polar {
     float r, angle;
 };
-Polar PolarAt(float u, float v) { return {Vec2(2 * u - 1, 2 * v - 1).Length(), std::atan2(2 * v - 1, 2 * u - 1)}; }
+Polar PolarAt(float u, float v) {
+    return {Vec2(2 * u - 1, 2 * v - 1).Length(), std::atan2(2 * v - 1, 2 * u - 1)};
+}
 
 // Light from the upper left: +1 for a surface turned toward it, -1 away.
-float Facing(float angle) { return std::cos(angle - 0.75f * kPi); }
+float Facing(float angle) {
+    return std::cos(angle - 0.75f * kPi);
+}
 
 // ---- Pan ----------------------------------------------------------------------------------
 
@@ -31,8 +35,9 @@ float Facing(float angle) { return std::cos(angle - 0.75f * kPi); }
 // lit on the side that faces the light, a pale metal lip as its outline.
 Image PanIron(const RecipeContext& ctx) {
     const Noise noise(ctx.seed);
-    static const Color iron = Color::Hex("#3d4049"), ironDeep = Color::Hex("#31343c"), wall = Color::Hex("#474b55"),
-                       lip = Color::Hex("#9aa0ab"), lipDark = Color::Hex("#5c616b");
+    static const Color iron = Color::Hex("#3d4049"), ironDeep = Color::Hex("#31343c"),
+                       wall = Color::Hex("#474b55"), lip = Color::Hex("#9aa0ab"),
+                       lipDark = Color::Hex("#5c616b");
     constexpr float floorEdge = 1.0f / 1.6f;
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
@@ -48,7 +53,8 @@ Image PanIron(const RecipeContext& ctx) {
         Color w = Scale(wall, 1.0f - 0.2f * Facing(p.angle) + 0.05f * n);
         c = Mix(c, w, wallT);
         // The lip: a pale metal line with a darker edge outside it.
-        c = Mix(c, Mix(lip, lipDark, SmoothStep(0.2f, -0.8f, -Facing(p.angle))), Stroke(p.r - 0.955f, 0.025f, 0.012f));
+        c = Mix(c, Mix(lip, lipDark, SmoothStep(0.2f, -0.8f, -Facing(p.angle))),
+                Stroke(p.r - 0.955f, 0.025f, 0.012f));
         c = Mix(c, lipDark, SmoothStep(0.985f, 1.0f, p.r));
         return c;
     });
@@ -74,13 +80,15 @@ Image PanOutside(const RecipeContext& ctx) {
 // bracket riveted to the pan, then warm wood with a grain and a hanging hole near the end.
 Image PanHandle(const RecipeContext& ctx) {
     const Noise noise(ctx.seed);
-    static const Color wood = Color::Hex("#c38b55"), grain = Color::Hex("#94603a"), iron = Color::Hex("#3d4049"),
-                       rivet = Color::Hex("#8a909b"), hole = Color::Hex("#3a2414"), end = Color::Hex("#a87442");
+    static const Color wood = Color::Hex("#c38b55"), grain = Color::Hex("#94603a"),
+                       iron = Color::Hex("#3d4049"), rivet = Color::Hex("#8a909b"),
+                       hole = Color::Hex("#3a2414"), end = Color::Hex("#a87442");
     Image img(ctx.width, ctx.height);
     const float aspect = float(ctx.width) / float(ctx.height);
     img.ForEachUV([&](float u, float v) {
         const float wave = noise.TiledFbm2(u, v, 2, 2, 3);
-        const float rings = std::sin((v * 5.0f + 0.6f * wave + 0.15f * noise.TiledFbm2(u, v, 8, 4, 2)) * 2 * kPi);
+        const float rings =
+            std::sin((v * 5.0f + 0.6f * wave + 0.15f * noise.TiledFbm2(u, v, 8, 4, 2)) * 2 * kPi);
         Color c = Mix(wood, grain, 0.6f * SmoothStep(0.6f, 1.0f, rings));
         c = Scale(c, 1.0f + 0.06f * wave);
         // Shine along the top (v = 0.25) and shade underneath.
@@ -110,8 +118,9 @@ Image PanHandle(const RecipeContext& ctx) {
 Image StoveTop(const RecipeContext& ctx) {
     const Noise noise(ctx.seed);
     static const Color enamel = Color::Hex("#86d3bd"), enamelEdge = Color::Hex("#5fb39d"),
-                       well = Color::Hex("#2e3138"), cap = Color::Hex("#5a5e67"), port = Color::Hex("#1e2025"),
-                       support = Color::Hex("#34373f"), supportLit = Color::Hex("#575b65"), cream = Color::Hex("#fff4dc");
+                       well = Color::Hex("#2e3138"), cap = Color::Hex("#5a5e67"),
+                       port = Color::Hex("#1e2025"), support = Color::Hex("#34373f"),
+                       supportLit = Color::Hex("#575b65"), cream = Color::Hex("#fff4dc");
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
         const Vec2 q(2 * u - 1, 2 * v - 1);
@@ -142,8 +151,9 @@ Image StoveTop(const RecipeContext& ctx) {
 // v up). The sides use the same texture.
 Image StoveBody(const RecipeContext& ctx) {
     const Noise noise(ctx.seed);
-    static const Color enamel = Color::Hex("#86d3bd"), dark = Color::Hex("#5fb39d"), panel = Color::Hex("#fff4dc"),
-                       panelLine = Color::Hex("#e2cfae"), knob = Color::Hex("#f2856d"), knobDark = Color::Hex("#c9614c"),
+    static const Color enamel = Color::Hex("#86d3bd"), dark = Color::Hex("#5fb39d"),
+                       panel = Color::Hex("#fff4dc"), panelLine = Color::Hex("#e2cfae"),
+                       knob = Color::Hex("#f2856d"), knobDark = Color::Hex("#c9614c"),
                        vent = Color::Hex("#3f8f7b");
     Image img(ctx.width, ctx.height);
     const float aspect = float(ctx.width) / float(ctx.height);
@@ -157,7 +167,8 @@ Image StoveBody(const RecipeContext& ctx) {
         c = Mix(c, panelLine, Stroke(pan, 0.012f, 0.008f));
         const Vec2 kc(0.72f * aspect, 0.5f);
         const float kd = SdCircle(q, kc, 0.15f);
-        c = Mix(c, Mix(knob, knobDark, SmoothStep(-0.05f, 0.1f, (q - kc).Dot(Vec2(0.6f, -0.8f)))), Fill(kd, 0.008f));
+        c = Mix(c, Mix(knob, knobDark, SmoothStep(-0.05f, 0.1f, (q - kc).Dot(Vec2(0.6f, -0.8f)))),
+                Fill(kd, 0.008f));
         c = Mix(c, knobDark, Stroke(kd, 0.012f, 0.008f));
         c = Mix(c, panel, Fill(SdCapsule(q, kc, kc + Vec2(0.0f, 0.11f), 0.022f), 0.008f));
         for (int k = 0; k < 4; ++k) {
@@ -173,7 +184,8 @@ Image StoveBody(const RecipeContext& ctx) {
 // yellow core, a soft glow around it. Straight alpha; meant for additive or alpha blending.
 Image Flame(const RecipeContext& ctx) {
     static const Color blue = Color::Hex("#4d8cff"), blueCore = Color::Hex("#a9d0ff"),
-                       orange = Color::Hex("#ff8a3d"), yellow = Color::Hex("#ffd45c"), core = Color::Hex("#fff6cf");
+                       orange = Color::Hex("#ff8a3d"), yellow = Color::Hex("#ffd45c"),
+                       core = Color::Hex("#fff6cf");
     Image img(ctx.width, ctx.height);
     const float aspect = float(ctx.width) / float(ctx.height);
     img.ForEachUV([&](float u, float v) {
@@ -193,7 +205,8 @@ Image Flame(const RecipeContext& ctx) {
         const Color inside = Mix(blueCore, core, SmoothStep(0.14f, 0.34f, v));
         c = Mix(c, inside, Fill(inner, 0.03f));
         const float a = Fill(outer, 0.012f);
-        const float glow = 0.25f * (1.0f - SmoothStep(0.0f, 0.04f, outer)) * (1.0f - SmoothStep(0.5f, 0.9f, v));
+        const float glow =
+            0.25f * (1.0f - SmoothStep(0.0f, 0.04f, outer)) * (1.0f - SmoothStep(0.5f, 0.9f, v));
         return Color(c.r, c.g, c.b, std::fmax(a, glow));
     });
     return img;
@@ -247,7 +260,8 @@ Color PlateBase(float u, float v, const DishStyle& s, float n) {
 
 Image DishWhite(const RecipeContext& ctx) {
     const Noise noise(ctx.seed);
-    const DishStyle s{Color::Hex("#fbf8f1"), Color::Hex("#fffdf8"), Color::Hex("#ddd5c7"), Color::Hex("#b9b1a3")};
+    const DishStyle s{Color::Hex("#fbf8f1"), Color::Hex("#fffdf8"), Color::Hex("#ddd5c7"),
+                      Color::Hex("#b9b1a3")};
     static const Color cobalt = Color::Hex("#6d8fd8");
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
@@ -262,14 +276,16 @@ Image DishWhite(const RecipeContext& ctx) {
 
 Image DishFloral(const RecipeContext& ctx) {
     const Noise noise(ctx.seed);
-    const DishStyle s{Color::Hex("#fff1f2"), Color::Hex("#fde4e9"), Color::Hex("#e8c4cc"), Color::Hex("#c995a2")};
-    static const Color petal = Color::Hex("#f59ab1"), centre = Color::Hex("#ffd86b"), leaf = Color::Hex("#8fcf86");
+    const DishStyle s{Color::Hex("#fff1f2"), Color::Hex("#fde4e9"), Color::Hex("#e8c4cc"),
+                      Color::Hex("#c995a2")};
+    static const Color petal = Color::Hex("#f59ab1"), centre = Color::Hex("#ffd86b"),
+                       leaf = Color::Hex("#8fcf86");
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
         const Polar p = PolarAt(u, v);
         const Vec2 q(2 * u - 1, 2 * v - 1);
         Color c = PlateBase(u, v, s, noise.Fbm(u * 5, v * 5, 2));
-        constexpr int kFlowers = 9;
+        constexpr int kFlowers = 8;
         // The nearest flower's position about the rim.
         const float step = 2 * kPi / kFlowers;
         const float a0 = std::round(p.angle / step) * step;
@@ -277,14 +293,16 @@ Image DishFloral(const RecipeContext& ctx) {
         const Vec2 d = Rotate(q - f, -a0);
         // Two leaves between flowers.
         for (float side : {-1.0f, 1.0f}) {
-            const Vec2 l = Rotate(q - Vec2(std::cos(a0 + side * step * 0.5f), std::sin(a0 + side * step * 0.5f)) * 0.85f,
-                                  -(a0 + side * step * 0.5f) + 0.9f * side);
-            c = Mix(c, leaf, Fill(SdEllipse(l, {0, 0}, 0.055f, 0.022f), 0.01f));
+            const Vec2 l =
+                Rotate(q - Vec2(std::cos(a0 + side * step * 0.5f), std::sin(a0 + side * step * 0.5f)) * 0.85f,
+                       -(a0 + side * step * 0.5f) + 0.9f * side);
+            c = Mix(c, leaf, Fill(SdEllipse(l, {0, 0}, 0.06f, 0.025f), 0.01f));
         }
         const float r = d.Length(), t = std::atan2(d.y, d.x);
-        const float petals = r - 0.055f * (0.75f + 0.25f * std::cos(5 * t));
+        const float petals = r - 0.075f * (0.72f + 0.28f * std::cos(5 * t));
         c = Mix(c, petal, Fill(petals, 0.008f));
-        c = Mix(c, centre, Fill(r - 0.02f, 0.008f));
+        c = Mix(c, Scale(petal, 0.85f), Stroke(petals, 0.006f, 0.006f));
+        c = Mix(c, centre, Fill(r - 0.026f, 0.008f));
         return c;
     });
     return img;
@@ -292,8 +310,8 @@ Image DishFloral(const RecipeContext& ctx) {
 
 Image DishWood(const RecipeContext& ctx) {
     const Noise noise(ctx.seed);
-    static const Color wood = Color::Hex("#e0ae72"), ring = Color::Hex("#c48d55"), rim = Color::Hex("#c99358"),
-                       line = Color::Hex("#8c5a2e");
+    static const Color wood = Color::Hex("#e0ae72"), ring = Color::Hex("#c48d55"),
+                       rim = Color::Hex("#c99358"), line = Color::Hex("#8c5a2e");
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
         const Polar p = PolarAt(u, v);
@@ -311,7 +329,8 @@ Image DishWood(const RecipeContext& ctx) {
 
 Image DishBlue(const RecipeContext& ctx) {
     const Noise noise(ctx.seed);
-    const DishStyle s{Color::Hex("#e6f4fb"), Color::Hex("#a9d7ef"), Color::Hex("#9cc4da"), Color::Hex("#6f9fbf")};
+    const DishStyle s{Color::Hex("#e6f4fb"), Color::Hex("#a9d7ef"), Color::Hex("#9cc4da"),
+                      Color::Hex("#6f9fbf")};
     static const Color dot = Color::Hex("#ffffff");
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
@@ -334,7 +353,8 @@ Image DishBlue(const RecipeContext& ctx) {
 // ---- Dish parts (garnishes, straight alpha, seen from above) ------------------------------
 
 Image Lettuce(const RecipeContext& ctx) {
-    static const Color leaf = Color::Hex("#94d46c"), light = Color::Hex("#c8eea0"), line = Color::Hex("#5fa948");
+    static const Color leaf = Color::Hex("#94d46c"), light = Color::Hex("#c8eea0"),
+                       line = Color::Hex("#5fa948");
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
         const Vec2 q = Rotate(Vec2(2 * u - 1, 2 * v - 1), -0.5f);
@@ -357,8 +377,9 @@ Image Lettuce(const RecipeContext& ctx) {
 }
 
 Image Tomato(const RecipeContext& ctx) {
-    static const Color red = Color::Hex("#f4554f"), deep = Color::Hex("#d43b3b"), line = Color::Hex("#a8282e"),
-                       calyx = Color::Hex("#5fae4a"), calyxDark = Color::Hex("#3e8a35");
+    static const Color red = Color::Hex("#f4554f"), deep = Color::Hex("#d43b3b"),
+                       line = Color::Hex("#a8282e"), calyx = Color::Hex("#5fae4a"),
+                       calyxDark = Color::Hex("#3e8a35");
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
         const Vec2 q(2 * u - 1, 2 * v - 1);
@@ -376,8 +397,8 @@ Image Tomato(const RecipeContext& ctx) {
 }
 
 Image Parsley(const RecipeContext& ctx) {
-    static const Color leaf = Color::Hex("#55b04c"), light = Color::Hex("#86d672"), stem = Color::Hex("#7fbf5a"),
-                       line = Color::Hex("#2f7f35");
+    static const Color leaf = Color::Hex("#55b04c"), light = Color::Hex("#86d672"),
+                       stem = Color::Hex("#7fbf5a"), line = Color::Hex("#2f7f35");
     Image img(ctx.width, ctx.height);
     Rng rng(ctx.seed);
     struct Blob {
@@ -389,7 +410,8 @@ Image Parsley(const RecipeContext& ctx) {
     const Vec2 tips[3] = {{0.35f, 0.8f}, {0.7f, 0.72f}, {0.82f, 0.38f}};
     for (const Vec2& tip : tips)
         for (int k = 0; k < 5; ++k)
-            blobs.push_back({tip + Vec2(rng.Range(-0.1f, 0.1f), rng.Range(-0.1f, 0.1f)), rng.Range(0.06f, 0.09f)});
+            blobs.push_back(
+                {tip + Vec2(rng.Range(-0.1f, 0.1f), rng.Range(-0.1f, 0.1f)), rng.Range(0.06f, 0.09f)});
     img.ForEachUV([&](float u, float v) {
         const Vec2 q(u, v);
         float d = 1e9f;
@@ -406,11 +428,11 @@ Image Parsley(const RecipeContext& ctx) {
 }
 
 Image Lemon(const RecipeContext& ctx) {
-    static const Color rind = Color::Hex("#ffd43f"), pith = Color::Hex("#fffbe6"), pulp = Color::Hex("#fff09a"),
-                       pulpLight = Color::Hex("#fff8c8"), line = Color::Hex("#e4ad22");
+    static const Color rind = Color::Hex("#ffd43f"), pith = Color::Hex("#fffbe6"),
+                       pulp = Color::Hex("#fff09a"), pulpLight = Color::Hex("#fff8c8"),
+                       line = Color::Hex("#e4ad22");
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
-        const Vec2 q(2 * u - 1, 2 * v - 1);
         const Polar p = PolarAt(u, v);
         const float d = p.r - 0.9f;
         Color c = rind;
@@ -420,10 +442,10 @@ Image Lemon(const RecipeContext& ctx) {
         const float a = p.angle - std::round(p.angle / step) * step;
         const float sep = std::fabs(std::sin(a)) * p.r;
         Color seg = Mix(pulpLight, pulp, SmoothStep(0.1f, 0.6f, p.r));
-        const float segT = Fill(p.r - 0.72f, 0.015f) * SmoothStep(0.02f, 0.04f, sep) * SmoothStep(0.06f, 0.1f, p.r);
+        const float segT =
+            Fill(p.r - 0.72f, 0.015f) * SmoothStep(0.02f, 0.04f, sep) * SmoothStep(0.06f, 0.1f, p.r);
         c = Mix(c, seg, segT);
         c = Mix(c, line, Stroke(d + 0.02f, 0.02f, 0.012f));
-        (void)q;
         return c.WithAlpha(Fill(d, 0.015f));
     });
     return img;

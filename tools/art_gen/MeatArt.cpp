@@ -26,7 +26,9 @@ FoodShape SausageShape() {
 }
 
 // 1 inside a band of half width w about c, falling off smoothly.
-float Band(float q, float c, float w) { return 1.0f - SmoothStep(w * 0.6f, w, std::fabs(q - c)); }
+float Band(float q, float c, float w) {
+    return 1.0f - SmoothStep(w * 0.6f, w, std::fabs(q - c));
+}
 
 // ---- Bacon --------------------------------------------------------------------------------
 
@@ -43,7 +45,8 @@ Image BaconLook(const RecipeContext& ctx, const BaconColors& k) {
         const FoodShape::Point p = shape.At(u, v);
         // Layers run along the strip and wave gently across it.
         const float q = v + 0.07f * noise.Fbm(p.x * 2.5f, 0.5f, 3);
-        const float fat = std::fmax(Band(q, 0.04f, 0.14f), std::fmax(Band(q, 0.5f, 0.07f), Band(q, 0.96f, 0.1f)));
+        const float fat =
+            std::fmax(Band(q, 0.04f, 0.14f), std::fmax(Band(q, 0.5f, 0.07f), Band(q, 0.96f, 0.1f)));
         const float n = noise.Fbm(p.x * 9, p.z * 9, 3);
         Color meat = Mix(k.meat, k.meatDark, SmoothStep(-0.3f, 0.6f, n));
         meat = Mix(meat, k.meatDark, k.crisp * SmoothStep(0.2f, 0.5f, noise.Fbm(p.x * 16 + 4, p.z * 16, 2)));
@@ -55,8 +58,8 @@ Image BaconLook(const RecipeContext& ctx, const BaconColors& k) {
     return img;
 }
 Image BaconRaw(const RecipeContext& ctx) {
-    return BaconLook(ctx, {Color::Hex("#f2878b"), Color::Hex("#e56f78"), Color::Hex("#fff0e4"),
-                           Color::Hex("#d0626a"), 0});
+    return BaconLook(
+        ctx, {Color::Hex("#f2878b"), Color::Hex("#e56f78"), Color::Hex("#fff0e4"), Color::Hex("#d0626a"), 0});
 }
 Image BaconCooked(const RecipeContext& ctx) {
     return BaconLook(ctx, {Color::Hex("#bf5233"), Color::Hex("#9a3a22"), Color::Hex("#f4c47c"),
@@ -87,7 +90,8 @@ Image SteakLook(const RecipeContext& ctx, const SteakColors& k) {
         const float fleck = SmoothStep(0.25f, 0.45f, noise.Fbm(p.x * 18 + 3, p.z * 18, 2));
         c = Mix(c, k.marbling, k.marblingAmount * fleck * (0.35f + 0.65f * streak));
         // The fat cap along the far edge, with a wavy inner boundary.
-        const float cap = SmoothStep(0.76f, 0.8f, p.rho + 0.05f * noise.Fbm(p.x * 6, 1.5f, 2)) * SmoothStep(0.5f, 0.72f, v);
+        const float cap =
+            SmoothStep(0.8f, 0.84f, p.rho + 0.05f * noise.Fbm(p.x * 6, 1.5f, 2)) * SmoothStep(0.6f, 0.8f, v);
         c = Mix(c, k.fat, cap);
         c = Scale(c, FoodLight(u, v, p.rho) + 0.03f * n);
         c = WithOutline(c, k.line, p.rho, 0.94f);
@@ -127,7 +131,8 @@ Image FishLook(const RecipeContext& ctx, const FishColors& k) {
         // Flakes: chevrons across the fillet, pointing toward the head (-x).
         const float s = (p.x / shape.sizeX) * 8.0f + 2.2f * std::fabs(p.z / shape.sizeZ) + 0.15f * n;
         const float line = std::fabs(s - std::round(s));
-        c = Mix(c, k.flake, k.flakeAmount * (1.0f - SmoothStep(0.04f, 0.12f, line)) * SmoothStep(0.95f, 0.6f, p.rho));
+        c = Mix(c, k.flake,
+                k.flakeAmount * (1.0f - SmoothStep(0.04f, 0.12f, line)) * SmoothStep(0.95f, 0.6f, p.rho));
         c = Mix(c, k.edge, SmoothStep(0.8f, 0.95f, p.rho + 0.04f * n));
         c = Scale(c, FoodLight(u, v, p.rho) + 0.03f * n);
         c = WithOutline(c, k.line, p.rho, 0.95f);
@@ -167,7 +172,8 @@ Image SausageLook(const RecipeContext& ctx, const SausageColors& k) {
         const float n = noise.TiledFbm(u, v, 4, 3);
         Color c = Mix(k.skin, k.skinDark, k.browned * SmoothStep(-0.2f, 0.6f, n) + 0.15f * n);
         const CellSample cell = Cells(u * 16, v * 16, ctx.seed, 16);
-        c = Mix(c, k.speckle, k.speckles * (1.0f - SmoothStep(0.08f, 0.16f, cell.nearest)) * (cell.id < 0.5f));
+        c = Mix(c, k.speckle,
+                k.speckles * (1.0f - SmoothStep(0.08f, 0.16f, cell.nearest)) * (cell.id < 0.5f));
         // Tied tips: darker toward both ends.
         c = Mix(c, k.tip, SmoothStep(0.82f, 1.0f, p.rho));
         // A soft shine along the top.

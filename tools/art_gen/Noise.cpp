@@ -14,13 +14,19 @@ uint64_t Rng::Next() {
     return z ^ (z >> 31);
 }
 
-float Rng::Value() { return float(Next() >> 40) / float(1ull << 24); }
+float Rng::Value() {
+    return float(Next() >> 40) / float(1ull << 24);
+}
 
-int Rng::Below(int n) { return n <= 0 ? 0 : int(Next() % uint64_t(n)); }
+int Rng::Below(int n) {
+    return n <= 0 ? 0 : int(Next() % uint64_t(n));
+}
 
 Noise::Noise(uint32_t seed) : perm(int(seed & 255u)), depth(float((seed >> 8) % 97u) + 0.37f) {}
 
-float Noise::At(float x, float y) const { return stb_perlin_noise3_seed(x, y, depth, 0, 0, 0, perm); }
+float Noise::At(float x, float y) const {
+    return stb_perlin_noise3_seed(x, y, depth, 0, 0, 0, perm);
+}
 
 float Noise::Fbm(float x, float y, int octaves) const {
     float sum = 0, amp = 1, norm = 0, f = 1;
@@ -33,18 +39,9 @@ float Noise::Fbm(float x, float y, int octaves) const {
     return norm > 0 ? sum / norm * 1.4f : 0.0f;
 }
 
-float Noise::Turbulence(float x, float y, int octaves) const {
-    float sum = 0, amp = 1, norm = 0, f = 1;
-    for (int i = 0; i < octaves; ++i) {
-        sum += amp * std::fabs(stb_perlin_noise3_seed(x * f, y * f, depth + float(i) * 1.7f, 0, 0, 0, perm));
-        norm += amp;
-        amp *= 0.5f;
-        f *= 2.0f;
-    }
-    return norm > 0 ? sum / norm * 1.6f : 0.0f;
+float Noise::TiledFbm(float u, float v, int period, int octaves) const {
+    return TiledFbm2(u, v, period, period, octaves);
 }
-
-float Noise::TiledFbm(float u, float v, int period, int octaves) const { return TiledFbm2(u, v, period, period, octaves); }
 
 float Noise::TiledFbm2(float u, float v, int periodU, int periodV, int octaves) const {
     float sum = 0, amp = 1, norm = 0;
@@ -52,7 +49,8 @@ float Noise::TiledFbm2(float u, float v, int periodU, int periodV, int octaves) 
     for (int i = 0; i < octaves; ++i) {
         // A coordinate in [0, p) with wrap p repeats exactly at u = 1; the depth of each octave
         // is an integer so that z never needs wrapping.
-        sum += amp * stb_perlin_noise3_seed(u * float(pu), v * float(pv), float(i * 3 + perm % 5), pu, pv, 0, perm);
+        sum += amp *
+               stb_perlin_noise3_seed(u * float(pu), v * float(pv), float(i * 3 + perm % 5), pu, pv, 0, perm);
         norm += amp;
         amp *= 0.5f;
         pu = std::min(256, pu * 2);
@@ -105,6 +103,8 @@ float SmoothStep(float edge0, float edge1, float x) {
     return t * t * (3 - 2 * t);
 }
 
-float Clamp01(float x) { return std::min(1.0f, std::max(0.0f, x)); }
+float Clamp01(float x) {
+    return std::min(1.0f, std::max(0.0f, x));
+}
 
 }  // namespace art

@@ -32,8 +32,6 @@ public:
     float At(float x, float y) const;
     // Fractal sum of `octaves` layers (lacunarity 2, gain 0.5), normalised to about -1..1.
     float Fbm(float x, float y, int octaves) const;
-    // Sum of |noise| layers (billowy, 0..1 about): clouds, smoke, crumb.
-    float Turbulence(float x, float y, int octaves) const;
     // Fbm that tiles: texture coordinates u, v in 0..1 wrap seamlessly, `period` features across
     // (a power of two; each octave doubles it, capped at 256).
     float TiledFbm(float u, float v, int period, int octaves) const;

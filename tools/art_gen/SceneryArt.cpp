@@ -23,8 +23,9 @@ float WrapDelta(float a, float b) {
 
 Image GroundGrass(const RecipeContext& ctx) {
     const Noise noise(ctx.seed);
-    static const Color grass = Color::Hex("#8fd06f"), dark = Color::Hex("#78bf5e"), light = Color::Hex("#a9df85"),
-                       white = Color::Hex("#fffbf0"), yellow = Color::Hex("#ffe07a"), centre = Color::Hex("#f4b844");
+    static const Color grass = Color::Hex("#8fd06f"), dark = Color::Hex("#78bf5e"),
+                       light = Color::Hex("#a9df85"), white = Color::Hex("#fffbf0"),
+                       yellow = Color::Hex("#ffe07a"), centre = Color::Hex("#f4b844");
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
         const float n = noise.TiledFbm(u, v, 4, 4);
@@ -48,8 +49,8 @@ Image GroundGrass(const RecipeContext& ctx) {
 // The garden table's top: four light planks running across (u), with narrow gaps.
 Image TableWood(const RecipeContext& ctx) {
     const Noise noise(ctx.seed);
-    static const Color wood = Color::Hex("#e2b27a"), grain = Color::Hex("#c99560"), gap = Color::Hex("#7c5436"),
-                       edge = Color::Hex("#f0c995");
+    static const Color wood = Color::Hex("#e2b27a"), grain = Color::Hex("#c99560"),
+                       gap = Color::Hex("#7c5436"), edge = Color::Hex("#f0c995");
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
         constexpr int kPlanks = 4;
@@ -71,18 +72,21 @@ Image TableWood(const RecipeContext& ctx) {
 // A gingham cloth for the table, soft strawberry and cream.
 Image TableCloth(const RecipeContext& ctx) {
     const Noise noise(ctx.seed);
-    static const Color cream = Color::Hex("#fff6ea"), pink = Color::Hex("#f5a3a3"), red = Color::Hex("#ec7f83");
+    static const Color cream = Color::Hex("#fff6ea"), pink = Color::Hex("#f5a3a3"),
+                       red = Color::Hex("#ec7f83");
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
         constexpr float kChecks = 8;
+        // 1 over the second half of each check, with soft edges at both ends.
         auto stripe = [](float x) {
             const float f = x - std::floor(x);
-            return SmoothStep(0.47f, 0.53f, f) * (1.0f - SmoothStep(0.97f, 1.0f, f)) + (1.0f - SmoothStep(0.0f, 0.03f, f)) * 0.0f;
+            return SmoothStep(0.47f, 0.53f, f) * (1.0f - SmoothStep(0.97f, 1.0f, f));
         };
         const float a = stripe(u * kChecks), b = stripe(v * kChecks);
         Color c = Mix(cream, pink, std::fmax(a, b));
         c = Mix(c, red, a * b);
-        const float weave = 0.03f * std::sin(u * float(ctx.width) * kPi) * std::sin(v * float(ctx.height) * kPi);
+        const float weave =
+            0.03f * std::sin(u * float(ctx.width) * kPi) * std::sin(v * float(ctx.height) * kPi);
         c = Scale(c, 1.0f + weave + 0.02f * noise.TiledFbm(u, v, 8, 2));
         return c;
     });
@@ -97,12 +101,13 @@ struct Cloud {
 };
 
 Image BackdropSky(const RecipeContext& ctx) {
-    static const Color top = Color::Hex("#7ec9f0"), horizon = Color::Hex("#dcf2f5"), cloud = Color::Hex("#ffffff"),
-                       cloudShade = Color::Hex("#dbe9f4");
+    static const Color top = Color::Hex("#7ec9f0"), horizon = Color::Hex("#dcf2f5"),
+                       cloud = Color::Hex("#ffffff"), cloudShade = Color::Hex("#dbe9f4");
     Rng rng(ctx.seed);
     std::vector<Cloud> clouds;
     for (int k = 0; k < 5; ++k)
-        clouds.push_back({(float(k) + rng.Range(0.1f, 0.7f)) / 5.0f, rng.Range(0.5f, 0.82f), rng.Range(0.6f, 1.0f)});
+        clouds.push_back(
+            {(float(k) + rng.Range(0.1f, 0.7f)) / 5.0f, rng.Range(0.5f, 0.82f), rng.Range(0.6f, 1.0f)});
     const float aspect = float(ctx.width) / float(ctx.height);
     Image img(ctx.width, ctx.height);
     img.ForEachUV([&](float u, float v) {
@@ -126,8 +131,8 @@ Image BackdropSky(const RecipeContext& ctx) {
 // Rolling hills in two bands, far (bluish) and near (greener), transparent above.
 Image BackdropHills(const RecipeContext& ctx) {
     const Noise noise(ctx.seed);
-    static const Color far = Color::Hex("#a8d8c4"), farLine = Color::Hex("#93c8b3"), near = Color::Hex("#92cf93"),
-                       nearLine = Color::Hex("#79bb7c");
+    static const Color far = Color::Hex("#a8d8c4"), farLine = Color::Hex("#93c8b3"),
+                       near = Color::Hex("#92cf93"), nearLine = Color::Hex("#79bb7c");
     Image img(ctx.width, ctx.height);
     auto ridge = [](float u, float base, float amp, int f1, int f2, float phase) {
         return base + amp * (0.6f * std::sin(2 * kPi * (float(f1) * u + phase)) +
@@ -151,8 +156,9 @@ Image BackdropHills(const RecipeContext& ctx) {
 // A row of round, friendly trees and bushes, transparent above and between them.
 Image BackdropTrees(const RecipeContext& ctx) {
     const Noise noise(ctx.seed);
-    static const Color leaf = Color::Hex("#6dbb6e"), leafLight = Color::Hex("#93d68a"), leafDark = Color::Hex("#4f9a5a"),
-                       line = Color::Hex("#3f7f4d"), trunk = Color::Hex("#9a6a46"), trunkDark = Color::Hex("#7a5034");
+    static const Color leaf = Color::Hex("#6dbb6e"), leafLight = Color::Hex("#93d68a"),
+                       leafDark = Color::Hex("#4f9a5a"), line = Color::Hex("#3f7f4d"),
+                       trunk = Color::Hex("#9a6a46"), trunkDark = Color::Hex("#7a5034");
     struct Tree {
         float u, height, size;
         bool bush;
@@ -161,8 +167,10 @@ Image BackdropTrees(const RecipeContext& ctx) {
     std::vector<Tree> trees;
     constexpr int kTrees = 6;
     for (int k = 0; k < kTrees; ++k) {
-        trees.push_back({(float(k) + rng.Range(0.2f, 0.8f)) / kTrees, rng.Range(0.5f, 0.68f), rng.Range(0.8f, 1.1f), false});
-        trees.push_back({(float(k) + rng.Range(0.85f, 1.15f)) / kTrees, 0.16f, rng.Range(0.55f, 0.75f), true});
+        trees.push_back({(float(k) + rng.Range(0.2f, 0.8f)) / kTrees, rng.Range(0.5f, 0.68f),
+                         rng.Range(0.8f, 1.1f), false});
+        trees.push_back(
+            {(float(k) + rng.Range(0.85f, 1.15f)) / kTrees, 0.16f, rng.Range(0.55f, 0.75f), true});
     }
     const float aspect = float(ctx.width) / float(ctx.height);
     const float aa = 1.5f / float(ctx.height);
@@ -197,8 +205,9 @@ Image BackdropTrees(const RecipeContext& ctx) {
 
 // The garden fence: white pickets on two rails, a flower bed in front, transparent above.
 Image BackdropGarden(const RecipeContext& ctx) {
-    static const Color picket = Color::Hex("#fffaf0"), shade = Color::Hex("#e8dfd0"), line = Color::Hex("#b8ab98"),
-                       soil = Color::Hex("#9b7052"), bush = Color::Hex("#7cc47a"), bushDark = Color::Hex("#5fa866");
+    static const Color picket = Color::Hex("#fffaf0"), shade = Color::Hex("#e8dfd0"),
+                       line = Color::Hex("#b8ab98"), soil = Color::Hex("#9b7052"),
+                       bush = Color::Hex("#7cc47a"), bushDark = Color::Hex("#5fa866");
     static const Color flowers[] = {Color::Hex("#f59ab1"), Color::Hex("#ffd86b"), Color::Hex("#ffffff"),
                                     Color::Hex("#c7a6f0")};
     const float aspect = float(ctx.width) / float(ctx.height);

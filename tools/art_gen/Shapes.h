@@ -26,12 +26,18 @@ inline Vec2 Rotate(Vec2 p, float radians) {
 }
 
 // 1 well inside (d < -aa), 0 well outside (d > aa), smooth across the edge.
-inline float Fill(float d, float aa) { return 1.0f - SmoothStep(-aa, aa, d); }
+inline float Fill(float d, float aa) {
+    return 1.0f - SmoothStep(-aa, aa, d);
+}
 
 // A band of half width `halfWidth` centred on the shape's edge.
-inline float Stroke(float d, float halfWidth, float aa) { return Fill(std::fabs(d) - halfWidth, aa); }
+inline float Stroke(float d, float halfWidth, float aa) {
+    return Fill(std::fabs(d) - halfWidth, aa);
+}
 
-inline float SdCircle(Vec2 p, Vec2 centre, float radius) { return (p - centre).Length() - radius; }
+inline float SdCircle(Vec2 p, Vec2 centre, float radius) {
+    return (p - centre).Length() - radius;
+}
 
 // Ellipse distance approximated by scaling: exact on the axes, good enough for soft art.
 inline float SdEllipse(Vec2 p, Vec2 centre, float rx, float ry) {

@@ -1,6 +1,6 @@
 // Billboard sprites with straight alpha: the particles (smoke puff, star, oil splash, spin
-// swirl, steam), the two sizzle looks and the soft shadow blob. Particles the game tints
-// (smoke, steam, spin) are painted near white so the particle colour decides their hue.
+// swirl, steam, the seasonings' grains), the two sizzle looks and the soft shadow blob. Particles the game
+// tints (smoke, steam, spin) are painted near white so the particle colour decides their hue.
 #include <cmath>
 #include <vector>
 
@@ -34,7 +34,8 @@ Image Smoke(const RecipeContext& ctx) {
 
 // A chubby yellow star with a warm outline and a highlight: the reward sparkle.
 Image Star(const RecipeContext& ctx) {
-    static const Color fill = Color::Hex("#ffd84d"), light = Color::Hex("#fff3a8"), line = Color::Hex("#e8951f");
+    static const Color fill = Color::Hex("#ffd84d"), light = Color::Hex("#fff3a8"),
+                       line = Color::Hex("#e8951f");
     Image img(ctx.width, ctx.height);
     const float aa = 1.5f / float(ctx.width);
     img.ForEachUV([&](float u, float v) {
@@ -51,7 +52,8 @@ Image Star(const RecipeContext& ctx) {
 
 // Oil droplets thrown up and out from a landing, pale gold with a darker rim.
 Image Splash(const RecipeContext& ctx) {
-    static const Color drop = Color::Hex("#fff1b8"), line = Color::Hex("#e9b84c"), shine = Color::Hex("#ffffff");
+    static const Color drop = Color::Hex("#fff1b8"), line = Color::Hex("#e9b84c"),
+                       shine = Color::Hex("#ffffff");
     Rng rng(ctx.seed);
     struct Drop {
         Vec2 a, b;
@@ -117,11 +119,11 @@ Image Spin(const RecipeContext& ctx) {
 Image Steam(const RecipeContext& ctx) {
     const Noise noise(ctx.seed);
     Image img(ctx.width, ctx.height);
-    const float aspect = float(ctx.width) / float(ctx.height);
     img.ForEachUV([&](float u, float v) {
-        const float centre = 0.5f + 0.18f * std::sin(v * 2.2f * kPi + 0.4f) + 0.03f * noise.Fbm(v * 4, 0.3f, 2);
+        const float centre =
+            0.5f + 0.18f * std::sin(v * 2.2f * kPi + 0.4f) + 0.03f * noise.Fbm(v * 4, 0.3f, 2);
         const float width = 0.14f + 0.1f * v;
-        const float d = std::fabs(u - centre) * aspect / aspect - width;
+        const float d = std::fabs(u - centre) - width;
         const float body = Fill(d, 0.08f);
         const float ends = SmoothStep(0.0f, 0.2f, v) * (1.0f - SmoothStep(0.6f, 1.0f, v));
         const float puff = 0.75f + 0.25f * noise.Fbm(u * 3, v * 6, 2);
@@ -159,8 +161,8 @@ Image SizzleOil(const RecipeContext& ctx) {
 
 // The sizzle in the open flame: a little flicker of fire with sparks.
 Image SizzleFire(const RecipeContext& ctx) {
-    static const Color outer = Color::Hex("#ff7a3a"), mid = Color::Hex("#ffb347"), core = Color::Hex("#fff1a8"),
-                       line = Color::Hex("#e0522a");
+    static const Color outer = Color::Hex("#ff7a3a"), mid = Color::Hex("#ffb347"),
+                       core = Color::Hex("#fff1a8"), line = Color::Hex("#e0522a");
     Rng rng(ctx.seed);
     std::vector<std::pair<Vec2, float>> sparks;
     for (int k = 0; k < 4; ++k)
@@ -188,6 +190,35 @@ Image SizzleFire(const RecipeContext& ctx) {
     return img;
 }
 
+// The seasonings' showers: one grain per particle. Salt is a white crystal, pepper a dark
+// fleck, sauce a glossy brown drop.
+Image Grain(const RecipeContext& ctx, const Color& fill, const Color& line, int corners, float gloss) {
+    Image img(ctx.width, ctx.height);
+    const float aa = 1.5f / float(ctx.width);
+    img.ForEachUV([&](float u, float v) {
+        const Vec2 q(2 * u - 1, 2 * v - 1);
+        float d;
+        if (corners > 0) {
+            d = SdStar(Rotate(q, 0.3f), {0, 0}, 0.7f, 0.62f, corners, 0.08f);
+        } else {
+            d = SmoothMin(SdCircle(q, {0, -0.2f}, 0.55f), SdCapsule(q, {0, -0.2f}, {0, 0.7f}, 0.05f), 0.4f);
+        }
+        Color c = Mix(fill, line, Stroke(d + 0.08f, 0.08f, aa * 2));
+        c = Over(Gloss(u, v, {0.4f, 0.45f}, 0.12f, 0.08f, 0.6f, gloss), c);
+        return c.WithAlpha(Fill(d, aa * 2));
+    });
+    return img;
+}
+Image Salt(const RecipeContext& ctx) {
+    return Grain(ctx, Color::Hex("#ffffff"), Color::Hex("#b9cde0"), 4, 0.0f);
+}
+Image Pepper(const RecipeContext& ctx) {
+    return Grain(ctx, Color::Hex("#4a4440"), Color::Hex("#2a2624"), 5, 0.3f);
+}
+Image Sauce(const RecipeContext& ctx) {
+    return Grain(ctx, Color::Hex("#8a4a24"), Color::Hex("#5a2c12"), 0, 0.8f);
+}
+
 // A soft round shadow: darkest in the middle, fading to nothing at the edge.
 Image Shadow(const RecipeContext& ctx) {
     Image img(ctx.width, ctx.height);
@@ -210,6 +241,9 @@ void AddSpriteRecipes(RecipeTable& table) {
     table["sizzle_oil"] = SizzleOil;
     table["sizzle_fire"] = SizzleFire;
     table["shadow"] = Shadow;
+    table["seasoning_salt"] = Salt;
+    table["seasoning_pepper"] = Pepper;
+    table["seasoning_sauce"] = Sauce;
 }
 
 }  // namespace art

@@ -8,6 +8,7 @@
 // recipe without an entry fails the run, so the build stops instead of shipping a missing
 // texture. The food folder gives the food outlines the food textures are fitted to. Output is
 // deterministic: the same manifest and food data give the same bytes.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -35,17 +36,26 @@ struct Job {
 
 int main(int argc, char** argv) {
     std::string manifestPath, outDir, foodDir, only, sheetPath;
+    bool badFlag = (argc - 1) % 2 != 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
-        if (flag == "--manifest") manifestPath = argv[i + 1];
-        else if (flag == "--out") outDir = argv[i + 1];
-        else if (flag == "--foods") foodDir = argv[i + 1];
-        else if (flag == "--only") only = argv[i + 1];
-        else if (flag == "--sheet") sheetPath = argv[i + 1];
+        if (flag == "--manifest")
+            manifestPath = argv[i + 1];
+        else if (flag == "--out")
+            outDir = argv[i + 1];
+        else if (flag == "--foods")
+            foodDir = argv[i + 1];
+        else if (flag == "--only")
+            only = argv[i + 1];
+        else if (flag == "--sheet")
+            sheetPath = argv[i + 1];
+        else
+            badFlag = true;
     }
-    if (manifestPath.empty() || outDir.empty()) {
-        std::fprintf(stderr,
-                     "usage: art_gen --manifest textures.json --out DIR [--foods DIR] [--only ID] [--sheet PNG]\n");
+    if (badFlag || manifestPath.empty() || outDir.empty()) {
+        std::fprintf(
+            stderr,
+            "usage: art_gen --manifest textures.json --out DIR [--foods DIR] [--only ID] [--sheet PNG]\n");
         return 2;
     }
     std::ifstream file(manifestPath);
@@ -68,12 +78,19 @@ int main(int argc, char** argv) {
     std::vector<Job> jobs;
     for (const auto& entry : manifest["textures"]) {
         Job job;
-        job.id = entry.value("id", "");
-        job.file = entry.value("file", "");
-        job.alpha = entry.value("alpha", false);
-        job.context.width = entry.value("width", 0);
-        job.context.height = entry.value("height", 0);
-        job.context.seed = entry.value("seed", 1u);
+        try {
+            job.id = entry.value("id", "");
+            job.file = entry.value("file", "");
+            job.alpha = entry.value("alpha", false);
+            job.context.width = entry.value("width", 0);
+            job.context.height = entry.value("height", 0);
+            job.context.seed = entry.value("seed", 1u);
+        } catch (const nlohmann::json::exception& error) {
+            std::fprintf(stderr, "art_gen: malformed texture entry %s: %s\n", entry.dump().c_str(),
+                         error.what());
+            ok = false;
+            continue;
+        }
         job.context.foods = &foods;
         if (!seen.insert(job.id).second) {
             std::fprintf(stderr, "art_gen: texture %s is listed twice\n", job.id.c_str());
@@ -100,6 +117,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "art_gen: recipe %s has no manifest entry\n", id.c_str());
             ok = false;
         }
+    if (!only.empty() && jobs.empty()) {
+        std::fprintf(stderr, "art_gen: no texture %s in the manifest\n", only.c_str());
+        ok = false;
+    }
     if (!ok) return 1;
 
     // Textures are independent: paint them on a few threads. Each job only touches its own
@@ -108,14 +129,16 @@ int main(int argc, char** argv) {
     std::vector<std::thread> pool;
     for (unsigned w = 0; w < workers; ++w)
         pool.emplace_back([&jobs, w, workers] {
-            for (size_t i = w; i < jobs.size(); i += workers) jobs[i].image = (*jobs[i].recipe)(jobs[i].context);
+            for (size_t i = w; i < jobs.size(); i += workers)
+                jobs[i].image = (*jobs[i].recipe)(jobs[i].context);
         });
     for (auto& t : pool) t.join();
 
     for (const Job& job : jobs) {
         if (job.image.width() != job.context.width || job.image.height() != job.context.height) {
-            std::fprintf(stderr, "art_gen: recipe %s painted %dx%d, the manifest says %dx%d\n", job.id.c_str(),
-                         job.image.width(), job.image.height(), job.context.width, job.context.height);
+            std::fprintf(stderr, "art_gen: recipe %s painted %dx%d, the manifest says %dx%d\n",
+                         job.id.c_str(), job.image.width(), job.image.height(), job.context.width,
+                         job.context.height);
             ok = false;
             continue;
         }

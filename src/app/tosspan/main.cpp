@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
+#include "engine/ui/UIRendering.h"
 
 int main(int argc, char** argv) {
     engine::AppOptions options;
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
         std::string error;
         if (!engine::GlRenderBackend::Install(w, int(size.x), int(size.y), &error))
             engine::Log::Error("No renderer: " + error);
+        // The canvases draw after the cameras.
+        else if (!engine::InstallUIRendering(w, &error))
+            engine::Log::Error("No interface drawing: " + error);
     };
     callbacks.resized = [](engine::World& w, int width, int height) {
         engine::Graphics::Of(w).SetScreenSize(width, height);

@@ -19,15 +19,15 @@ void Writer::Fixed(uint64_t value, int bytes) { Append(&value, static_cast<size_
 void Writer::LengthPrefixed(std::string_view text) {
     assert(text.size() <= 0x7FFFFFFF && "a stream string holds at most 2^31 - 1 bytes");
     auto length = static_cast<uint32_t>(text.size());
-    uint8_t prefix[5];
-    size_t used = 0;
+    uint8_t* at = Claim(5 + text.size());
     while (length >= 0x80) {
-        prefix[used++] = static_cast<uint8_t>(length | 0x80);
+        *at++ = static_cast<uint8_t>(length | 0x80);
         length >>= 7;
     }
-    prefix[used++] = static_cast<uint8_t>(length);
-    Append(prefix, used);
-    Append(text.data(), text.size());
+    *at++ = static_cast<uint8_t>(length);
+    std::memcpy(at, text.data(), text.size());
+    // Give back what the prefix did not need of its five bytes.
+    used = static_cast<size_t>(at + text.size() - out.data());
 }
 
 void Writer::Single(float value) {
@@ -150,27 +150,6 @@ void Writer::SystemClassWithMembers(int32_t objectId, std::string_view className
     Byte(static_cast<uint8_t>(RecordType::SystemClassWithMembers));
     ClassInfoPart(objectId, className, members);
 }
-
-void Writer::ClassWithId(int32_t objectId, int32_t metadataId) {
-    Byte(static_cast<uint8_t>(RecordType::ClassWithId));
-    Int32(objectId);
-    Int32(metadataId);
-}
-
-void Writer::String(int32_t objectId, std::string_view text) {
-    uint8_t record[5] = {static_cast<uint8_t>(RecordType::BinaryObjectString)};
-    std::memcpy(record + 1, &objectId, 4);
-    Append(record, 5);
-    LengthPrefixed(text);
-}
-
-void Writer::Reference(int32_t idRef) {
-    uint8_t record[5] = {static_cast<uint8_t>(RecordType::MemberReference)};
-    std::memcpy(record + 1, &idRef, 4);
-    Append(record, 5);
-}
-
-void Writer::Null() { Byte(static_cast<uint8_t>(RecordType::ObjectNull)); }
 
 void Writer::Nulls(uint32_t count) {
     if (count == 0) return;

@@ -36,12 +36,18 @@ public:
     void SystemClassWithMembers(int32_t objectId, std::string_view className,
                                 std::span<const MemberInfo> members);
     // Another object of the class first described by object `metadataId`.
-    void ClassWithId(int32_t objectId, int32_t metadataId);
+    void ClassWithId(int32_t objectId, int32_t metadataId) {
+        CodeAndInt32(RecordType::ClassWithId, objectId);
+        Int32(metadataId);
+    }
 
     // BinaryObjectString: `text` is UTF-8.
-    void String(int32_t objectId, std::string_view text);
-    void Reference(int32_t idRef);
-    void Null();
+    void String(int32_t objectId, std::string_view text) {
+        CodeAndInt32(RecordType::BinaryObjectString, objectId);
+        LengthPrefixed(text);
+    }
+    void Reference(int32_t idRef) { CodeAndInt32(RecordType::MemberReference, idRef); }
+    void Null() { Byte(static_cast<uint8_t>(RecordType::ObjectNull)); }
     // `count` null array slots in the form the .NET writer uses: ObjectNull for one,
     // ObjectNullMultiple256 up to 255, ObjectNullMultiple beyond. Nothing for 0.
     void Nulls(uint32_t count);
@@ -60,7 +66,7 @@ public:
 
     // Raw primitive values.
     void Boolean(bool value) { Byte(value ? 1 : 0); }
-    void Byte(uint8_t value) { Append(&value, 1); }
+    void Byte(uint8_t value) { *Claim(1) = value; }
     void Int32(int32_t value) { Fixed(static_cast<uint32_t>(value), 4); }
     void UInt32(uint32_t value) { Fixed(value, 4); }
     void Int64(int64_t value) { Fixed(static_cast<uint64_t>(value), 8); }
@@ -83,11 +89,20 @@ public:
     }
 
 private:
-    // `out` is sized ahead; `used` bytes of it are written.
-    void Append(const void* bytes, size_t count) {
+    // `out` is sized ahead; `used` bytes of it are written. Records are assembled in place
+    // (not in a local array copied over), which keeps the stores and loads the same width.
+    uint8_t* Claim(size_t count) {
         if (out.size() - used < count) Grow(count);
-        std::memcpy(out.data() + used, bytes, count);
+        uint8_t* at = out.data() + used;
         used += count;
+        return at;
+    }
+    void Append(const void* bytes, size_t count) { std::memcpy(Claim(count), bytes, count); }
+    // A record type byte followed by an Int32.
+    void CodeAndInt32(RecordType type, int32_t value) {
+        uint8_t* at = Claim(5);
+        at[0] = static_cast<uint8_t>(type);
+        std::memcpy(at + 1, &value, 4);
     }
     void Grow(size_t count);
     void Fixed(uint64_t value, int bytes);

@@ -80,6 +80,47 @@ ShaderDesc UnlitTransparent() {
     return d;
 }
 
+ShaderDesc UnlitAdditive() {
+    ShaderDesc d;
+    d.name = BuiltinShader::UnlitAdditive;
+    d.renderQueue = RenderQueue::Transparent;
+    ShaderPass pass = Pass(kStandardVertex, kTextureFragment);
+    pass.blend = BlendMode::Additive;
+    pass.depthWrite = false;
+    pass.cull = CullMode::Off;
+    d.passes.push_back(pass);
+    d.defaults.SetVector(Shader::PropertyToID("_Color"), glm::vec4(1));
+    return d;
+}
+
+// Billboards: the corner offset rides in the normal's x and y (view units), see
+// ParticleSystemRenderer.h.
+const char* kBillboardVertex = R"(
+uniform vec4 _MainTex_ST;
+out vec4 v_Color;
+out vec2 v_UV;
+void main() {
+    v_Color = a_Color;
+    v_UV = TransformTex(a_UV, _MainTex_ST);
+    vec4 view = _MatrixV * (_ObjectToWorld * vec4(a_Position, 1.0));
+    view.xy += a_Normal.xy;
+    gl_Position = _MatrixP * view;
+}
+)";
+
+ShaderDesc Particles(const char* name, BlendMode blend) {
+    ShaderDesc d;
+    d.name = name;
+    d.renderQueue = RenderQueue::Transparent;
+    ShaderPass pass = Pass(kBillboardVertex, kTextureFragment);
+    pass.blend = blend;
+    pass.depthWrite = false;
+    pass.cull = CullMode::Off;
+    d.passes.push_back(pass);
+    d.defaults.SetVector(Shader::PropertyToID("_Color"), glm::vec4(1));
+    return d;
+}
+
 ShaderDesc Food() {
     ShaderDesc d;
     d.name = BuiltinShader::Food;
@@ -164,8 +205,12 @@ std::vector<ShaderDesc> BuiltinShaderDescs() {
     all.push_back(UnlitVertexColor());
     all.push_back(UnlitTexture());
     all.push_back(UnlitTransparent());
+    all.push_back(UnlitAdditive());
+    all.push_back(Particles(BuiltinShader::ParticlesBillboard, BlendMode::Alpha));
+    all.push_back(Particles(BuiltinShader::ParticlesAdditive, BlendMode::Additive));
     all.push_back(Food());
     all.push_back(BlitCopy());
+    all.push_back(FxaaShaderDesc());
     all.push_back(InternalError());
     return all;
 }

@@ -8,7 +8,19 @@
 //                        (linear between), times _Color; _ZBias shifts the surface along the
 //                        view direction by that many world units (negative: toward the camera)
 //                        so that overlapping foods keep a fixed order; both faces drawn
+//   "Unlit/Additive"     _MainTex times _Color times the vertex colour, added to the picture
+//                        (src * a + dst) in the transparent queue, no depth writes (flames)
+//   "Particles/Billboard" camera-facing quads of a ParticleSystemRenderer: _MainTex times _Color
+//                        times the particle colour, alpha blended, no depth writes
+//   "Particles/Additive" the same, added to the picture (sparks, glows)
 //   "Hidden/BlitCopy"    copies _MainTex onto a full-target quad (Graphics::Blit)
+//   "Hidden/FXAA"        fast approximate anti-aliasing for Graphics::Blit, two passes:
+//                        0 "Luminance" writes the colour with its luma in alpha; 1 "FXAA" reads
+//                        luma from alpha (or green with the keyword LUMINANCE_GREEN) and smooths
+//                        edges. Values _ContrastThreshold (0.0312), _RelativeThreshold (0.063),
+//                        _SubpixelBlending (1); keywords LOW_QUALITY (a shorter edge search),
+//                        GAMMA_BLENDING (mix the stored colours as they are instead of in linear
+//                        light). The source should be sampled bilinearly (the default).
 //   "Hidden/InternalError" magenta, for materials without a shader
 #include <vector>
 
@@ -22,11 +34,17 @@ constexpr const char* UnlitVertexColor = "Unlit/VertexColor";
 constexpr const char* UnlitTexture = "Unlit/Texture";
 constexpr const char* UnlitTransparent = "Unlit/Transparent";
 constexpr const char* Food = "Custom/Food";
+constexpr const char* UnlitAdditive = "Unlit/Additive";
+constexpr const char* ParticlesBillboard = "Particles/Billboard";
+constexpr const char* ParticlesAdditive = "Particles/Additive";
 constexpr const char* BlitCopy = "Hidden/BlitCopy";
+constexpr const char* Fxaa = "Hidden/FXAA";
 constexpr const char* InternalError = "Hidden/InternalError";
 }  // namespace BuiltinShader
 
 // The descriptions of the shaders above (used once, by the shader library).
 std::vector<ShaderDesc> BuiltinShaderDescs();
+// "Hidden/FXAA" alone (FxaaShader.cpp).
+ShaderDesc FxaaShaderDesc();
 
 }  // namespace engine

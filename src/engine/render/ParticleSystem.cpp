@@ -25,10 +25,12 @@ void ParticleSystem::Stop(bool clear) {
     playing = false;
     pendingBirths = 0;
     if (clear) live.clear();
+    ++stamp;
 }
 
 void ParticleSystem::Spawn() {
     ++emitted;
+    ++stamp;
     if (int(live.size()) >= maxParticles) return;
     // A direction in the cone around the object's up: uniform in azimuth, uniform in cos(angle).
     float cosMax = std::cos(glm::radians(std::clamp(coneAngle, 0.0f, 180.0f)));
@@ -42,6 +44,7 @@ void ParticleSystem::Spawn() {
     p.velocity = transform().rotation() * local * speed;
     p.lifetime = startLifetime;
     p.size = startSize;
+    if (startRotationRange > 0) p.rotation = random.value() * startRotationRange;
     live.push_back(p);
 }
 
@@ -59,7 +62,9 @@ void ParticleSystem::LateUpdate() {
         p.age += dt;
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
+        p.rotation += rotationSpeed * dt;
     }
+    if (!live.empty()) ++stamp;  // before the dead go: their leaving is a change too
     live.erase(std::remove_if(live.begin(), live.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
                live.end());
 }

@@ -24,6 +24,7 @@ public:
         float age = 0;           // seconds since birth
         float lifetime = 1;      // seconds
         float size = 0.1f;       // world units
+        float rotation = 0;      // degrees about the view axis (billboards)
     };
 
     // --- settings ---
@@ -36,6 +37,10 @@ public:
     float rateOverTime = 0.0f;      // particles per second while playing
     int maxParticles = 256;         // births beyond this are dropped
     glm::vec4 color{1};             // RGBA 0..1
+    // Each particle starts turned by a random angle in [0, range) (0: upright, and no random
+    // number is drawn, so older effects keep their sequence).
+    float startRotationRange = 0;   // degrees
+    float rotationSpeed = 0;        // degrees per second
     uint32_t seed = 1;
 
     // Makes `count` particles at once at the object's current position (playing or not).
@@ -50,6 +55,9 @@ public:
     int particleCount() const { return int(live.size()); }
     // Every particle ever born (for replays and tests).
     int64_t totalEmitted() const { return emitted; }
+    // Differs after every change of the particles (births, steps, clears): renderers rebuild
+    // their quads only when it moved.
+    uint64_t changeStamp() const { return stamp; }
 
     void Awake() override;
     void LateUpdate() override;
@@ -62,6 +70,7 @@ private:
     bool playing = false;
     float pendingBirths = 0;
     int64_t emitted = 0;
+    uint64_t stamp = 0;
 };
 
 }  // namespace engine

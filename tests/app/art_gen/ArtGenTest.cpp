@@ -3,6 +3,8 @@
 // that fit their square, and it refuses a manifest that does not match its recipes.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,8 +16,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -40,7 +40,8 @@ std::vector<Entry> ManifestEntries() {
     const nlohmann::json manifest = nlohmann::json::parse(in);
     std::vector<Entry> out;
     for (const auto& t : manifest["textures"])
-        out.push_back({t["id"], t["file"], t.value("wrap", "clamp"), t["width"], t["height"], t.value("alpha", false)});
+        out.push_back(
+            {t["id"], t["file"], t.value("wrap", "clamp"), t["width"], t["height"], t.value("alpha", false)});
     return out;
 }
 
@@ -79,7 +80,9 @@ PngHeader ReadHeader(const fs::path& path) {
     return h;
 }
 
-float Luma(const glm::vec4& c) { return 0.2126f * c.x + 0.7152f * c.y + 0.0722f * c.z; }
+float Luma(const glm::vec4& c) {
+    return 0.2126f * c.x + 0.7152f * c.y + 0.0722f * c.z;
+}
 
 // One generator run shared by the tests below, into a fresh temporary folder.
 class ArtGen : public testing::Test {
@@ -87,8 +90,9 @@ protected:
     static void SetUpTestSuite() {
         out = fs::temp_directory_path() / ("tosspan_art_" + std::to_string(::getpid()));
         fs::remove_all(out);
-        status = RunArtGen("--manifest \"" + kManifest + "\" --out \"" + out.string() + "\" --foods \"" + kFoods + "\"",
-                     &log);
+        status = RunArtGen(
+            "--manifest \"" + kManifest + "\" --out \"" + out.string() + "\" --foods \"" + kFoods + "\"",
+            &log);
     }
     static void TearDownTestSuite() { fs::remove_all(out); }
 
@@ -116,7 +120,8 @@ TEST_F(ArtGen, PaintsEveryListedTextureAtItsSizeAndChannels) {
         EXPECT_EQ(h.height, e.height);
         EXPECT_EQ(h.colourType, e.alpha ? 6 : 2);
         // Every file the game will look for in the build's asset folder is there too.
-        EXPECT_TRUE(fs::exists(fs::path(TOSSPAN_BUILD_ASSET_DIR) / e.file)) << "build target tosspan_textures";
+        EXPECT_TRUE(fs::exists(fs::path(TOSSPAN_BUILD_ASSET_DIR) / e.file))
+            << "build target tosspan_textures";
     }
 }
 
@@ -132,14 +137,17 @@ TEST_F(ArtGen, EveryFoodKindHasItsThreeLooksInTheManifest) {
         const std::string id = food["id"];
         SCOPED_TRACE(id);
         ASSERT_TRUE(manifest["foods"].contains(id));
-        for (const char* state : {"raw", "cooked", "burned"}) EXPECT_TRUE(listed[manifest["foods"][id][state]]) << state;
+        for (const char* state : {"raw", "cooked", "burned"})
+            EXPECT_TRUE(listed[manifest["foods"][id][state]]) << state;
     }
 }
 
 TEST_F(ArtGen, SecondRunWritesIdenticalBytes) {
     const fs::path again = out.string() + "_again";
     fs::remove_all(again);
-    ASSERT_EQ(RunArtGen("--manifest \"" + kManifest + "\" --out \"" + again.string() + "\" --foods \"" + kFoods + "\""), 0);
+    ASSERT_EQ(RunArtGen("--manifest \"" + kManifest + "\" --out \"" + again.string() + "\" --foods \"" +
+                        kFoods + "\""),
+              0);
     for (const Entry& e : ManifestEntries()) {
         const std::string first = ReadBytes(out / e.file), second = ReadBytes(again / e.file);
         EXPECT_FALSE(first.empty()) << e.id;
@@ -156,9 +164,9 @@ TEST_F(ArtGen, FoodsDarkenFromRawToCookedToBurned) {
         const char* prefix;
         bool cookedIsBrighter;
     };
-    const Case cases[] = {{"egg", true},      {"yolk", true},    {"pancake", false}, {"bacon", false},
-                          {"steak", false},   {"fish_fillet", true}, {"sausage", false}, {"gyoza", false},
-                          {"toast", false}};
+    const Case cases[] = {{"egg", true},      {"yolk", true},   {"pancake", false},
+                          {"bacon", false},   {"steak", false}, {"fish_fillet", true},
+                          {"sausage", false}, {"gyoza", false}, {"toast", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefix);
         float mean[3] = {0, 0, 0};
@@ -227,11 +235,13 @@ TEST(ArtGenManifest, RefusesUnknownAndMissingTextures) {
     nlohmann::json manifest = nlohmann::json::parse(in);
 
     nlohmann::json unknown = manifest;
-    unknown["textures"].push_back({{"id", "no_such_texture"}, {"file", "textures/x.png"}, {"width", 8}, {"height", 8}});
+    unknown["textures"].push_back(
+        {{"id", "no_such_texture"}, {"file", "textures/x.png"}, {"width", 8}, {"height", 8}});
     std::ofstream(dir / "unknown.json") << unknown.dump();
     std::string output;
-    EXPECT_EQ(RunArtGen("--manifest \"" + (dir / "unknown.json").string() + "\" --out \"" + (dir / "out").string() + "\"",
-                  &output),
+    EXPECT_EQ(RunArtGen("--manifest \"" + (dir / "unknown.json").string() + "\" --out \"" +
+                            (dir / "out").string() + "\"",
+                        &output),
               1);
     EXPECT_NE(output.find("no_such_texture"), std::string::npos) << output;
 
@@ -239,8 +249,9 @@ TEST(ArtGenManifest, RefusesUnknownAndMissingTextures) {
     const std::string dropped = missing["textures"][0]["id"];
     missing["textures"].erase(0);
     std::ofstream(dir / "missing.json") << missing.dump();
-    EXPECT_EQ(RunArtGen("--manifest \"" + (dir / "missing.json").string() + "\" --out \"" + (dir / "out").string() + "\"",
-                  &output),
+    EXPECT_EQ(RunArtGen("--manifest \"" + (dir / "missing.json").string() + "\" --out \"" +
+                            (dir / "out").string() + "\"",
+                        &output),
               1);
     EXPECT_NE(output.find(dropped), std::string::npos) << output;
     // Nothing half-written: a refused manifest paints nothing.

@@ -24,26 +24,30 @@ namespace {
 
 constexpr int kW = 96, kH = 64;
 
-// One context for the whole run, never destroyed (tearing a Mesa context down leaves
-// allocations behind that the leak checker reports).
-GlContext* SharedContext(std::string& error) {
-    static GlContext* context = nullptr;
-    static bool tried = false;
-    static std::string failure;
-    if (!tried) {
-        tried = true;
-        context = GlContext::CreateOffscreen(kW, kH, &failure).release();
+// One context per profile for the whole run, never destroyed (tearing a Mesa context down
+// leaves allocations behind that the leak checker reports).
+GlContext* SharedContext(GlProfile profile, std::string& error) {
+    struct Slot {
+        GlContext* context = nullptr;
+        bool tried = false;
+        std::string error;
+    };
+    static Slot slots[2];
+    Slot& slot = slots[profile == GlProfile::Es30 ? 1 : 0];
+    if (!slot.tried) {
+        slot.tried = true;
+        slot.context = GlContext::CreateOffscreen(kW, kH, &slot.error, profile).release();
     }
-    if (context) context->MakeCurrent();
-    error = failure;
-    return context;
+    if (slot.context) slot.context->MakeCurrent();
+    error = slot.error;
+    return slot.context;
 }
 
-class UIRendering : public ::testing::Test {
+class UIRendering : public ::testing::TestWithParam<GlProfile> {
 protected:
     void SetUp() override {
         std::string error;
-        if (!SharedContext(error)) GTEST_SKIP() << "no offscreen GL context here: " << error;
+        if (!SharedContext(GetParam(), error)) GTEST_SKIP() << "no offscreen GL context here: " << error;
         world = std::make_unique<testing_support::TestWorld>();
         Input::Current().SetScreen({kW, kH}, 96);
         // The canvas exists before the renderer: the UI must still draw after the cameras.
@@ -81,7 +85,7 @@ void ExpectColor(glm::vec4 got, glm::vec4 want, float tolerance = 2.5f / 255) {
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(got[i], want[i], tolerance) << "channel " << i;
 }
 
-TEST_F(UIRendering, DrawsOverTheCamerasPictureAndBlendsStraightAlpha) {
+TEST_P(UIRendering, DrawsOverTheCamerasPictureAndBlendsStraightAlpha) {
     Box(canvas, {20, 20}, {20, 20}, {1, 0, 0, 1});
     Box(canvas, {60, 40}, {20, 20}, {1, 1, 1, 0.5f});
     world->Frames(1);
@@ -91,7 +95,7 @@ TEST_F(UIRendering, DrawsOverTheCamerasPictureAndBlendsStraightAlpha) {
     ExpectColor(Pixel(5, 60), {0, 0, 1, 1});
 }
 
-TEST_F(UIRendering, MasksClipTheirChildren) {
+TEST_P(UIRendering, MasksClipTheirChildren) {
     auto* mask = CreateUIObject("mask", canvas);
     RectOf(*mask).anchorMin = RectOf(*mask).anchorMax = {0, 0};
     RectOf(*mask).anchoredPosition = {30, 30};
@@ -103,7 +107,7 @@ TEST_F(UIRendering, MasksClipTheirChildren) {
     ExpectColor(Pixel(30, 15), {0, 0, 1, 1});
 }
 
-TEST_F(UIRendering, TextLeavesGlyphsInItsColour) {
+TEST_P(UIRendering, TextLeavesGlyphsInItsColour) {
     auto* o = CreateUIObject("text", canvas);
     RectOf(*o).StretchToParent();
     auto* text = o->AddComponent<Text>();
@@ -122,5 +126,8 @@ TEST_F(UIRendering, TextLeavesGlyphsInItsColour) {
         }
     EXPECT_GT(red, 200);  // three solid squares of some 25 pixels each way
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, UIRendering, ::testing::Values(GlProfile::Core33, GlProfile::Es30),
+                         [](const auto& info) { return info.param == GlProfile::Es30 ? "Gles30" : "Gl33"; });
 
 }  // namespace

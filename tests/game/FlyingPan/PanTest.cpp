@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "game/GeneralAsset/ModalThread.h"
 #include "game/Scripts/SimSandbox.h"
 
 namespace {
@@ -57,6 +58,18 @@ TEST_F(PanDrag, StaysPutWhileMovingIsForbiddenAndResumesFromThere) {
     PointAt({0.6f, 0, 0}, true);
     sim.Frames(1);
     EXPECT_NEAR(pan().x, 0.2f, 1e-3f);
+}
+
+TEST(Pan, StandsStillWhileTheJobQueueIsNotClear) {
+    SimSandbox sim;
+    ModalThread* queue = ModalThread::instance();
+    queue->Lock("Panel");
+    sim.panDelta = glm::vec3(0.1f, 0, 0);
+    sim.Frames(3);
+    EXPECT_EQ(sim.scene.pan->transform().position(), glm::vec3(0));
+    queue->Unlock("Panel");
+    sim.Frames(1);
+    EXPECT_NEAR(sim.scene.pan->transform().position().x, 0.1f, 1e-5f);
 }
 
 TEST(Pan, IsPulledBackOntoTheSixUnitSphere) {

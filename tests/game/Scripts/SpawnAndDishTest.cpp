@@ -69,6 +69,19 @@ TEST(Spawner, PutsTheFirstOfFiveInTheMiddleAndTheOthersOnARingWithYawsAndDepthBi
     }
 }
 
+TEST(Spawner, PutsFourFoodsAsACentreAndThreeOnARingAt120Degrees) {
+    SimSandbox sim;
+    auto foods = Spawn(sim, 4);
+    ASSERT_EQ(foods.size(), 4u);
+    EXPECT_NEAR(glm::length(Offset(sim, foods[0])), 0, 1e-5f);
+    for (int i = 1; i < 4; ++i) {
+        glm::vec2 o = Offset(sim, foods[size_t(i)]);
+        EXPECT_NEAR(glm::length(o), 0.7f, 1e-4f);
+        // The angle from forward (+z) is 120 * i degrees.
+        EXPECT_NEAR(glm::dot(glm::normalize(o), glm::vec2(0, 1)), std::cos(glm::radians(120.0f * float(i))), 1e-4f);
+    }
+}
+
 TEST(Spawner, ANewRequestReplacesTheOldFoods) {
     SimSandbox sim;
     auto first = Spawn(sim, 2);

@@ -9,6 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/RealClock.h"
 
 namespace engine {
 
@@ -95,7 +97,14 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
         SDL_Quit();
         return 1;
     }
-    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    // The display settings the game may change while running (ForceRenderRate, QualityController).
+    Display& displaySettings = Display::Of(world);
+    displaySettings.vSyncCount = options.vsync ? 1 : 0;
+    int appliedSwapInterval = displaySettings.vSyncCount;
+    int appliedResolution = displaySettings.resolutionRequest().serial;
+    SDL_GL_SetSwapInterval(appliedSwapInterval);
+    RealClock& realClock = RealTime::Of(world);
+    double capDue = realClock.Now();
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
@@ -176,6 +185,19 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
         }
         if (!running) break;
 
+        if (displaySettings.vSyncCount != appliedSwapInterval) {
+            appliedSwapInterval = displaySettings.vSyncCount;
+            SDL_GL_SetSwapInterval(appliedSwapInterval > 0 ? 1 : 0);
+        }
+        if (const Display::ResolutionRequest& r = displaySettings.resolutionRequest(); r.serial != appliedResolution) {
+            appliedResolution = r.serial;
+            if (r.width > 0 && r.height > 0) {
+                SDL_SetWindowFullscreen(window, r.fullScreen ? SDL_WINDOW_FULLSCREEN : 0);
+                SDL_SetWindowSize(window, r.width, r.height);
+                drawable = updateScreen();
+            }
+        }
+
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
@@ -187,6 +209,14 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
         world.Step(dt);
         if (callbacks.afterStep) callbacks.afterStep(world);
         SDL_GL_SwapWindow(window);
+        // A plain frame-rate cap (targetFrameRate); ForceRenderRate paces inside the frame instead.
+        if (displaySettings.capsFrameRate()) {
+            capDue = std::max(capDue + 1.0 / displaySettings.targetFrameRate, realClock.Now() - 0.1);
+            const double wait = capDue - realClock.Now();
+            if (wait > 0) realClock.SleepMilliseconds(int(wait * 1000.0));
+        } else {
+            capDue = realClock.Now();
+        }
 
         if (options.maxFrames > 0 && ++frames >= options.maxFrames) running = false;
     }

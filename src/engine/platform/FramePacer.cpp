@@ -1,0 +1,28 @@
+#include "engine/platform/FramePacer.h"
+
+#include <cmath>
+
+namespace engine {
+
+FramePacer::Wait FramePacer::EndFrame(float framesPerSecond) {
+    Wait wait;
+    wait.startedAt = clock.Now();
+    if (!(framesPerSecond > 0)) {
+        wait.dueTime = dueTime;
+        return wait;
+    }
+    dueTime += 1.0 / double(framesPerSecond);
+    wait.dueTime = dueTime;
+    const double sleepSeconds = dueTime - wait.startedAt - kSpinSeconds;
+    if (sleepSeconds > 0) {
+        wait.sleptMilliseconds = int(std::floor(sleepSeconds * 1000.0));
+        clock.SleepMilliseconds(wait.sleptMilliseconds);
+    }
+    if (wait.startedAt < dueTime) {
+        clock.SpinUntil(dueTime);
+        wait.spun = true;
+    }
+    return wait;
+}
+
+}  // namespace engine

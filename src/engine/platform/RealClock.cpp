@@ -1,0 +1,40 @@
+#include "engine/platform/RealClock.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+using Steady = std::chrono::steady_clock;
+}  // namespace
+
+SystemClock::SystemClock() : startTicks(Steady::now().time_since_epoch().count()) {}
+
+double SystemClock::Now() const {
+    const auto ticks = Steady::now().time_since_epoch().count() - startTicks;
+    return double(ticks) * double(Steady::period::num) / double(Steady::period::den);
+}
+
+void SystemClock::SleepMilliseconds(int milliseconds) {
+    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void SystemClock::SpinUntil(double seconds) {
+    while (Now() < seconds) {
+    }
+}
+
+RealTime::RealTime() : active(std::make_unique<SystemClock>()) {}
+
+RealClock& RealTime::Current() { return World::Current().registry.Get<RealTime>().clock(); }
+
+RealClock& RealTime::Of(World& world) { return world.registry.Get<RealTime>().clock(); }
+
+void RealTime::SetClock(std::unique_ptr<RealClock> clock) {
+    active = clock ? std::move(clock) : std::make_unique<SystemClock>();
+}
+
+}  // namespace engine
