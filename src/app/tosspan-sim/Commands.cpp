@@ -2,7 +2,8 @@
 
 const SimCommand kSimCommands[] = {
     {"strings", "strings [--lang en|jp|id] [--assets DIR]", RunStrings},
-    {"run", "run SCENARIO.json [--assets DIR]", RunScenario},
+    {"run", "run SCENARIO.json [--assets DIR] [--render OUT.png [--size WxH]]", RunScenario},
     {"audio-demo", "audio-demo OUT.wav", RunAudioDemo},
+    {"gallery", "gallery OUT.png [--size WxH]", RunGallery},
     {nullptr, nullptr, nullptr},
 };

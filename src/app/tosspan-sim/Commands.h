@@ -14,3 +14,4 @@ extern const SimCommand kSimCommands[];
 int RunStrings(int argc, char** argv);  // Strings.cpp
 int RunScenario(int argc, char** argv);  // Run.cpp
 int RunAudioDemo(int argc, char** argv);  // AudioDemo.cpp
+int RunGallery(int argc, char** argv);  // Gallery.cpp

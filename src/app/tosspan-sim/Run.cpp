@@ -1,6 +1,7 @@
-// tosspan-sim run SCENARIO.json [--assets DIR]
+// tosspan-sim run SCENARIO.json [--assets DIR] [--render OUT.png [--size WxH]]
 // Replays a cooking scenario without a window and prints what happened, one JSON object per
-// line (docs/scenario-format.md).
+// line (docs/scenario-format.md). With --render the last frame is also drawn offscreen
+// (RenderFlag.h).
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -9,23 +10,31 @@
 #include <string>
 
 #include "Commands.h"
+#include "RenderFlag.h"
 #include "game/Scripts/SandboxScene.h"
 #include "game/Scripts/Scenario.h"
 
 int RunScenario(int argc, char** argv) {
     std::string path, assets = SandboxScene::DefaultAssetFolder();
+    RenderFlag render;
     for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) {
+        std::string flagError;
+        if (render.Parse(i, argc, argv, flagError)) {
+            if (!flagError.empty()) {
+                std::fprintf(stderr, "tosspan-sim run: %s\n", flagError.c_str());
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) {
             assets = argv[++i];
         } else if (path.empty()) {
             path = argv[i];
         } else {
-            std::fprintf(stderr, "usage: tosspan-sim run SCENARIO.json [--assets DIR]\n");
+            std::fprintf(stderr, "usage: tosspan-sim run SCENARIO.json [--assets DIR] [--render OUT.png [--size WxH]]\n");
             return 2;
         }
     }
     if (path.empty()) {
-        std::fprintf(stderr, "usage: tosspan-sim run SCENARIO.json [--assets DIR]\n");
+        std::fprintf(stderr, "usage: tosspan-sim run SCENARIO.json [--assets DIR] [--render OUT.png [--size WxH]]\n");
         return 2;
     }
     std::ifstream in(path, std::ios::binary);
@@ -41,11 +50,19 @@ int RunScenario(int argc, char** argv) {
         std::fprintf(stderr, "tosspan-sim run: %s: %s\n", path.c_str(), error.c_str());
         return 1;
     }
+    if (!render.Attach(*scenario, error)) {
+        std::fprintf(stderr, "tosspan-sim run: %s\n", error.c_str());
+        return 1;
+    }
     std::ostringstream out;
     if (!scenario->Run(out, assets, &error)) {
         std::fprintf(stderr, "tosspan-sim run: %s: %s\n", path.c_str(), error.c_str());
         return 1;
     }
     std::cout << out.str();
+    if (!render.Finish(error)) {
+        std::fprintf(stderr, "tosspan-sim run: %s\n", error.c_str());
+        return 1;
+    }
     return 0;
 }

@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "game/GeneralAsset/SceneSingleton.h"
 
 namespace {
@@ -62,5 +65,51 @@ void Effect::BuildDefaultSystems() {
         ps->startSize = 0.6f;
         ps->color = glm::vec4(1, 1, 1, 0.5f);
         ps_spin = ps;
+    }
+}
+
+namespace {
+engine::ParticleSystemRenderer* RendererOf(engine::ParticleSystem* ps) {
+    engine::GameObject& go = ps->gameObject();
+    auto* r = go.GetComponent<engine::ParticleSystemRenderer>();
+    return r ? r : go.AddComponent<engine::ParticleSystemRenderer>();
+}
+
+void Dress(engine::ParticleSystem* ps, const std::shared_ptr<engine::Texture>& sprite, const char* shader,
+           float endSizeScale, float fadeIn, float fadeOut) {
+    if (!ps) return;
+    engine::ParticleSystemRenderer* r = RendererOf(ps);
+    auto material = std::make_shared<engine::Material>(shader, ps->gameObject().name);
+    if (sprite) material->SetMainTexture(sprite);
+    r->SetSharedMaterial(material);
+    r->endSizeScale = endSizeScale;
+    r->fadeInShare = fadeIn;
+    r->fadeOutShare = fadeOut;
+}
+}  // namespace
+
+void Effect::DressSystems(const Look& look) {
+    using engine::BuiltinShader::ParticlesBillboard;
+    if (auto* ps = ps_smoke.get()) {
+        ps->startSize = 0.45f;
+        ps->startRotationRange = 360;
+        ps->rotationSpeed = 40;
+        Dress(ps, look.smoke, ParticlesBillboard, 2.2f, 0.1f, 0.7f);
+    }
+    if (auto* ps = ps_star.get()) {
+        ps->startSize = 0.35f;
+        ps->startRotationRange = 72;
+        ps->rotationSpeed = 220;
+        Dress(ps, look.star, ParticlesBillboard, 0.5f, 0, 0.35f);
+    }
+    if (auto* ps = ps_splash.get()) {
+        ps->startSize = 0.22f;
+        ps->startRotationRange = 360;
+        Dress(ps, look.splash, ParticlesBillboard, 0.7f, 0, 0.5f);
+    }
+    if (auto* ps = ps_spin.get()) {
+        ps->startSize = 0.9f;
+        ps->rotationSpeed = -720;
+        Dress(ps, look.spin, ParticlesBillboard, 1.6f, 0, 0.8f);
     }
 }

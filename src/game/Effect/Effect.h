@@ -2,14 +2,25 @@
 // The particle bursts of the cooking scene: smoke and splash where a food lands, stars for a
 // counted flip or a landing on the dish, a spin mark each time a flying food turns over.
 // One in the scene; each call moves its particle system to `pos` (world) and emits.
+#include <memory>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/ParticleSystem.h"
 
+namespace engine {
+class Texture;
+}
+
 class Effect : public engine::Component {
 public:
+    // The sprites the four systems are drawn with (any may be null: a plain soft square).
+    struct Look {
+        std::shared_ptr<engine::Texture> smoke, star, splash, spin;
+    };
+
     // Found in the scene on first use (made when the scene has none).
     static Effect* instance();
 
@@ -22,4 +33,8 @@ public:
 
     // Makes the four systems as children (the sandbox scene's look), filling the empty slots.
     void BuildDefaultSystems();
+    // Gives every system a billboard renderer with its sprite (or restyles the one it has):
+    // smoke puffs grow and fade, stars turn and shrink, splashes fall and fade, the spin swirl
+    // turns and widens. Tunes their sizes to the sprites.
+    void DressSystems(const Look& look);
 };

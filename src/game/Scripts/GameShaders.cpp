@@ -6,7 +6,7 @@ namespace {
 using engine::BlendMode;
 using engine::CullMode;
 using engine::DepthTest;
-using engine::RenderQueue;
+namespace RenderQueue = engine::RenderQueue;
 using engine::Shader;
 using engine::ShaderDesc;
 using engine::ShaderPass;

@@ -288,6 +288,7 @@ bool Scenario::Run(std::ostream& out, const std::string& assetFolder, std::strin
         SandboxScene::Handles handles = SandboxScene::Build(assetFolder);
         engine::GameObject* driverObject = engine::GameObject::Create("Scenario");
         auto* driver = driverObject->AddComponent<ScenarioDriver>();
+        if (onBuilt) onBuilt(handles);
         world.objects.EndConstruction();
 
         for (const FoodPlacement& p : foods)
@@ -320,6 +321,7 @@ bool Scenario::Run(std::ostream& out, const std::string& assetFolder, std::strin
             }
             WriteFinal(out, *driver, frames);
             handles.game->observer = nullptr;
+            if (onFinished) onFinished(world);
         }
     }
     std::error_code ec;

@@ -5,6 +5,7 @@
 // failure, then a last line with the final state. The format is in docs/scenario-format.md.
 // Same scenario, same output, byte for byte.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,6 +13,12 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "game/Scripts/SandboxScene.h"
+
+namespace engine {
+class World;
+}
 
 class Scenario {
 public:
@@ -46,6 +53,11 @@ public:
     std::optional<int> bringDish;  // the frame on which the dish is brought
     std::vector<std::pair<int, int>> forbidMove;  // inclusive frame ranges of a forbidding vote
     bool trace = false;       // also print every food's state at the end of every frame
+
+    // For callers that dress or picture the run (not read from the file): after the scene is
+    // built (inside its construction), and after the last frame while the World still lives.
+    std::function<void(const SandboxScene::Handles&)> onBuilt;
+    std::function<void(engine::World&)> onFinished;
 
     // Reads a scenario; none with `error` set for malformed JSON or a wrongly typed key.
     static std::optional<Scenario> Parse(const std::string& jsonText, std::string* error = nullptr);

@@ -80,15 +80,17 @@ TEST(RunScenario, CarelessPlayTossesNothing) {
     EXPECT_EQ(Final(r)["foods"][0]["state"], "OnPan");
 }
 
-TEST(RunScenario, SameScenarioSameOutputByteForByte) {
-    for (const char* name : {"egg_toss.json", "spawn_two.json"}) {
-        Result a = RunSim(kScenarios + name);
-        Result b = RunSim(kScenarios + name);
-        ASSERT_EQ(a.status, 0) << name;
-        EXPECT_FALSE(a.out.empty());
-        EXPECT_EQ(a.out, b.out) << name;
-    }
+class SameOutput : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SameOutput, ByteForByteOnEveryRun) {
+    Result a = RunSim(kScenarios + GetParam());
+    Result b = RunSim(kScenarios + GetParam());
+    ASSERT_EQ(a.status, 0);
+    EXPECT_GT(a.lines.size(), 2u);
+    EXPECT_EQ(a.out, b.out);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, SameOutput, ::testing::Values("egg_toss.json", "spawn_two.json"));
 
 TEST(RunScenario, SpawnedFoodsOilVotesAndTheDish) {
     Result r = RunSim(kScenarios + "spawn_two.json");

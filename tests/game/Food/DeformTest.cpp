@@ -134,7 +134,8 @@ TEST(Doneness, BrownsOnlyTheSideFacingThePanAndOnlyWhileInPlay) {
     SimSandbox sim;
     Food* egg = sim.Place("Egg", {0, 0.5f, 0});
     egg->TurnRaw();
-    sim.Frames(60 * 10);
+    egg->burnFactor = 1;  // 0.06 per second at full heat: cooked from about 4.2 s
+    sim.Frames(60 * 5);
     Deformable* d = egg->deformable();
     int lowerHeated = 0, upperRaw = 0, lower = 0, upper = 0;
     for (size_t i = 0; i < d->cols.size(); ++i) {
@@ -146,7 +147,7 @@ TEST(Doneness, BrownsOnlyTheSideFacingThePanAndOnlyWhileInPlay) {
             upperRaw += d->cols[i].x == 0.0f;
         }
     }
-    EXPECT_EQ(lowerHeated, lower) << "10 s at full heat cooks the whole underside";
+    EXPECT_EQ(lowerHeated, lower) << "5 s at full heat cooks the whole underside";
     EXPECT_EQ(upperRaw, upper);
     int raw, ckd, brn;
     d->GetRawCkdBrn(raw, ckd, brn);
@@ -258,7 +259,7 @@ TEST(FoodKinds, ParseReportsTheBadKey) {
 namespace {
 TEST(FoodKinds, TheAssetLibraryServesPreparedTemplates) {
     testing_support::TestWorld world;
-    auto lib = Lib::LoadManifest(TOSSPAN_ASSET_DIR "/lib.json");
+    auto lib = Lib::LoadManifest(TOSSPAN_ASSET_DIR "/lib.json", {TOSSPAN_BUILD_ASSET_DIR});
     ASSERT_TRUE(lib);
     auto& foods = lib->food();
     ASSERT_EQ(foods.GetList().size(), 8u);

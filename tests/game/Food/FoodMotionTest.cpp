@@ -113,7 +113,7 @@ TEST(FoodMotion, NeverSticksWithStickSpeedZeroAndForGoodWithStickLevelZero) {
     sim.Frames(120);
     EXPECT_FALSE(loose->isStuckToPan());
     ASSERT_TRUE(glued->isStuckToPan());
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 160; ++i) {  // 8 units of travel, 0.8 of wear for any other stickLevel
         sim.panDelta = glm::vec3((i / 20) % 2 ? -0.05f : 0.05f, 0, 0);
         sim.Frames(1);
     }

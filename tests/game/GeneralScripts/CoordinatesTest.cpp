@@ -5,6 +5,7 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -20,6 +21,7 @@ class CoordinatesTest : public ::testing::Test {
 protected:
     CoordinatesTest() {
         engine::Input::Current().SetScreen({400, 800}, 96);
+        engine::Graphics::Current().SetScreenSize(400, 800);
         canvasObject = engine::CreateUIObject("Canvas");
         auto* canvas = canvasObject->AddComponent<engine::Canvas>();
         canvas->referenceResolution = {200, 400};
@@ -78,7 +80,7 @@ TEST_F(CoordinatesTest, WorldToCanvasCorrectsForANarrowedCamera) {
     ExpectNear(sUI::WP2UIP({1.25f, 5, 10}), {50, 200});
     // Bars above and below: x is stretched instead.
     camera->rect = {0, 0.25f, 1, 0.5f};
-    const glm::vec3 p{5, 2.5f * 2 * 0.5f, 10};  // aspect 1: the view is 10 x 10
+    const glm::vec3 p{5, 5, 10};  // aspect 1: the view is 20 x 20
     glm::vec2 vp = MainCanvas::CamP2VP(p, camera);
     ExpectNear(vp, {0.75f, 0.75f});
     ExpectNear(sUI::WP2UIP(p), {100, 100});

@@ -1,0 +1,361 @@
+// tosspan-sim gallery OUT.png [--size WxH]: one page of the interface's widgets, drawn
+// offscreen, for judging the look at a glance: a panel with buttons (normal, pressed,
+// disabled) and coloured buttons with icons, a slider, English and Japanese rich text with
+// colour runs, a scroll view cut by its mask, stars and every icon of the library. The page
+// is a row of two columns on a landscape picture and one column on a portrait one.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/AssetPaths.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRendering.h"
+#include "game/GeneralScripts/OutlineShadow.h"
+#include "game/GeneralScripts/sShadow.h"
+#include "game/Lib/Lib.h"
+#include "game/UI/Common/UISprite.h"
+#include "game/UI/Common/UI_Button.h"
+#include "game/UI/UI_Lib/OrientationLayout.h"
+
+#include "Commands.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Image;
+using engine::RectOf;
+using engine::Text;
+using engine::TextAnchor;
+
+const glm::vec4 kCocoa{0x4A / 255.0f, 0x2E / 255.0f, 0x1F / 255.0f, 1};
+const glm::vec4 kWhite{1, 1, 1, 1};
+
+GameObject* Node(const char* name, GameObject* parent) { return engine::CreateUIObject(name, parent); }
+
+engine::LayoutElement* Size(GameObject* o, float preferredH, float flexibleH = -1, float preferredW = -1, float flexibleW = -1) {
+    auto* e = o->GetComponent<engine::LayoutElement>();
+    if (!e) e = o->AddComponent<engine::LayoutElement>();
+    e->preferredH = preferredH;
+    e->flexibleH = flexibleH;
+    e->preferredW = preferredW;
+    e->flexibleW = flexibleW;
+    return e;
+}
+
+// A picture from the library, 9-sliced at half its pixel size (the art is drawn at 2x).
+Image* Picture(GameObject* o, const char* id, bool sliced = true) {
+    auto* image = o->AddComponent<Image>();
+    image->sprite = UISprite(id);
+    if (sliced) {
+        image->type = Image::Type::Sliced;
+        image->pixelsPerUnitMultiplier = 0.5f;
+    } else {
+        image->preserveAspect = true;
+    }
+    return image;
+}
+
+Text* Label(GameObject* parent, const std::string& content, int size, glm::vec4 color, TextAnchor alignment,
+            const char* name = "Text") {
+    GameObject* o = Node(name, parent);
+    auto* text = o->AddComponent<Text>(content);
+    text->fontSize = size;
+    text->color = color;
+    text->alignment = alignment;
+    text->raycastTarget = false;
+    return text;
+}
+
+struct ButtonLook {
+    const char* sprite;
+    const char* pressedSprite;
+    glm::vec4 textColor;
+};
+
+// A UI_Button: a stretched background and a foreground holding an icon and/or a label.
+UI_Button* MakeButton(GameObject* parent, const std::string& caption, const ButtonLook& look, const char* icon = nullptr,
+                      bool pressed = false, bool enabled = true) {
+    GameObject* o = Node("Button", parent);
+    auto* button = o->AddComponent<UI_Button>();
+    GameObject* bg = Node("bg", o);
+    RectOf(*bg).StretchToParent();
+    button->img_bg = Picture(bg, pressed ? look.pressedSprite : look.sprite);
+    button->sprite_normal = UISprite(look.sprite);
+    button->sprite_disabled = UISprite("Button_Disabled");
+    GameObject* fg = Node("fg", o);
+    RectOf(*fg).StretchToParent();
+    // The face sits above the lip; pressed, it has sunk onto it.
+    RectOf(*fg).anchoredPosition = {0, pressed ? -1.0f : 2.0f};
+    auto* row = fg->AddComponent<engine::HorizontalLayoutGroup>();
+    row->childAlignment = TextAnchor::MiddleCenter;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    row->spacing = 6;
+    row->padding = {12, 12, 4, 8};
+    if (icon) {
+        GameObject* i = Node("icon", fg);
+        Picture(i, icon, false)->raycastTarget = false;
+        Size(i, 34, -1, 34);
+    }
+    if (!caption.empty()) {
+        glm::vec4 color = enabled ? look.textColor : glm::vec4(0.55f, 0.5f, 0.45f, 1);
+        Text* text = Label(fg, caption, 26, color, TextAnchor::MiddleCenter);
+        if (enabled && look.textColor == kWhite) {
+            auto* shadow = text->gameObject().AddComponent<sShadow>();
+            shadow->effectColor = {0.35f, 0.15f, 0.1f, 0.45f};
+            shadow->effectDistance = {0, -2};
+        }
+        button->text = text;
+    }
+    if (!enabled) button->SetInteractable(false);
+    return button;
+}
+
+GameObject* Row(GameObject* parent, float height, float spacing = 12) {
+    GameObject* row = Node("Row", parent);
+    auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->childForceExpandHeight = true;
+    Size(row, height);
+    return row;
+}
+
+GameObject* Panel(GameObject* parent, const char* title, float flexibleH) {
+    GameObject* panel = Node(title, parent);
+    Picture(panel, "Panel");
+    auto* layout = panel->AddComponent<engine::VerticalLayoutGroup>();
+    layout->padding = {26, 26, 20, 28};
+    layout->spacing = 12;
+    layout->childForceExpandHeight = false;
+    Size(panel, -1, flexibleH);
+    Label(panel, title, 26, kCocoa, TextAnchor::MiddleLeft, "Heading");
+    Size(&panel->transform().GetChild(0)->gameObject(), 32);
+    return panel;
+}
+
+void BuildWidgets(GameObject* column) {
+    GameObject* panel = Panel(column, "Buttons ボタン", 1);
+    const ButtonLook red{"Button_Red", "Button_Red_Pressed", kWhite};
+    const ButtonLook yellow{"Button_Yellow", "Button_Yellow_Pressed", kCocoa};
+    const ButtonLook green{"Button_Green", "Button_Green_Pressed", kWhite};
+    const ButtonLook cream{"Button_Cream", "Button_Cream_Pressed", kCocoa};
+
+    GameObject* states = Row(panel, 60);
+    MakeButton(states, "Start", red);
+    MakeButton(states, "Pressed", red, nullptr, true);
+    MakeButton(states, "Locked", red, "Lock", false, false);
+
+    GameObject* colours = Row(panel, 60);
+    MakeButton(colours, "設定", yellow, "Option");
+    MakeButton(colours, "Play", green, "Play");
+    MakeButton(colours, "とじる", cream, "Close");
+
+    GameObject* sliderRow = Row(panel, 40, 14);
+    Text* volume = Label(sliderRow, "Volume 音量", 24, kCocoa, TextAnchor::MiddleLeft);
+    Size(&volume->gameObject(), -1, -1, 150, 0);
+    GameObject* sliderObject = Node("Slider", sliderRow);
+    Picture(sliderObject, "Slider_Track");
+    auto* slider = sliderObject->AddComponent<engine::Slider>();
+    GameObject* fill = Node("Fill", sliderObject);
+    RectOf(*fill).sizeDelta = {0, 0};
+    Picture(fill, "Slider_Fill");
+    GameObject* area = Node("Handle Area", sliderObject);
+    RectOf(*area).StretchToParent();
+    RectOf(*area).sizeDelta = {-24, 0};
+    GameObject* handle = Node("Handle", area);
+    RectOf(*handle).sizeDelta = {40, 10};
+    Picture(handle, "Slider_Handle", false);
+    slider->fillRect = &RectOf(*fill);
+    slider->handleRect = &RectOf(*handle);
+    slider->SetValueWithoutNotify(0.65f);
+    // The fill reaches to the handle's centre.
+    RectOf(*fill).sizeDelta = {-24 * 0.65f + 12, 0};
+
+    Text* english = Label(panel,
+                          "Flip the <color=#F2604A>pancake</color> <color=#4F9940>three times</color>, then toss it "
+                          "onto the <color=#E2A934>dish</color>!",
+                          24, kCocoa, TextAnchor::UpperLeft);
+    Size(&english->gameObject(), 64);
+    Text* japanese = Label(panel,
+                           "パンケーキを<color=#F2604A>3回</color>ひっくり返して、<color=#E2A934>お皿</color>"
+                           "にのせよう！ <color=#4F9940>ステージクリア</color>で★が増えるよ。",
+                           24, kCocoa, TextAnchor::UpperLeft);
+    Size(&japanese->gameObject(), 64);
+}
+
+void BuildLists(GameObject* column) {
+    GameObject* list = Panel(column, "Stages ステージ", 1);
+    GameObject* frame = Node("Frame", list);
+    Picture(frame, "Panel_Inset");
+    Size(frame, 150, 1);
+    engine::ScrollView view = engine::CreateScrollView("Scroll", frame);
+    RectOf(*view.root).StretchToParent();
+    RectOf(*view.root).sizeDelta = {-20, -20};
+    view.layout->padding = {4, 4, 6, 6};
+    view.layout->spacing = 6;
+    const char* names[] = {"1-1  目玉焼き  Fried egg", "1-2  パンケーキ  Pancake", "1-3  ソーセージ  Sausage",
+                           "2-1  ぎょうざ  Gyoza", "2-2  ステーキ  Steak", "2-3  トースト  Toast",
+                           "3-1  ベーコン  Bacon", "3-2  さかな  Fish fillet"};
+    const int stars[] = {3, 2, 3, 1, 0, 2, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        GameObject* row = Node("Stage", &view.content->gameObject());
+        Picture(row, "Button_Cream");
+        Size(row, 46);
+        auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+        layout->padding = {16, 12, 4, 8};
+        layout->spacing = 2;
+        layout->childForceExpandWidth = false;
+        layout->childAlignment = TextAnchor::MiddleLeft;
+        Text* name = Label(row, names[i], 22, kCocoa, TextAnchor::MiddleLeft);
+        Size(&name->gameObject(), 30, -1, -1, 1);
+        for (int s = 0; s < 3; ++s) {
+            GameObject* star = Node("Star", row);
+            Picture(star, s < stars[i] ? "Star" : "Star_Empty", false)->raycastTarget = false;
+            Size(star, 28, -1, 28);
+        }
+        if (i >= 6) {
+            GameObject* lock = Node("Lock", row);
+            Picture(lock, "Lock", false);
+            Size(lock, 28, -1, 28);
+        }
+    }
+    // Half a row cut at the top: the mask at work.
+    view.scrollRect->inertia = false;
+    view.content->anchoredPosition = {0, 70};
+
+    GameObject* icons = Panel(column, "Icons アイコン", 0);
+    GameObject* result = Row(icons, 56, 4);
+    result->GetComponent<engine::HorizontalLayoutGroup>()->childForceExpandWidth = false;
+    result->GetComponent<engine::HorizontalLayoutGroup>()->childAlignment = TextAnchor::MiddleCenter;
+    for (const char* id : {"Star", "Star", "Star_Empty"}) {
+        GameObject* star = Node(id, result);
+        Picture(star, id, false);
+        Size(star, 56, -1, 56);
+    }
+    GameObject* grid = Node("Grid", icons);
+    auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
+    layout->cellSize = {44, 44};
+    layout->spacing = {8, 6};
+    layout->childAlignment = TextAnchor::MiddleCenter;
+    const char* ids[] = {"Valid", "Invalid", "Close", "Lock", "Play", "Arrow_Left", "Arrow_Right", "Arrow_Down",
+                         "Option", "Link", "Zoom", "Dish", "Exit", "Slow_On", "Slow_Off", "Heart", "Done", "Share"};
+    for (const char* id : ids) Picture(Node(id, grid), id, false);
+    Size(grid, 98);
+}
+
+bool ParseSize(const char* text, int& w, int& h) { return std::sscanf(text, "%dx%d", &w, &h) == 2 && w > 0 && h > 0; }
+
+}  // namespace
+
+int RunGallery(int argc, char** argv) {
+    std::string out;
+    int width = 540, height = 960;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+            if (!ParseSize(argv[++i], width, height)) {
+                std::fprintf(stderr, "tosspan-sim gallery: --size wants WxH, e.g. 540x960\n");
+                return 2;
+            }
+        } else if (out.empty() && argv[i][0] != '-') {
+            out = argv[i];
+        } else {
+            std::fprintf(stderr, "usage: tosspan-sim gallery OUT.png [--size WxH]\n");
+            return 2;
+        }
+    }
+    if (out.empty()) {
+        std::fprintf(stderr, "usage: tosspan-sim gallery OUT.png [--size WxH]\n");
+        return 2;
+    }
+
+    std::string error;
+    auto context = engine::GlContext::CreateOffscreen(width, height, &error);
+    if (!context) {
+        std::fprintf(stderr, "tosspan-sim gallery: no offscreen GL context: %s\n", error.c_str());
+        return 1;
+    }
+    int status = 0;
+    {
+        engine::World world;
+        engine::Input::Current().SetScreen({float(width), float(height)}, 96);
+        if (!engine::GlRenderBackend::Install(world, width, height, &error) || !engine::InstallUIRendering(world, &error)) {
+            std::fprintf(stderr, "tosspan-sim gallery: %s\n", error.c_str());
+            return 1;
+        }
+        std::vector<std::string> roots;
+        for (const auto& root : engine::AssetRoots()) roots.push_back(root.string());
+        const auto manifest = engine::FindAsset("lib.json");
+        if (manifest.empty()) {
+            std::fprintf(stderr, "tosspan-sim gallery: lib.json not found\n");
+            return 1;
+        }
+        Lib::SetInstance(Lib::LoadManifest(manifest.string(), roots));
+
+        // The camera paints the warm kitchen backdrop; the canvas goes on top.
+        auto* camera = GameObject::Create("Camera")->AddComponent<engine::Camera>();
+        camera->backgroundColor = {1.0f, 0.86f, 0.70f, 1};
+
+        GameObject* canvasObject = engine::CreateUIObject("Canvas");
+        auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+        // Designed at 540 x 960 (or 960 x 540); larger pictures scale the whole page up.
+        canvas->referenceResolution = {540, 960};
+        canvas->matchWidthOrHeight = width > height ? 0.0f : 0.5f;
+        if (width > height) canvas->referenceResolution = {960, 540};
+
+        GameObject* page = Node("Page", canvasObject);
+        RectOf(*page).StretchToParent();
+        auto* layout = page->AddComponent<OrientationLayout>();
+        layout->padding = {18, 18, 16, 18};
+        layout->spacing = 14;
+        layout->childForceExpandWidth = true;
+        layout->childForceExpandHeight = true;
+
+        GameObject* left = Node("Left", page);
+        auto* leftLayout = left->AddComponent<engine::VerticalLayoutGroup>();
+        leftLayout->spacing = 12;
+        leftLayout->childForceExpandHeight = false;
+        Text* title = Label(left, "Tosspan <color=#F2604A>UI</color> ギャラリー", 40, kCocoa, TextAnchor::MiddleCenter);
+        auto* outline = title->gameObject().AddComponent<OutlineShadow>();
+        outline->effectColor = {1, 0.97f, 0.9f, 1};
+        outline->effectDistance = {2, 2};
+        Size(&title->gameObject(), 52);
+        BuildWidgets(left);
+
+        GameObject* right = Node("Right", page);
+        auto* rightLayout = right->AddComponent<engine::VerticalLayoutGroup>();
+        rightLayout->spacing = 12;
+        rightLayout->childForceExpandHeight = false;
+        BuildLists(right);
+
+        world.Step(1.0 / 60);
+        world.Step(1.0 / 60);
+        world.Step(1.0 / 60);
+        if (!engine::Graphics::Of(world).SaveScreenshot(out, &error)) {
+            std::fprintf(stderr, "tosspan-sim gallery: %s\n", error.c_str());
+            status = 1;
+        }
+        Lib::SetInstance(nullptr);
+        world.objects.DestroyAll();
+        world.registry.Clear();
+    }
+    return status;
+}

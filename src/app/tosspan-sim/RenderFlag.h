@@ -1,0 +1,29 @@
+#pragma once
+// `tosspan-sim run ... --render OUT.png [--size WxH]`: the scenario's last frame drawn offscreen
+// by the game's renderer (an OpenGL 3.3 core or GLES 3.0 context from SDL's offscreen video
+// driver, no window system needed) with the scene dressed as in the window, saved as a PNG.
+#include <memory>
+#include <string>
+
+class Scenario;
+
+struct RenderFlag {
+    std::string out;  // empty: no picture
+    int width = 540;
+    int height = 960;
+
+    // Takes "--render PATH" or "--size WxH" at argv[i] (advancing i past its value). False when
+    // argv[i] is neither; `error` set (and true returned) for a malformed value.
+    bool Parse(int& i, int argc, char** argv, std::string& error);
+
+    // Prepares the picture: makes the context and hooks the scenario so that its scene is
+    // dressed and its last frame drawn and saved. False with `error` when no context can be had.
+    bool Attach(Scenario& scenario, std::string& error);
+    // After the run: false with the reason when the picture could not be saved.
+    bool Finish(std::string& error) const;
+
+    // Kept alive across the run (the World's GPU objects go before it).
+    std::shared_ptr<void> context;
+    std::shared_ptr<std::string> saveError = std::make_shared<std::string>();
+    std::shared_ptr<bool> saved = std::make_shared<bool>(false);
+};

@@ -1,0 +1,147 @@
+#include "game/Scripts/ArtTextures.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/AssetPaths.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Texture2D.h"
+
+namespace {
+using nlohmann::json;
+
+ArtTextures::Looks ReadLooks(const json& j) {
+    ArtTextures::Looks l;
+    l.raw = j.value("raw", std::string());
+    l.cooked = j.value("cooked", std::string());
+    l.burned = j.value("burned", std::string());
+    return l;
+}
+
+std::map<std::string, std::string> ReadRoles(const json& j, const char* key) {
+    std::map<std::string, std::string> out;
+    if (j.contains(key) && j[key].is_object())
+        for (auto it = j[key].begin(); it != j[key].end(); ++it)
+            if (it.value().is_string()) out[it.key()] = it.value().get<std::string>();
+    return out;
+}
+
+std::string Lookup(const std::map<std::string, std::string>& table, const std::string& key) {
+    auto it = table.find(key);
+    return it == table.end() ? std::string() : it->second;
+}
+
+std::shared_ptr<engine::Texture2D> StandIn(const std::string& id) {
+    auto t = std::make_shared<engine::Texture2D>(2, 2);
+    t->Fill(glm::vec4(0.6f, 0.6f, 0.6f, 1));
+    t->Apply();
+    t->name = id + " (missing)";
+    return t;
+}
+}  // namespace
+
+ArtTextures::ArtTextures(engine::World&) {
+    const std::filesystem::path manifest = engine::FindAsset("art/textures.json");
+    if (manifest.empty()) {
+        engine::Log::Warning("Art manifest art/textures.json not found; scenery draws grey");
+        return;
+    }
+    std::ifstream in(manifest, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    // Files are relative to the asset root holding them (the build tree's assets/), which need
+    // not be the manifest's own root: resolve each through the asset roots when loading.
+    LoadManifest(text.str(), std::string());
+}
+
+ArtTextures& ArtTextures::Current() { return engine::World::Current().registry.Get<ArtTextures>(); }
+
+void ArtTextures::LoadManifest(const std::string& jsonText, const std::string& assetRoot) {
+    entries.clear();
+    foods.clear();
+    loaded.clear();
+    dishModelIds.clear();
+    dishPartIds.clear();
+    backdropIds.clear();
+    root = assetRoot;
+    manifestFound = false;
+    try {
+        const json j = json::parse(jsonText);
+        for (const json& t : j.value("textures", json::array())) {
+            Entry e;
+            e.file = t.value("file", std::string());
+            e.repeat = t.value("wrap", std::string("clamp")) == "repeat";
+            e.alpha = t.value("alpha", false);
+            entries[t.value("id", std::string())] = e;
+        }
+        if (j.contains("foods") && j["foods"].is_object())
+            for (auto it = j["foods"].begin(); it != j["foods"].end(); ++it) {
+                FoodArt art;
+                art.looks = ReadLooks(it.value());
+                if (it.value().contains("decorations"))
+                    for (auto d = it.value()["decorations"].begin(); d != it.value()["decorations"].end(); ++d)
+                        art.decorations[d.key()] = ReadLooks(d.value());
+                foods[it.key()] = art;
+            }
+        dishModelIds = j.value("dishModels", std::vector<std::string>{});
+        dishPartIds = j.value("dishParts", std::vector<std::string>{});
+        backdropIds = j.value("backdrop", std::vector<std::string>{});
+        particles = ReadRoles(j, "particles");
+        sizzles = ReadRoles(j, "sizzle");
+        seasonings = ReadRoles(j, "seasonings");
+        manifestFound = true;
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("Art manifest unreadable: ") + e.what());
+    }
+}
+
+bool ArtTextures::Has(const std::string& id) const {
+    auto it = entries.find(id);
+    if (it == entries.end()) return false;
+    return root.empty() ? !engine::FindAsset(it->second.file).empty()
+                        : std::filesystem::exists(std::filesystem::path(root) / it->second.file);
+}
+
+std::shared_ptr<engine::Texture2D> ArtTextures::Get(const std::string& id) {
+    if (auto it = loaded.find(id); it != loaded.end()) return it->second;
+    std::shared_ptr<engine::Texture2D> texture;
+    auto entry = entries.find(id);
+    if (entry == entries.end()) {
+        engine::Log::Warning("Texture " + id + " is not in the art manifest");
+    } else {
+        const std::filesystem::path path = root.empty() ? engine::FindAsset(entry->second.file)
+                                                        : std::filesystem::path(root) / entry->second.file;
+        std::string error;
+        std::unique_ptr<engine::Texture2D> image =
+            path.empty() ? nullptr : engine::Texture2D::LoadFromFile(path.string(), &error);
+        if (!image) {
+            engine::Log::Warning("Texture " + id + " (" + entry->second.file + ") not loaded" +
+                                 (error.empty() ? std::string() : ": " + error));
+        } else {
+            // Sprites stay crisp and unmipped; everything else is seen small and at a slant.
+            const bool mipmaps = !entry->second.alpha || entry->second.repeat;
+            texture = std::make_shared<engine::Texture2D>(image->width(), image->height(), mipmaps);
+            texture->SetPixels32(image->GetPixels32());
+            texture->Apply();
+            texture->name = id;
+            texture->wrapMode = entry->second.repeat ? engine::WrapMode::Repeat : engine::WrapMode::Clamp;
+            texture->filterMode = mipmaps ? engine::FilterMode::Trilinear : engine::FilterMode::Bilinear;
+        }
+    }
+    if (!texture) texture = StandIn(id);
+    loaded[id] = texture;
+    return texture;
+}
+
+const ArtTextures::FoodArt* ArtTextures::Food(const std::string& foodId) const {
+    auto it = foods.find(foodId);
+    return it == foods.end() ? nullptr : &it->second;
+}
+
+std::string ArtTextures::Particle(const std::string& role) const { return Lookup(particles, role); }
+std::string ArtTextures::Sizzle(const std::string& role) const { return Lookup(sizzles, role); }
+std::string ArtTextures::Seasoning(const std::string& seasoningId) const { return Lookup(seasonings, seasoningId); }

@@ -1,0 +1,68 @@
+#pragma once
+// The game's painted textures (made by tools/art_gen at build time), found through the art
+// manifest assets/art/textures.json (docs/art.md): textures by id, loaded on first use and
+// kept per World, and the manifest's role groups (each food's three looks, the dish looks and
+// parts, particles, sizzles, backdrop layers, seasoning grains).
+//
+// A texture that cannot be found or read logs a warning once and comes back as a small grey
+// stand-in, so a scene built without the art still draws (and shows what is missing).
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Texture2D;
+class World;
+}  // namespace engine
+
+class ArtTextures {
+public:
+    struct Looks {
+        std::string raw, cooked, burned;
+    };
+    struct FoodArt {
+        Looks looks;
+        std::map<std::string, Looks> decorations;  // by decoration name
+    };
+
+    explicit ArtTextures(engine::World& world);
+    // The current World's (the manifest is read when first asked).
+    static ArtTextures& Current();
+
+    // False (with a warning logged once) when no manifest was found.
+    bool hasManifest() const { return manifestFound; }
+
+    // The texture of that id (shared; the same object on every call). Texture coordinates wrap
+    // as the manifest says; everything but sprites gets mipmaps.
+    std::shared_ptr<engine::Texture2D> Get(const std::string& id);
+    // Whether the manifest lists the id and its file exists.
+    bool Has(const std::string& id) const;
+
+    // Role groups (empty when the manifest lacks them).
+    const FoodArt* Food(const std::string& foodId) const;
+    const std::vector<std::string>& dishModels() const { return dishModelIds; }
+    const std::vector<std::string>& dishParts() const { return dishPartIds; }
+    const std::vector<std::string>& backdrop() const { return backdropIds; }
+    // By role name ("smoke", "star", "splash", "spin", "steam"; "oil", "fire"; "Salt" ...).
+    std::string Particle(const std::string& role) const;
+    std::string Sizzle(const std::string& role) const;
+    std::string Seasoning(const std::string& seasoningId) const;
+
+    // Replaces the manifest (tests): its text and the folder its files are relative to.
+    void LoadManifest(const std::string& jsonText, const std::string& assetRoot);
+
+private:
+    struct Entry {
+        std::string file;
+        bool repeat = false;
+        bool alpha = false;
+    };
+    std::map<std::string, Entry> entries;
+    std::map<std::string, FoodArt> foods;
+    std::vector<std::string> dishModelIds, dishPartIds, backdropIds;
+    std::map<std::string, std::string> particles, sizzles, seasonings;
+    std::map<std::string, std::shared_ptr<engine::Texture2D>> loaded;
+    std::string root;
+    bool manifestFound = false;
+};

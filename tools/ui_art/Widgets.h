@@ -1,0 +1,19 @@
+#pragma once
+// The widget sprites (panels, buttons, slider parts, overlays) and the icons, by file name.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+
+namespace ui_art {
+
+struct Art {
+    std::string file;  // relative to the output folder
+    std::function<Canvas()> paint;
+};
+
+// Every picture the tool makes, in a fixed order.
+std::vector<Art> AllArt();
+
+}  // namespace ui_art

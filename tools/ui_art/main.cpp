@@ -1,0 +1,44 @@
+// ui_art: paints the interface's widget sprites and icons into OUT/ui/ as PNG files.
+//   ui_art --out DIR            every picture
+//   ui_art --list               the files it writes, one a line (relative to DIR)
+// Deterministic: the pictures are drawn from shapes only, with no randomness.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "Widgets.h"
+
+int main(int argc, char** argv) {
+    std::string out;
+    bool list = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
+            out = argv[++i];
+        else if (std::strcmp(argv[i], "--list") == 0)
+            list = true;
+        else {
+            std::fprintf(stderr, "usage: ui_art --out DIR | --list\n");
+            return 2;
+        }
+    }
+    const auto art = ui_art::AllArt();
+    if (list) {
+        for (const auto& a : art) std::printf("%s\n", a.file.c_str());
+        return 0;
+    }
+    if (out.empty()) {
+        std::fprintf(stderr, "usage: ui_art --out DIR | --list\n");
+        return 2;
+    }
+    for (const auto& a : art) {
+        std::filesystem::path path = std::filesystem::path(out) / a.file;
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
+        if (!a.paint().SavePng(path.string())) {
+            std::fprintf(stderr, "ui_art: cannot write %s\n", path.string().c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
