@@ -1,4 +1,6 @@
-// NRBF encode and decode of a 10,000-node list (the "data.bin" graph).
+// NRBF encode and decode of a 10,000-node list (the "data.bin" graph). Run one benchmark per
+// process (--benchmark_filter) for figures that do not depend on the heap the others left: after
+// them glibc may return the ~5 MB working set to the kernel on every iteration.
 //   bench_nrbf                     runs the benchmarks
 //   bench_nrbf --write-samples=DIR writes what tools/dotnet-check has a .NET runtime read:
 //                                  DIR/data.bin (the benchmark list) and the Base64 texts

@@ -54,7 +54,11 @@ fi
 echo
 echo "== Timing"
 check time 21
-"$bench" --benchmark_filter='BM_(Encode|Decode)NodeList$|BM_EncodeAndDecodeNodeList' --benchmark_repetitions=5 \
-    --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '_median'
+# One process per benchmark: after another benchmark's loop the allocator may hand its pages back
+# to the kernel between iterations, and page faults then add about 1.5 ms to the figures.
+for b in BM_EncodeNodeList BM_DecodeNodeList BM_EncodeAndDecodeNodeList; do
+    "$bench" --benchmark_filter="^$b\$" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+        2>/dev/null | grep -E '_median'
+done
 
 exit $status

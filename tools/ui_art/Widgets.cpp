@@ -85,6 +85,14 @@ Canvas SliderHandle() {
     return c;
 }
 
+// A tile of the backdrop: soft light dots on nothing, two per tile in a staggered grid.
+Canvas Dots() {
+    Canvas c(64, 64);
+    for (glm::vec2 at : {glm::vec2(16, 16), glm::vec2(48, 48)})
+        c.Fill([at](glm::vec2 p) { return Circle(p, at, 5); }, Hex(White, 0.5f), 1.5f);
+    return c;
+}
+
 Canvas Plain(glm::vec4 color) {
     Canvas c(8, 8);
     c.Fill([](glm::vec2) { return -100.0f; }, color);
@@ -312,6 +320,7 @@ std::vector<Art> AllArt() {
         {"ui/slider_handle.png", [] { return SliderHandle(); }},
         {"ui/blocker_flash.png", [] { return Plain(Hex(White)); }},
         {"ui/fader.png", [] { return Plain(Hex(White)); }},
+        {"ui/pattern_dots.png", [] { return Dots(); }},
         {"ui/icon_star.png", [] { return StarIcon(true); }},
         {"ui/icon_star_empty.png", [] { return StarIcon(false); }},
         {"ui/icon_valid.png", [] { return BadgeIcon(Leaf, [](glm::vec2 p) { return Check(p, 8); }); }},

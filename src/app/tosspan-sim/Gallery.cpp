@@ -29,6 +29,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRendering.h"
+#include "engine/ui/UISystem.h"
 #include "game/GeneralScripts/OutlineShadow.h"
 #include "game/GeneralScripts/sShadow.h"
 #include "game/Lib/Lib.h"
@@ -54,9 +55,10 @@ GameObject* Node(const char* name, GameObject* parent) { return engine::CreateUI
 engine::LayoutElement* Size(GameObject* o, float preferredH, float flexibleH = -1, float preferredW = -1, float flexibleW = -1) {
     auto* e = o->GetComponent<engine::LayoutElement>();
     if (!e) e = o->AddComponent<engine::LayoutElement>();
-    e->preferredH = preferredH;
+    // What a row asks for it keeps: a crowded column squeezes the flexible parts only.
+    e->minH = e->preferredH = preferredH;
     e->flexibleH = flexibleH;
-    e->preferredW = preferredW;
+    e->minW = e->preferredW = preferredW;
     e->flexibleW = flexibleW;
     return e;
 }
@@ -110,7 +112,7 @@ UI_Button* MakeButton(GameObject* parent, const std::string& caption, const Butt
     row->childForceExpandWidth = false;
     row->childForceExpandHeight = false;
     row->spacing = 6;
-    row->padding = {12, 12, 4, 8};
+    row->padding = {8, 8, 4, 8};
     if (icon) {
         GameObject* i = Node("icon", fg);
         Picture(i, icon, false)->raycastTarget = false;
@@ -118,7 +120,8 @@ UI_Button* MakeButton(GameObject* parent, const std::string& caption, const Butt
     }
     if (!caption.empty()) {
         glm::vec4 color = enabled ? look.textColor : glm::vec4(0.55f, 0.5f, 0.45f, 1);
-        Text* text = Label(fg, caption, 26, color, TextAnchor::MiddleCenter);
+        Text* text = Label(fg, caption, 23, color, TextAnchor::MiddleCenter);
+        text->wrap = false;
         if (enabled && look.textColor == kWhite) {
             auto* shadow = text->gameObject().AddComponent<sShadow>();
             shadow->effectColor = {0.35f, 0.15f, 0.1f, 0.45f};
@@ -143,12 +146,12 @@ GameObject* Panel(GameObject* parent, const char* title, float flexibleH) {
     GameObject* panel = Node(title, parent);
     Picture(panel, "Panel");
     auto* layout = panel->AddComponent<engine::VerticalLayoutGroup>();
-    layout->padding = {26, 26, 20, 28};
-    layout->spacing = 12;
+    layout->padding = {26, 26, 16, 22};
+    layout->spacing = 10;
     layout->childForceExpandHeight = false;
     Size(panel, -1, flexibleH);
     Label(panel, title, 26, kCocoa, TextAnchor::MiddleLeft, "Heading");
-    Size(&panel->transform().GetChild(0)->gameObject(), 32);
+    Size(&panel->transform().GetChild(0)->gameObject(), 30);
     return panel;
 }
 
@@ -159,20 +162,22 @@ void BuildWidgets(GameObject* column) {
     const ButtonLook green{"Button_Green", "Button_Green_Pressed", kWhite};
     const ButtonLook cream{"Button_Cream", "Button_Cream_Pressed", kCocoa};
 
-    GameObject* states = Row(panel, 60);
+    GameObject* states = Row(panel, 56);
     MakeButton(states, "Start", red);
     MakeButton(states, "Pressed", red, nullptr, true);
     MakeButton(states, "Locked", red, "Lock", false, false);
 
-    GameObject* colours = Row(panel, 60);
+    GameObject* colours = Row(panel, 56);
     MakeButton(colours, "設定", yellow, "Option");
     MakeButton(colours, "Play", green, "Play");
     MakeButton(colours, "とじる", cream, "Close");
 
-    GameObject* sliderRow = Row(panel, 40, 14);
+    GameObject* sliderRow = Row(panel, 32, 14);
+    sliderRow->GetComponent<engine::HorizontalLayoutGroup>()->childForceExpandWidth = false;
     Text* volume = Label(sliderRow, "Volume 音量", 24, kCocoa, TextAnchor::MiddleLeft);
     Size(&volume->gameObject(), -1, -1, 150, 0);
     GameObject* sliderObject = Node("Slider", sliderRow);
+    Size(sliderObject, -1, -1, -1, 1);
     Picture(sliderObject, "Slider_Track");
     auto* slider = sliderObject->AddComponent<engine::Slider>();
     GameObject* fill = Node("Fill", sliderObject);
@@ -197,7 +202,7 @@ void BuildWidgets(GameObject* column) {
     Size(&english->gameObject(), 64);
     Text* japanese = Label(panel,
                            "パンケーキを<color=#F2604A>3回</color>ひっくり返して、<color=#E2A934>お皿</color>"
-                           "にのせよう！ <color=#4F9940>ステージクリア</color>で★が増えるよ。",
+                           "にのせよう！ <color=#4F9940>★</color>を集めてね。",
                            24, kCocoa, TextAnchor::UpperLeft);
     Size(&japanese->gameObject(), 64);
 }
@@ -206,15 +211,15 @@ void BuildLists(GameObject* column) {
     GameObject* list = Panel(column, "Stages ステージ", 1);
     GameObject* frame = Node("Frame", list);
     Picture(frame, "Panel_Inset");
-    Size(frame, 150, 1);
+    Size(frame, 110, 1);
     engine::ScrollView view = engine::CreateScrollView("Scroll", frame);
     RectOf(*view.root).StretchToParent();
     RectOf(*view.root).sizeDelta = {-20, -20};
     view.layout->padding = {4, 4, 6, 6};
     view.layout->spacing = 6;
-    const char* names[] = {"1-1  目玉焼き  Fried egg", "1-2  パンケーキ  Pancake", "1-3  ソーセージ  Sausage",
-                           "2-1  ぎょうざ  Gyoza", "2-2  ステーキ  Steak", "2-3  トースト  Toast",
-                           "3-1  ベーコン  Bacon", "3-2  さかな  Fish fillet"};
+    const char* names[] = {"1-1 目玉焼き Fried egg", "1-2 パンケーキ Pancake", "1-3 ソーセージ Sausage",
+                           "2-1 ぎょうざ Gyoza", "2-2 ステーキ Steak", "2-3 トースト Toast",
+                           "3-1 ベーコン Bacon", "3-2 さかな Fish"};
     const int stars[] = {3, 2, 3, 1, 0, 2, 0, 0};
     for (int i = 0; i < 8; ++i) {
         GameObject* row = Node("Stage", &view.content->gameObject());
@@ -225,7 +230,8 @@ void BuildLists(GameObject* column) {
         layout->spacing = 2;
         layout->childForceExpandWidth = false;
         layout->childAlignment = TextAnchor::MiddleLeft;
-        Text* name = Label(row, names[i], 22, kCocoa, TextAnchor::MiddleLeft);
+        Text* name = Label(row, names[i], 20, kCocoa, TextAnchor::MiddleLeft);
+        name->wrap = false;
         Size(&name->gameObject(), 30, -1, -1, 1);
         for (int s = 0; s < 3; ++s) {
             GameObject* star = Node("Star", row);
@@ -240,26 +246,25 @@ void BuildLists(GameObject* column) {
     }
     // Half a row cut at the top: the mask at work.
     view.scrollRect->inertia = false;
-    view.content->anchoredPosition = {0, 70};
+    view.content->anchoredPosition = {0, 30};
 
     GameObject* icons = Panel(column, "Icons アイコン", 0);
-    GameObject* result = Row(icons, 56, 4);
+    GameObject* result = Row(icons, 48, 4);
     result->GetComponent<engine::HorizontalLayoutGroup>()->childForceExpandWidth = false;
     result->GetComponent<engine::HorizontalLayoutGroup>()->childAlignment = TextAnchor::MiddleCenter;
     for (const char* id : {"Star", "Star", "Star_Empty"}) {
         GameObject* star = Node(id, result);
         Picture(star, id, false);
-        Size(star, 56, -1, 56);
+        Size(star, 48, -1, 48);
     }
     GameObject* grid = Node("Grid", icons);
     auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
-    layout->cellSize = {44, 44};
-    layout->spacing = {8, 6};
+    layout->cellSize = {40, 40};
+    layout->spacing = {5, 5};
     layout->childAlignment = TextAnchor::MiddleCenter;
     const char* ids[] = {"Valid", "Invalid", "Close", "Lock", "Play", "Arrow_Left", "Arrow_Right", "Arrow_Down",
                          "Option", "Link", "Zoom", "Dish", "Exit", "Slow_On", "Slow_Off", "Heart", "Done", "Share"};
     for (const char* id : ids) Picture(Node(id, grid), id, false);
-    Size(grid, 98);
 }
 
 bool ParseSize(const char* text, int& w, int& h) { return std::sscanf(text, "%dx%d", &w, &h) == 2 && w > 0 && h > 0; }
@@ -321,6 +326,19 @@ int RunGallery(int argc, char** argv) {
         canvas->matchWidthOrHeight = width > height ? 0.0f : 0.5f;
         if (width > height) canvas->referenceResolution = {960, 540};
 
+        // Polka dots over the backdrop, one tile per 32 canvas units.
+        GameObject* dots = Node("Dots", canvasObject);
+        RectOf(*dots).StretchToParent();
+        auto* pattern = dots->AddComponent<engine::RawImage>();
+        if (auto tile = UISprite("Pattern_Dots"); tile && tile->texture) {
+            tile->texture->wrapMode = engine::WrapMode::Repeat;
+            pattern->texture = tile->texture;
+        }
+        pattern->raycastTarget = false;
+        engine::UISystem::Current().Layout();
+        glm::vec2 canvasSize = RectOf(*canvasObject).size();
+        pattern->uvRect = {0, 0, canvasSize.x / 48, canvasSize.y / 48};
+
         GameObject* page = Node("Page", canvasObject);
         RectOf(*page).StretchToParent();
         auto* layout = page->AddComponent<OrientationLayout>();
@@ -329,7 +347,9 @@ int RunGallery(int argc, char** argv) {
         layout->childForceExpandWidth = true;
         layout->childForceExpandHeight = true;
 
+        // Two equal columns side by side; stacked, the widgets get a little more height.
         GameObject* left = Node("Left", page);
+        Size(left, 470, 1, 100, 1);
         auto* leftLayout = left->AddComponent<engine::VerticalLayoutGroup>();
         leftLayout->spacing = 12;
         leftLayout->childForceExpandHeight = false;
@@ -341,6 +361,7 @@ int RunGallery(int argc, char** argv) {
         BuildWidgets(left);
 
         GameObject* right = Node("Right", page);
+        Size(right, 440, 1, 100, 1);
         auto* rightLayout = right->AddComponent<engine::VerticalLayoutGroup>();
         rightLayout->spacing = 12;
         rightLayout->childForceExpandHeight = false;

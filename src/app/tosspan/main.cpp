@@ -1,5 +1,11 @@
-// tosspan: the game in a window.
-//   tosspan [--frames N]    quit after N frames (smoke tests)
+// tosspan: the game in a window. For now it plays the cooking sandbox: drag with the mouse (or a
+// finger) to move the pan and toss, number keys drop foods, R resets, F switches the fire,
+// Escape quits (SandboxPlay).
+//   tosspan [--frames N] [--size WxH] [--screenshot OUT.png]
+//     --frames N       quit after N frames (smoke tests)
+//     --size WxH       the window's size at start (540x960, portrait)
+//     --screenshot F   save the last frame to F before quitting
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -7,29 +13,58 @@
 #include <glm/glm.hpp>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/gl/GlRenderBackend.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/UIRendering.h"
+#include "game/Scripts/SandboxPlay.h"
+#include "game/Scripts/SandboxScene.h"
+#include "game/Scripts/SceneLook.h"
+
+namespace {
+int Usage() {
+    std::fprintf(stderr, "usage: tosspan [--frames N] [--size WxH] [--screenshot OUT.png]\n");
+    return 2;
+}
+
+// The sandbox, dressed for the screen, with free play on the keys.
+void BuildScene(engine::World& world) {
+    world.objects.BeginConstruction();
+    SandboxScene::Handles scene = SandboxScene::Build(SandboxScene::DefaultAssetFolder());
+    SceneLook::Options look;
+    look.pacing = true;
+    SceneLook::Apply(scene, look);
+    engine::GameObject::Create("SandboxPlay")->AddComponent<SandboxPlay>()->scene = scene;
+    world.objects.EndConstruction();
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     engine::AppOptions options;
+    std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             options.maxFrames = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2 || options.width < 1 ||
+                options.height < 1)
+                return Usage();
+        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+            screenshot = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: tosspan [--frames N]\n");
-            return 2;
+            return Usage();
         }
     }
 
     engine::World world;
     engine::AppCallbacks callbacks;
-    // Sound through the desktop's device; without one the mixer runs offline (logged).
     callbacks.started = [](engine::World& w) {
+        // Sound through the desktop's device; without one the mixer runs offline (logged).
         w.registry.Get<engine::AudioSystem>().OpenSystemDevice();
         glm::vec2 size = w.registry.Get<engine::Input>().screenSize();
         std::string error;
@@ -38,23 +73,24 @@ int main(int argc, char** argv) {
         // The canvases draw after the cameras.
         else if (!engine::InstallUIRendering(w, &error))
             engine::Log::Error("No interface drawing: " + error);
+        BuildScene(w);
     };
     callbacks.resized = [](engine::World& w, int width, int height) {
         engine::Graphics::Of(w).SetScreenSize(width, height);
+    };
+    callbacks.beforeStep = [](engine::World& w) {
+        if (w.registry.Get<engine::Input>().GetKeyDown(engine::KeyCode::Escape)) engine::RequestQuit();
+    };
+    callbacks.afterStep = [&screenshot, &options](engine::World& w) {
+        if (screenshot.empty() || options.maxFrames <= 0 || w.time.frameCount < options.maxFrames) return;
+        std::string error;
+        if (!engine::Graphics::Of(w).SaveScreenshot(screenshot, &error))
+            engine::Log::Error("Screenshot " + screenshot + " not saved: " + error);
     };
     callbacks.stopping = [](engine::World& w) {
         // GPU resources go before the context does.
         w.objects.DestroyAll();
         w.registry.Clear();
-    };
-    callbacks.beforeStep = [&](engine::World& w) {
-        // Until the kitchen is on screen, the backdrop warms up under the finger.
-        auto& input = w.registry.Get<engine::Input>();
-        if (input.GetKeyDown(engine::KeyCode::Escape)) engine::RequestQuit();
-        glm::vec2 size = input.screenSize();
-        glm::vec2 p = input.pointerPosition() / glm::max(size, glm::vec2(1));
-        float glow = input.GetPrimary() ? 0.12f : 0.0f;
-        engine::ClearScreen(1.0f, 0.80f + 0.1f * p.y + glow * 0.5f, 0.62f + 0.1f * p.x + glow);
     };
     return engine::RunWindowed(world, options, callbacks);
 }

@@ -259,7 +259,7 @@ void DressStove(Dressing& d, Stove& stove) {
                              Textured(GameShaders::Basic, d.Tex("stove_body"), "stove body")});
     (void)box;
     if (GameObject* fire = stove.fireParent.get()) {
-        auto flameMesh = engine::PrimitiveMesh::Quad(0.34f, 0.62f, glm::vec2(0.5f, 0.05f), "flame");
+        auto flameMesh = engine::PrimitiveMesh::Quad(0.42f, 0.78f, glm::vec2(0.5f, 0.05f), "flame");
         auto flameMaterial = Textured(engine::BuiltinShader::UnlitTransparent, d.Tex("flame"), "flame");
         for (engine::Transform* flame : fire->transform().children()) {
             if (auto* filter = flame->gameObject().GetComponent<engine::MeshFilter>()) filter->SetSharedMesh(flameMesh);
@@ -363,7 +363,7 @@ void RegisterTemplates(Dressing& d) {
     engine::World& world = engine::World::Current();
     auto oil = Textured(engine::BuiltinShader::UnlitTransparent, d.Tex(d.art.Sizzle("oil")), "mt_oil");
     auto fire = Textured(engine::BuiltinShader::UnlitAdditive, d.Tex(d.art.Sizzle("fire")), "mt_fire");
-    auto sprite = engine::PrimitiveMesh::Quad(0.42f, 0.42f, glm::vec2(0.5f, 0.1f), "sizzle sprite");
+    auto sprite = engine::PrimitiveMesh::Quad(0.3f, 0.3f, glm::vec2(0.5f, 0.1f), "sizzle sprite");
     world.objects.RegisterTemplate("Sizzle", [oil, fire, sprite](engine::Transform* parent) {
         GameObject* root = GameObject::Create("Sizzle", parent);
         auto* s = root->AddComponent<Sizzle>();
@@ -415,8 +415,8 @@ Background* BuildGarden(Dressing& d, const engine::Camera& camera) {
     struct Layer {
         float distance, bottom, top, drift;
     };
-    static const Layer kLayers[] = {{90, -0.02f, 0.20f, 1}, {85, 0.02f, 0.085f, 0}, {80, 0.03f, 0.105f, 0},
-                                    {75, 0.032f, 0.072f, 0}};
+    static const Layer kLayers[] = {{90, 0.0f, 0.26f, 1}, {85, 0.04f, 0.125f, 0}, {80, 0.035f, 0.1f, 0},
+                                    {75, 0.033f, 0.07f, 0}};
     const std::vector<std::string>& ids = d.art.backdrop();
     for (size_t i = 0; i < ids.size() && i < std::size(kLayers); ++i) {
         const Layer& l = kLayers[i];
@@ -424,8 +424,7 @@ Background* BuildGarden(Dressing& d, const engine::Camera& camera) {
         const float width = 160;
         auto texture = d.Tex(ids[i]);
         const float aspect = texture && texture->height() > 0 ? float(texture->width()) / float(texture->height()) : 2;
-        auto mesh = engine::PrimitiveMesh::Plane(1, 1);  // replaced below
-        mesh = engine::PrimitiveMesh::Quad(width, height, glm::vec2(0.5f, 0), ids[i]);
+        auto mesh = engine::PrimitiveMesh::Quad(width, height, glm::vec2(0.5f, 0), ids[i]);
         std::vector<glm::vec2> uv = mesh->uv();
         for (glm::vec2& t : uv) t.x *= width / (height * aspect);
         mesh->SetUVs(std::move(uv));
@@ -474,7 +473,7 @@ SceneLook::Handles SceneLook::Apply(const SandboxScene::Handles& scene, const Op
     if (scene.oil)
         if (auto* r = scene.oil->gameObject().GetComponent<engine::MeshRenderer>()) {
             auto m = Textured(GameShaders::Oil, d.Tex("oil_surface"), "oil");
-            m->SetColor(glm::vec4(1, 1, 1, 0.9f));
+            m->SetColor(glm::vec4(1, 0.93f, 0.62f, 0.45f));
             m->SetTextureScale("_MainTex", glm::vec2(1.5f));
             r->SetSharedMaterial(m);
         }

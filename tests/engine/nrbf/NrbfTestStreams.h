@@ -11,7 +11,10 @@
 namespace nrbf_test {
 
 inline std::vector<uint8_t> ReadFixture(const std::string& name) {
-    std::ifstream file(std::string(TOSSPAN_FIXTURE_DIR) + "/nrbf/" + name, std::ios::binary);
+    std::string path = TOSSPAN_FIXTURE_DIR;
+    path += "/nrbf/";
+    path += name;
+    std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 

@@ -55,12 +55,13 @@ TEST(SoftDeform, TurnedOverItUsesTheBackPaddingAndTheOtherSideRestsOnTheSurface)
     SoftDeform* d = Soft(egg);
     ASSERT_FALSE(egg->faceUp);
     // Face down the mesh's upper side is underneath: its points sit on the floor.
-    float lowest = 1e9f, bottom = 0;
+    float bottom = 0;
     for (size_t i = 0; i < d->vrts.size(); ++i) {
         bottom = std::min(bottom, d->orgVrts[i].y);
         float y = egg->transform().TransformPoint(d->vrts[i]).y;
-        lowest = std::min(lowest, y);
-        if (d->orgVrts[i].y > 0.02f) EXPECT_NEAR(y, 0.01f, 2e-3f) << "point " << i;
+        if (d->orgVrts[i].y > 0.02f) {
+            EXPECT_NEAR(y, 0.01f, 2e-3f) << "point " << i;
+        }
     }
     EXPECT_NEAR(d->backPadding, 0.7f * bottom, 1e-6f);
     // The former underside is now on top, at -(y + backPadding) above the surface.

@@ -14,7 +14,12 @@
 
 namespace nrbf_fixture {
 
-inline std::string Path(const std::string& name) { return std::string(TOSSPAN_FIXTURE_DIR) + "/nrbf/" + name; }
+inline std::string Path(const std::string& name) {
+    std::string path = TOSSPAN_FIXTURE_DIR;
+    path += "/nrbf/";
+    path += name;
+    return path;
+}
 
 inline std::vector<uint8_t> Bytes(const std::string& name) {
     std::ifstream file(Path(name), std::ios::binary);

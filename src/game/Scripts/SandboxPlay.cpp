@@ -1,0 +1,99 @@
+#include "game/Scripts/SandboxPlay.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "game/Effect/SizzleSound.h"
+#include "game/FlyingPan/FryingPan.h"
+#include "game/FlyingPan/Oil.h"
+#include "game/Food/Food.h"
+#include "game/Food/FoodLibrary.h"
+#include "game/Game/Game.h"
+#include "game/Scripts/Dish.h"
+#include "game/Stove/Stove.h"
+
+void SandboxPlay::Start() {
+    if (scene.stove) scene.stove->Enter();
+    if (scene.pan) scene.pan->Enter();
+    BeginAttempt();
+}
+
+void SandboxPlay::BeginAttempt() {
+    Game* game = scene.game;
+    if (!game) return;
+    game->ClearFoods();
+    game->flipCount = 0;
+    game->count_flipDone = 0;
+    game->count_onDish = 0;
+    game->directFireTime = 0;
+    game->isInGame = true;
+    if (scene.dish) scene.dish->PutAway();
+    if (scene.pan) {
+        scene.pan->Reset();
+        scene.pan->AllowMove("Game", 1);
+    }
+    if (scene.oil) {
+        scene.oil->StartOil();
+        scene.oil->oilLevel = startOil;
+    }
+    SetFire(true);
+    if (SizzleSound* sound = SizzleSound::instance()) sound->Enter();
+    drops = 0;
+    attemptRunning = true;
+}
+
+void SandboxPlay::Reset() {
+    CancelInvoke("BeginAttempt");
+    BeginAttempt();
+}
+
+void SandboxPlay::SetFire(bool on) {
+    if (scene.game) scene.game->fireOn = on;
+    if (scene.stove)
+        if (engine::GameObject* fire = scene.stove->fireParent.get()) fire->SetActive(on);
+}
+
+bool SandboxPlay::fireOn() const { return scene.game && scene.game->fireOn; }
+
+Food* SandboxPlay::Drop(const std::string& kind) {
+    if (!scene.library || !scene.game || !scene.game->isInGame) return nullptr;
+    Food* source = scene.library->GetFood(kind);
+    if (!source) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(source->gameObject());
+    copy->SetActive(true);
+    Food* food = copy->GetComponent<Food>();
+    // Foods land around the middle of the pan, each a little further round than the last.
+    const float angle = 2.4f * float(drops++);
+    const float radius = drops == 1 ? 0.0f : 0.45f;
+    const glm::vec3 pan = scene.pan ? scene.pan->transform().position() : glm::vec3(0);
+    copy->transform().SetPosition(pan + glm::vec3(radius * std::cos(angle), 1.2f, radius * std::sin(angle)));
+    food->BeginSimulation();
+    food->TurnRaw();
+    food->MakeSizzle();
+    scene.game->AddFood(food);
+    return food;
+}
+
+Food* SandboxPlay::DropKind(int index) {
+    if (!scene.library || index < 0 || index >= int(scene.library->foods.size())) return nullptr;
+    Food* kind = scene.library->foods[size_t(index)].get();
+    return kind ? Drop(kind->id) : nullptr;
+}
+
+void SandboxPlay::Update() {
+    const engine::Input& input = engine::Input::Current();
+    for (int k = 1; k <= 9; ++k)
+        if (input.GetKeyDown(engine::KeyCode(int(engine::KeyCode::Alpha1) + k - 1))) DropKind(k - 1);
+    if (input.GetKeyDown(engine::KeyCode::R)) Reset();
+    if (input.GetKeyDown(engine::KeyCode::F)) SetFire(!fireOn());
+    // The play controller ended the attempt (a fall, or all served): a fresh one a moment later,
+    // once its own ending has had time to show.
+    Game* game = scene.game;
+    if (attemptRunning && game && !game->isInGame) {
+        attemptRunning = false;
+        Invoke("BeginAttempt", game->failing ? 1.2f : 2.0f, [this] { BeginAttempt(); });
+    }
+}
