@@ -7,6 +7,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/UIRendering.h"
 #include "game/Scripts/Scenario.h"
 #include "game/Scripts/SceneLook.h"
 
@@ -51,6 +52,8 @@ bool RenderFlag::Attach(Scenario& scenario, std::string& error) {
         engine::World& world = engine::World::Current();
         std::string why;
         if (!engine::GlRenderBackend::Install(world, w, h, &why)) *failure = "no renderer: " + why;
+        // The canvases draw after the cameras.
+        else if (!engine::InstallUIRendering(world, &why)) *failure = "no interface drawing: " + why;
         // The drag is read through the camera's view: without the zoom the run plays exactly as
         // it does headless.
         SceneLook::Options options;

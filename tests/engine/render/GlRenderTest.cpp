@@ -17,6 +17,7 @@
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "support/LogCapture.h"
+#include "support/SharedGlContext.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -25,23 +26,8 @@ namespace {
 
 constexpr int kSize = 64;
 
-// One context per profile for the whole test run, never destroyed: tearing a Mesa context down
-// leaves allocations behind that the leak checker of the sanitizer run reports.
 GlContext* SharedContext(GlProfile profile, std::string& error) {
-    struct Slot {
-        GlContext* context = nullptr;
-        bool tried = false;
-        std::string error;
-    };
-    static Slot slots[2];
-    Slot& slot = slots[profile == GlProfile::Es30 ? 1 : 0];
-    if (!slot.tried) {
-        slot.tried = true;
-        slot.context = GlContext::CreateOffscreen(kSize, kSize, &slot.error, profile).release();
-    }
-    if (slot.context) slot.context->MakeCurrent();
-    error = slot.error;
-    return slot.context;
+    return testing_support::SharedGlContext(profile, kSize, kSize, error);
 }
 
 class GlRender : public ::testing::TestWithParam<GlProfile> {
