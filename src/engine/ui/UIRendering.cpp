@@ -16,7 +16,8 @@ namespace {
 struct UIRenderingHook {
     explicit UIRenderingHook(World& world) : world(world) {}
     ~UIRenderingHook() {
-        if (overlay) Graphics::Of(world).RemoveOverlay(overlay);
+        // Only a Graphics that is still there (the registry may be tearing down).
+        if (Graphics* graphics = world.registry.Find<Graphics>(); graphics && overlay) graphics->RemoveOverlay(overlay);
     }
     World& world;
     int overlay = 0;

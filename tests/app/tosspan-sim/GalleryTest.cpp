@@ -9,10 +9,13 @@
 
 namespace {
 
-const std::string kSimProgram = std::string(TOSSPAN_APP_DIR) + "/tosspan-sim/tosspan-sim";
+const std::string kSimProgram = (std::filesystem::path(TOSSPAN_APP_DIR) / "tosspan-sim" / "tosspan-sim").string();
 
 int RunGallery(const std::string& args, std::string& output) {
-    std::string command = kSimProgram + " gallery " + args + " 2>&1";
+    std::string command = kSimProgram;
+    command += " gallery ";
+    command += args;
+    command += " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return -1;
     char buffer[4096];

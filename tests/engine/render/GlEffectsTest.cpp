@@ -15,6 +15,7 @@
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "support/LogCapture.h"
+#include "support/SharedGlContext.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -23,22 +24,8 @@ namespace {
 
 constexpr int kSize = 64;
 
-// One context per profile for the whole run, never destroyed (see GlRenderTest.cpp).
 GlContext* EffectsContext(GlProfile profile, std::string& error) {
-    struct Slot {
-        GlContext* context = nullptr;
-        bool tried = false;
-        std::string error;
-    };
-    static Slot slots[2];
-    Slot& slot = slots[profile == GlProfile::Es30 ? 1 : 0];
-    if (!slot.tried) {
-        slot.tried = true;
-        slot.context = GlContext::CreateOffscreen(kSize, kSize, &slot.error, profile).release();
-    }
-    if (slot.context) slot.context->MakeCurrent();
-    error = slot.error;
-    return slot.context;
+    return testing_support::SharedGlContext(profile, kSize, kSize, error);
 }
 
 class GlEffects : public ::testing::TestWithParam<GlProfile> {
