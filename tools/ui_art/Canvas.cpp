@@ -9,10 +9,12 @@
 namespace ui_art {
 
 glm::vec4 Hex(unsigned rgb, float alpha) {
-    return {float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f, float(rgb & 255) / 255.0f, alpha};
+    return {float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f, float(rgb & 255) / 255.0f,
+            alpha};
 }
 
-Canvas::Canvas(int width, int height) : w(width), h(height), px(size_t(width) * size_t(height), glm::vec4(0)) {}
+Canvas::Canvas(int width, int height)
+    : w(width), h(height), px(size_t(width) * size_t(height), glm::vec4(0)) {}
 
 namespace {
 float Coverage(float d, float soft) {
@@ -35,7 +37,8 @@ void Canvas::FillWith(const Sdf& shape, const std::function<glm::vec4(glm::vec2)
 }
 
 void Canvas::Fill(const Sdf& shape, glm::vec4 color, float soft) {
-    FillWith(shape, [color](glm::vec2) { return color; }, soft);
+    FillWith(
+        shape, [color](glm::vec2) { return color; }, soft);
 }
 
 void Canvas::FillClipped(const Sdf& shape, const Sdf& mask, glm::vec4 color, float soft) {
@@ -89,7 +92,9 @@ bool Canvas::SavePng(const std::string& path) const {
     return stbi_write_png(path.c_str(), w, h, 4, bytes.data(), w * 4) != 0;
 }
 
-float Circle(glm::vec2 p, glm::vec2 c, float r) { return glm::length(p - c) - r; }
+float Circle(glm::vec2 p, glm::vec2 c, float r) {
+    return glm::length(p - c) - r;
+}
 
 float RoundBox(glm::vec2 p, glm::vec2 c, glm::vec2 half, float r) {
     glm::vec2 q = glm::abs(p - c) - half + r;
@@ -109,7 +114,7 @@ float Polygon(glm::vec2 p, const std::vector<glm::vec2>& v) {
         glm::vec2 e = v[j] - v[i], w = p - v[i];
         glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);

@@ -47,10 +47,18 @@ float Polygon(glm::vec2 p, const std::vector<glm::vec2>& points);
 std::vector<glm::vec2> StarPoints(glm::vec2 c, float r, float ri, int n = 5);
 // Heart centred at c, about 2r wide.
 float Heart(glm::vec2 p, glm::vec2 c, float r);
-inline float Union(float a, float b) { return glm::min(a, b); }
-inline float Subtract(float a, float b) { return glm::max(a, -b); }
-inline float Intersect(float a, float b) { return glm::max(a, b); }
+inline float Union(float a, float b) {
+    return glm::min(a, b);
+}
+inline float Subtract(float a, float b) {
+    return glm::max(a, -b);
+}
+inline float Intersect(float a, float b) {
+    return glm::max(a, b);
+}
 // The band of width w around a shape's edge.
-inline float Ring(float d, float w) { return glm::abs(d) - w * 0.5f; }
+inline float Ring(float d, float w) {
+    return glm::abs(d) - w * 0.5f;
+}
 
 }  // namespace ui_art

@@ -10,7 +10,9 @@ namespace {
 
 using namespace palette;
 
-glm::vec4 Mix(glm::vec4 a, glm::vec4 b, float t) { return a + (b - a) * t; }
+glm::vec4 Mix(glm::vec4 a, glm::vec4 b, float t) {
+    return a + (b - a) * t;
+}
 
 // --- widgets (drawn at twice their size on a canvas unit: sliced with a multiplier of 0.5) ---
 
@@ -21,17 +23,21 @@ Canvas Panel(unsigned fill, unsigned rim, bool inset) {
     const glm::vec2 mid{64, 62};
     const glm::vec2 half{52, 52};
     const float r = 40;
-    if (!inset) c.Fill([&](glm::vec2 p) { return RoundBox(p, mid + glm::vec2(0, 6), half, r); }, Hex(Cocoa, 0.22f), 10);
+    if (!inset)
+        c.Fill([&](glm::vec2 p) { return RoundBox(p, mid + glm::vec2(0, 6), half, r); }, Hex(Cocoa, 0.22f),
+               10);
     c.Fill([&](glm::vec2 p) { return RoundBox(p, mid, half, r); }, Hex(rim));
     c.Fill([&](glm::vec2 p) { return RoundBox(p, mid, half - 6.0f, r - 6); }, Hex(fill));
     if (inset) {
         // A shade along the top inner edge: the plate sits below the paper.
         c.FillClipped([&](glm::vec2 p) { return -RoundBox(p, mid + glm::vec2(0, 6), half - 6.0f, r - 6); },
-                      [&](glm::vec2 p) { return RoundBox(p, mid, half - 6.0f, r - 6); }, Hex(Cocoa, 0.10f), 6);
+                      [&](glm::vec2 p) { return RoundBox(p, mid, half - 6.0f, r - 6); }, Hex(Cocoa, 0.10f),
+                      6);
     } else {
         // A faint shine on the upper half.
-        c.FillClipped([&](glm::vec2 p) { return RoundBox(p, mid - glm::vec2(0, 22), half - glm::vec2(14, 34), 18); },
-                      [&](glm::vec2 p) { return RoundBox(p, mid, half - 6.0f, r - 6); }, Hex(White, 0.35f), 14);
+        c.FillClipped(
+            [&](glm::vec2 p) { return RoundBox(p, mid - glm::vec2(0, 22), half - glm::vec2(14, 34), 18); },
+            [&](glm::vec2 p) { return RoundBox(p, mid, half - 6.0f, r - 6); }, Hex(White, 0.35f), 14);
     }
     return c;
 }
@@ -46,7 +52,8 @@ Canvas Button(unsigned face, unsigned lip, bool pressed) {
     const glm::vec2 half{48, 44};
     const glm::vec2 top{56, 52};
     const glm::vec2 faceAt = pressed ? top + glm::vec2(0, lipHeight - 2) : top;
-    c.Fill([&](glm::vec2 p) { return RoundBox(p, top + glm::vec2(0, lipHeight + 3), half, r); }, Hex(Cocoa, 0.22f), 8);
+    c.Fill([&](glm::vec2 p) { return RoundBox(p, top + glm::vec2(0, lipHeight + 3), half, r); },
+           Hex(Cocoa, 0.22f), 8);
     c.Fill([&](glm::vec2 p) { return RoundBox(p, top + glm::vec2(0, lipHeight), half, r); }, Hex(lip));
     glm::vec4 base = Hex(face), light = Mix(base, Hex(White), 0.25f);
     auto faceShape = [&](glm::vec2 p) { return RoundBox(p, faceAt, half, r); };
@@ -56,8 +63,8 @@ Canvas Button(unsigned face, unsigned lip, bool pressed) {
     });
     if (pressed) c.Fill(faceShape, Hex(Cocoa, 0.08f));
     c.Fill([&](glm::vec2 p) { return Ring(faceShape(p) + 1.5f, 3); }, Mix(Hex(lip), base, 0.3f));
-    c.FillClipped([&](glm::vec2 p) { return RoundBox(p, faceAt - glm::vec2(0, 24), glm::vec2(34, 10), 10); }, faceShape,
-                  Hex(White, 0.45f), 6);
+    c.FillClipped([&](glm::vec2 p) { return RoundBox(p, faceAt - glm::vec2(0, 24), glm::vec2(34, 10), 10); },
+                  faceShape, Hex(White, 0.45f), 6);
     return c;
 }
 
@@ -68,9 +75,17 @@ Canvas SliderTrack(unsigned fill, bool inset) {
     c.Fill([&](glm::vec2 p) { return RoundBox(p, mid, {27, 9}, 9); }, Hex(fill));
     auto inner = [&](glm::vec2 p) { return RoundBox(p, mid, {27, 9}, 9); };
     if (inset)
-        c.FillClipped([&](glm::vec2 p) { return -RoundBox(p, mid + glm::vec2(0, 3), {27, 9}, 9); }, inner, Hex(Cocoa, 0.12f), 3);
+        c.FillClipped(
+            [&](glm::vec2 p) {
+                return -RoundBox(p, mid + glm::vec2(0, 3), {27, 9}, 9);
+            },
+            inner, Hex(Cocoa, 0.12f), 3);
     else
-        c.FillClipped([&](glm::vec2 p) { return RoundBox(p, mid - glm::vec2(0, 5), {22, 2.5f}, 2.5f); }, inner, Hex(White, 0.5f), 3);
+        c.FillClipped(
+            [&](glm::vec2 p) {
+                return RoundBox(p, mid - glm::vec2(0, 5), {22, 2.5f}, 2.5f);
+            },
+            inner, Hex(White, 0.5f), 3);
     return c;
 }
 
@@ -79,8 +94,9 @@ Canvas SliderHandle() {
     const glm::vec2 mid{32, 30};
     c.Fill([&](glm::vec2 p) { return Circle(p, mid + glm::vec2(0, 3), 24); }, Hex(Cocoa, 0.25f), 6);
     c.Fill([&](glm::vec2 p) { return Circle(p, mid, 25); }, Hex(Cocoa));
-    c.FillWith([&](glm::vec2 p) { return Circle(p, mid, 20); },
-               [&](glm::vec2 p) { return Mix(Hex(White), Hex(Cream), std::clamp((p.y - 12) / 36, 0.0f, 1.0f)); });
+    c.FillWith(
+        [&](glm::vec2 p) { return Circle(p, mid, 20); },
+        [&](glm::vec2 p) { return Mix(Hex(White), Hex(Cream), std::clamp((p.y - 12) / 36, 0.0f, 1.0f)); });
     c.Fill([&](glm::vec2 p) { return Circle(p, mid + glm::vec2(-6, -7), 6); }, Hex(White, 0.9f), 3);
     return c;
 }
@@ -122,7 +138,11 @@ Canvas StarIcon(bool full) {
     if (full) {
         Sticker(c, star, Hex(Butter));
         // A warm shade on the lower points.
-        c.FillClipped([&](glm::vec2 p) { return -Circle(p, {60, 46}, 44); }, star, Hex(ButterDark, 0.55f), 16);
+        c.FillClipped(
+            [&](glm::vec2 p) {
+                return -Circle(p, {60, 46}, 44);
+            },
+            star, Hex(ButterDark, 0.55f), 16);
         c.FillClipped([](glm::vec2 p) { return Circle(p, {50, 44}, 9); }, star, Hex(White, 0.55f), 8);
     } else {
         c.Fill([&](glm::vec2 p) { return star(p) - 5; }, Hex(AshDark));
@@ -136,7 +156,8 @@ Canvas BadgeIcon(unsigned fill, const std::function<float(glm::vec2)>& mark, uns
     Canvas c(128, 128);
     auto disc = [](glm::vec2 p) { return Circle(p, kMid, 50); };
     Sticker(c, disc, Hex(fill), Cocoa, false);
-    c.FillClipped([](glm::vec2 p) { return Circle(p, kMid + glm::vec2(0, 8), 50); }, disc, Hex(Cocoa, 0.12f), 10);
+    c.FillClipped([](glm::vec2 p) { return Circle(p, kMid + glm::vec2(0, 8), 50); }, disc, Hex(Cocoa, 0.12f),
+                  10);
     c.Fill([&](glm::vec2 p) { return mark(p) - 3; }, Hex(Cocoa, 0.5f), 3);
     c.Fill(mark, Hex(markColor));
     c.FillClipped([](glm::vec2 p) { return Circle(p, {48, 40}, 14); }, disc, Hex(White, 0.4f), 12);
@@ -157,12 +178,24 @@ Canvas LockIcon() {
         float ring = Ring(Circle(p, {64, 50}, 24), 11);
         return Subtract(ring, RoundBox(p, {64, 80}, {40, 22}, 0));
     };
-    auto legs = [](glm::vec2 p) { return Union(Segment(p, {40, 50}, {40, 66}, 5.5f), Segment(p, {88, 50}, {88, 66}, 5.5f)); };
+    auto legs = [](glm::vec2 p) {
+        return Union(Segment(p, {40, 50}, {40, 66}, 5.5f), Segment(p, {88, 50}, {88, 66}, 5.5f));
+    };
     auto body = [](glm::vec2 p) { return RoundBox(p, {64, 84}, {40, 30}, 12); };
-    Sticker(c, [&](glm::vec2 p) { return Union(Union(shackle(p), legs(p)), body(p)); }, Hex(AshDark), Cocoa, false);
+    Sticker(
+        c, [&](glm::vec2 p) { return Union(Union(shackle(p), legs(p)), body(p)); }, Hex(AshDark), Cocoa,
+        false);
     c.Fill(body, Hex(Butter));
-    c.FillClipped([](glm::vec2 p) { return -RoundBox(p, {64, 78}, {40, 30}, 12); }, body, Hex(ButterDark, 0.8f), 6);
-    c.Fill([](glm::vec2 p) { return Union(Circle(p, {64, 80}, 8), Segment(p, {64, 82}, {64, 96}, 4)); }, Hex(Cocoa));
+    c.FillClipped(
+        [](glm::vec2 p) {
+            return -RoundBox(p, {64, 78}, {40, 30}, 12);
+        },
+        body, Hex(ButterDark, 0.8f), 6);
+    c.Fill(
+        [](glm::vec2 p) {
+            return Union(Circle(p, {64, 80}, 8), Segment(p, {64, 82}, {64, 96}, 4));
+        },
+        Hex(Cocoa));
     c.FillClipped([](glm::vec2 p) { return Circle(p, {44, 64}, 10); }, body, Hex(White, 0.5f), 8);
     return c;
 }
@@ -201,10 +234,11 @@ Canvas LinkIcon() {
     Canvas c(128, 128);
     auto link = [](glm::vec2 p) {
         auto loop = [&](glm::vec2 a, glm::vec2 b) { return Ring(Segment(p, a, b, 14), 9); };
-        return Union(loop({40, 80}, {58, 62}), loop({70, 50}, {88, 32}) );
+        return Union(loop({40, 80}, {58, 62}), loop({70, 50}, {88, 32}));
     };
     auto bar = [](glm::vec2 p) { return Segment(p, {52, 70}, {76, 46}, 5); };
-    Sticker(c, [&](glm::vec2 p) { return Union(link(p), bar(p)); }, Hex(Butter), Cocoa, false);
+    Sticker(
+        c, [&](glm::vec2 p) { return Union(link(p), bar(p)); }, Hex(Butter), Cocoa, false);
     return c;
 }
 
@@ -212,7 +246,8 @@ Canvas ZoomIcon() {
     Canvas c(128, 128);
     auto lens = [](glm::vec2 p) { return Circle(p, {56, 54}, 30); };
     auto handle = [](glm::vec2 p) { return Segment(p, {80, 78}, {100, 98}, 9); };
-    Sticker(c, [&](glm::vec2 p) { return Union(Ring(lens(p), 10), handle(p)); }, Hex(Tomato), Cocoa, false);
+    Sticker(
+        c, [&](glm::vec2 p) { return Union(Ring(lens(p), 10), handle(p)); }, Hex(Tomato), Cocoa, false);
     c.Fill([&](glm::vec2 p) { return lens(p) + 5; }, Hex(0xDDF2FF, 0.9f));
     c.Fill([](glm::vec2 p) { return Circle(p, {46, 44}, 8); }, Hex(White, 0.9f), 4);
     return c;
@@ -225,10 +260,12 @@ Canvas DishIcon() {
         return (glm::length(q) - 50) * 0.55f;
     };
     Sticker(c, plate, Hex(White), Cocoa, false);
-    c.Fill([](glm::vec2 p) {
-        glm::vec2 q = (p - glm::vec2(64, 70)) / glm::vec2(1, 0.55f);
-        return Ring((glm::length(q) - 34) * 0.55f, 3);
-    }, Hex(Tan));
+    c.Fill(
+        [](glm::vec2 p) {
+            glm::vec2 q = (p - glm::vec2(64, 70)) / glm::vec2(1, 0.55f);
+            return Ring((glm::length(q) - 34) * 0.55f, 3);
+        },
+        Hex(Tan));
     return c;
 }
 
@@ -238,7 +275,12 @@ Canvas PlayIcon() {
 
 Canvas HeartIcon() {
     Canvas c(128, 128);
-    Sticker(c, [](glm::vec2 p) { return Heart(p, {64, 62}, 46); }, Hex(Tomato));
+    Sticker(
+        c,
+        [](glm::vec2 p) {
+            return Heart(p, {64, 62}, 46);
+        },
+        Hex(Tomato));
     return c;
 }
 
@@ -271,19 +313,23 @@ Canvas SnailIcon(bool on) {
         return Union(Union(base, neck), horns);
     };
     auto shellShape = [](glm::vec2 p) { return Circle(p, {58, 64}, 30); };
-    Sticker(c, [&](glm::vec2 p) { return Union(bodyShape(p), shellShape(p)); }, body, Cocoa, false);
+    Sticker(
+        c, [&](glm::vec2 p) { return Union(bodyShape(p), shellShape(p)); }, body, Cocoa, false);
     c.Fill(shellShape, shell);
-    c.Fill([](glm::vec2 p) {
-        // An Archimedean spiral drawn as a band around the centre.
-        glm::vec2 d = p - glm::vec2(58, 64);
-        float a = std::atan2(d.y, d.x) + 3.14159265f;
-        float r = glm::length(d);
-        float turn = (r - a * 3.2f) / 20.0f;
-        float band = std::abs(turn - std::round(turn)) * 20.0f - 2.5f;
-        return r < 26 ? band : 100.0f;
-    }, Hex(Cocoa, 0.8f));
+    c.Fill(
+        [](glm::vec2 p) {
+            // An Archimedean spiral drawn as a band around the centre.
+            glm::vec2 d = p - glm::vec2(58, 64);
+            float a = std::atan2(d.y, d.x) + 3.14159265f;
+            float r = glm::length(d);
+            float turn = (r - a * 3.2f) / 20.0f;
+            float band = std::abs(turn - std::round(turn)) * 20.0f - 2.5f;
+            return r < 26 ? band : 100.0f;
+        },
+        Hex(Cocoa, 0.8f));
     c.Fill([](glm::vec2 p) { return Union(Circle(p, {90, 35}, 5), Circle(p, {110, 37}, 5)); }, Hex(Cocoa));
-    if (on) c.FillClipped([](glm::vec2 p) { return Circle(p, {46, 48}, 10); }, shellShape, Hex(White, 0.5f), 8);
+    if (on)
+        c.FillClipped([](glm::vec2 p) { return Circle(p, {46, 48}, 10); }, shellShape, Hex(White, 0.5f), 8);
     return c;
 }
 
@@ -296,7 +342,8 @@ Canvas ShareIcon() {
     auto arrow = [](glm::vec2 p) {
         return Union(Segment(p, {64, 80}, {64, 34}, 5.5f), Polygon(p, {{44, 42}, {64, 18}, {84, 42}}));
     };
-    Sticker(c, [&](glm::vec2 p) { return Union(tray(p), arrow(p)); }, Hex(Leaf), Cocoa, false);
+    Sticker(
+        c, [&](glm::vec2 p) { return Union(tray(p), arrow(p)); }, Hex(Leaf), Cocoa, false);
     return c;
 }
 
@@ -325,7 +372,11 @@ std::vector<Art> AllArt() {
         {"ui/icon_star_empty.png", [] { return StarIcon(false); }},
         {"ui/icon_valid.png", [] { return BadgeIcon(Leaf, [](glm::vec2 p) { return Check(p, 8); }); }},
         {"ui/icon_invalid.png", [] { return BadgeIcon(Tomato, [](glm::vec2 p) { return Cross(p, 8); }); }},
-        {"ui/icon_close.png", [] { return BadgeIcon(Cream, [](glm::vec2 p) { return Cross(p, 8); }, Cocoa); }},
+        {"ui/icon_close.png",
+         [] {
+             return BadgeIcon(
+                 Cream, [](glm::vec2 p) { return Cross(p, 8); }, Cocoa);
+         }},
         {"ui/icon_lock.png", [] { return LockIcon(); }},
         {"ui/icon_play.png", [] { return PlayIcon(); }},
         {"ui/icon_arrow_left.png", [] { return ArrowIcon(-1); }},

@@ -50,9 +50,12 @@ using engine::TextAnchor;
 const glm::vec4 kCocoa{0x4A / 255.0f, 0x2E / 255.0f, 0x1F / 255.0f, 1};
 const glm::vec4 kWhite{1, 1, 1, 1};
 
-GameObject* Node(const char* name, GameObject* parent) { return engine::CreateUIObject(name, parent); }
+GameObject* Node(const char* name, GameObject* parent) {
+    return engine::CreateUIObject(name, parent);
+}
 
-engine::LayoutElement* Size(GameObject* o, float preferredH, float flexibleH = -1, float preferredW = -1, float flexibleW = -1) {
+engine::LayoutElement* Size(GameObject* o, float preferredH, float flexibleH = -1, float preferredW = -1,
+                            float flexibleW = -1) {
     auto* e = o->GetComponent<engine::LayoutElement>();
     if (!e) e = o->AddComponent<engine::LayoutElement>();
     // What a row asks for it keeps: a crowded column squeezes the flexible parts only.
@@ -94,8 +97,8 @@ struct ButtonLook {
 };
 
 // A UI_Button: a stretched background and a foreground holding an icon and/or a label.
-UI_Button* MakeButton(GameObject* parent, const std::string& caption, const ButtonLook& look, const char* icon = nullptr,
-                      bool pressed = false, bool enabled = true) {
+UI_Button* MakeButton(GameObject* parent, const std::string& caption, const ButtonLook& look,
+                      const char* icon = nullptr, bool pressed = false, bool enabled = true) {
     GameObject* o = Node("Button", parent);
     auto* button = o->AddComponent<UI_Button>();
     GameObject* bg = Node("bg", o);
@@ -195,10 +198,11 @@ void BuildWidgets(GameObject* column) {
     // The fill reaches to the handle's centre.
     RectOf(*fill).sizeDelta = {-24 * 0.65f + 12, 0};
 
-    Text* english = Label(panel,
-                          "Flip the <color=#F2604A>pancake</color> <color=#4F9940>three times</color>, then toss it "
-                          "onto the <color=#E2A934>dish</color>!",
-                          24, kCocoa, TextAnchor::UpperLeft);
+    Text* english =
+        Label(panel,
+              "Flip the <color=#F2604A>pancake</color> <color=#4F9940>three times</color>, then toss it "
+              "onto the <color=#E2A934>dish</color>!",
+              24, kCocoa, TextAnchor::UpperLeft);
     Size(&english->gameObject(), 64);
     Text* japanese = Label(panel,
                            "パンケーキを<color=#F2604A>3回</color>ひっくり返して、<color=#E2A934>お皿</color>"
@@ -218,8 +222,8 @@ void BuildLists(GameObject* column) {
     view.layout->padding = {4, 4, 6, 6};
     view.layout->spacing = 6;
     const char* names[] = {"1-1 目玉焼き Fried egg", "1-2 パンケーキ Pancake", "1-3 ソーセージ Sausage",
-                           "2-1 ぎょうざ Gyoza", "2-2 ステーキ Steak", "2-3 トースト Toast",
-                           "3-1 ベーコン Bacon", "3-2 さかな Fish"};
+                           "2-1 ぎょうざ Gyoza",     "2-2 ステーキ Steak",     "2-3 トースト Toast",
+                           "3-1 ベーコン Bacon",     "3-2 さかな Fish"};
     const int stars[] = {3, 2, 3, 1, 0, 2, 0, 0};
     for (int i = 0; i < 8; ++i) {
         GameObject* row = Node("Stage", &view.content->gameObject());
@@ -262,12 +266,15 @@ void BuildLists(GameObject* column) {
     layout->cellSize = {40, 40};
     layout->spacing = {5, 5};
     layout->childAlignment = TextAnchor::MiddleCenter;
-    const char* ids[] = {"Valid", "Invalid", "Close", "Lock", "Play", "Arrow_Left", "Arrow_Right", "Arrow_Down",
-                         "Option", "Link", "Zoom", "Dish", "Exit", "Slow_On", "Slow_Off", "Heart", "Done", "Share"};
+    const char* ids[] = {"Valid",       "Invalid",    "Close",    "Lock",  "Play", "Arrow_Left",
+                         "Arrow_Right", "Arrow_Down", "Option",   "Link",  "Zoom", "Dish",
+                         "Exit",        "Slow_On",    "Slow_Off", "Heart", "Done", "Share"};
     for (const char* id : ids) Picture(Node(id, grid), id, false);
 }
 
-bool ParseSize(const char* text, int& w, int& h) { return std::sscanf(text, "%dx%d", &w, &h) == 2 && w > 0 && h > 0; }
+bool ParseSize(const char* text, int& w, int& h) {
+    return std::sscanf(text, "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
+}
 
 }  // namespace
 
@@ -302,7 +309,8 @@ int RunGallery(int argc, char** argv) {
     {
         engine::World world;
         engine::Input::Current().SetScreen({float(width), float(height)}, 96);
-        if (!engine::GlRenderBackend::Install(world, width, height, &error) || !engine::InstallUIRendering(world, &error)) {
+        if (!engine::GlRenderBackend::Install(world, width, height, &error) ||
+            !engine::InstallUIRendering(world, &error)) {
             std::fprintf(stderr, "tosspan-sim gallery: %s\n", error.c_str());
             return 1;
         }
@@ -353,7 +361,8 @@ int RunGallery(int argc, char** argv) {
         auto* leftLayout = left->AddComponent<engine::VerticalLayoutGroup>();
         leftLayout->spacing = 12;
         leftLayout->childForceExpandHeight = false;
-        Text* title = Label(left, "Tosspan <color=#F2604A>UI</color> ギャラリー", 40, kCocoa, TextAnchor::MiddleCenter);
+        Text* title =
+            Label(left, "Tosspan <color=#F2604A>UI</color> ギャラリー", 40, kCocoa, TextAnchor::MiddleCenter);
         auto* outline = title->gameObject().AddComponent<OutlineShadow>();
         outline->effectColor = {1, 0.97f, 0.9f, 1};
         outline->effectDistance = {2, 2};

@@ -5,8 +5,8 @@
 // gamma-encoded colour) in alpha, for pictures whose alpha holds something else. Pass 1 ("FXAA")
 // reads luma from alpha, or from green with LUMINANCE_GREEN, and writes the smoothed colour.
 // The picture we draw is stored gamma-encoded; without GAMMA_BLENDING the final mix of the two
-// pixels across an edge happens in linear light (decode, mix, encode), with it on the stored
-// values are mixed directly.
+// pixels across an edge happens in linear light (decoded with a gamma of 2, mixed, encoded),
+// with it on the stored values are mixed directly.
 #include "engine/render/BuiltinShaders.h"
 
 namespace engine {
@@ -59,22 +59,29 @@ float Luma(vec4 c) {
 #endif
 }
 
+// Between pixels (the edge walk): bilinear, the average of the two rows or columns it straddles.
 float LumaAt(vec2 uv) { return Luma(textureLod(_MainTex, uv, 0.0)); }
-float LumaNear(vec2 uv, float du, float dv) {
-    return LumaAt(uv + vec2(du, dv) * _MainTex_TexelSize.xy);
-}
+// Whole pixels around this one, fetched unfiltered (much cheaper on software renderers),
+// clamped at the picture's border.
+ivec2 gPixel;
+ivec2 gLast;
+vec4 PixelNear(int dx, int dy) { return texelFetch(_MainTex, clamp(gPixel + ivec2(dx, dy), ivec2(0), gLast), 0); }
+float LumaNear(int dx, int dy) { return Luma(PixelNear(dx, dy)); }
 
-vec3 Decode(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
-vec3 Encode(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+// Gamma 2 stands in for the display curve: close enough for a blend weight, and cheap.
+vec3 Decode(vec3 c) { return c * c; }
+vec3 Encode(vec3 c) { return sqrt(max(c, vec3(0.0))); }
 
 void main() {
     vec2 uv = v_UV;
-    vec4 center = textureLod(_MainTex, uv, 0.0);
+    gLast = ivec2(_MainTex_TexelSize.zw) - 1;
+    gPixel = clamp(ivec2(uv * _MainTex_TexelSize.zw), ivec2(0), gLast);
+    vec4 center = PixelNear(0, 0);
     float m = Luma(center);
-    float n = LumaNear(uv, 0.0, 1.0);
-    float e = LumaNear(uv, 1.0, 0.0);
-    float s = LumaNear(uv, 0.0, -1.0);
-    float w = LumaNear(uv, -1.0, 0.0);
+    float n = LumaNear(0, 1);
+    float e = LumaNear(1, 0);
+    float s = LumaNear(0, -1);
+    float w = LumaNear(-1, 0);
     float highest = max(max(max(max(n, e), s), w), m);
     float lowest = min(min(min(min(n, e), s), w), m);
     float contrast = highest - lowest;
@@ -83,10 +90,10 @@ void main() {
         FragColor = center;
         return;
     }
-    float ne = LumaNear(uv, 1.0, 1.0);
-    float nw = LumaNear(uv, -1.0, 1.0);
-    float se = LumaNear(uv, 1.0, -1.0);
-    float sw = LumaNear(uv, -1.0, -1.0);
+    float ne = LumaNear(1, 1);
+    float nw = LumaNear(-1, 1);
+    float se = LumaNear(1, -1);
+    float sw = LumaNear(-1, -1);
 
     // Sub-pixel blend: how much the pixel differs from the average around it.
     float average = (2.0 * (n + e + s + w) + ne + nw + se + sw) / 12.0;
@@ -163,8 +170,8 @@ void main() {
     float edgeBlend = deltaSign == (m - edgeLuma >= 0.0) ? 0.0 : 0.5 - shortest / (pDistance + nDistance);
 
     float blend = max(subpixel, edgeBlend);
-    vec2 across = isHorizontal ? vec2(0.0, pixelStep) : vec2(pixelStep, 0.0);
-    vec4 other = textureLod(_MainTex, uv + across, 0.0);
+    ivec2 across = isHorizontal ? ivec2(0, pixelStep > 0.0 ? 1 : -1) : ivec2(pixelStep > 0.0 ? 1 : -1, 0);
+    vec4 other = PixelNear(across.x, across.y);
 #if defined(GAMMA_BLENDING)
     vec3 rgb = mix(center.rgb, other.rgb, blend);
 #else

@@ -27,7 +27,9 @@ TextMesh::TextMesh(const TextMesh& other)
       content(other.content),
       baseColor(other.baseColor) {}
 
-Font& TextMesh::UsedFont() const { return font ? *font : Font::Default(); }
+Font& TextMesh::UsedFont() const {
+    return font ? *font : Font::Default();
+}
 
 void TextMesh::SetText(std::string value) {
     if (value == content) return;

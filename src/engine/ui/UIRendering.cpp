@@ -17,7 +17,8 @@ struct UIRenderingHook {
     explicit UIRenderingHook(World& world) : world(world) {}
     ~UIRenderingHook() {
         // Only a Graphics that is still there (the registry may be tearing down).
-        if (Graphics* graphics = world.registry.Find<Graphics>(); graphics && overlay) graphics->RemoveOverlay(overlay);
+        if (Graphics* graphics = world.registry.Find<Graphics>(); graphics && overlay)
+            graphics->RemoveOverlay(overlay);
     }
     World& world;
     int overlay = 0;
@@ -30,7 +31,8 @@ bool InstallUIRendering(World& world, std::string* error) {
     if (UIRenderingHook* hook = world.registry.Find<UIRenderingHook>(); hook && hook->overlay) return true;
     Graphics& graphics = Graphics::Of(world);
     if (!graphics.backend().drawsAnything()) {
-        if (error) *error = "the World's renderer draws nothing (" + std::string(graphics.backend().name()) + ")";
+        if (error)
+            *error = "the World's renderer draws nothing (" + std::string(graphics.backend().name()) + ")";
         return false;
     }
     UIShaders::RegisterAll();
@@ -47,7 +49,9 @@ bool InstallUIRendering(World& world, std::string* error) {
     return true;
 }
 
-void UninstallUIRendering(World& world) { world.registry.Erase<UIRenderingHook>(); }
+void UninstallUIRendering(World& world) {
+    world.registry.Erase<UIRenderingHook>();
+}
 
 int UIRenderingDrawCount(World& world) {
     UIRenderingHook* hook = world.registry.Find<UIRenderingHook>();

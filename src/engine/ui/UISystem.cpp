@@ -17,15 +17,10 @@ namespace engine {
 
 UISystem::UISystem(World& w) : world(w) {
     beginHook = world.AddHook(FramePhase::BeginFrame, [this] { DispatchPointer(); });
-    renderHook = world.AddHook(FramePhase::Render, [this] {
-        BuildDrawList();
-        if (drawer) drawer(list);
-    });
 }
 
 UISystem::~UISystem() {
     world.RemoveHook(beginHook);
-    world.RemoveHook(renderHook);
 }
 
 UISystem& UISystem::Current() { return World::Current().registry.Get<UISystem>(); }

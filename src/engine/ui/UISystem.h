@@ -1,6 +1,6 @@
 #pragma once
 // The World's user interface: its canvases, the per-frame layout pass, pointer-event dispatch
-// (at the start of every frame, before any Update), and the draw list built at render time.
+// (at the start of every frame, before any Update), and the draw list the UI pass draws.
 //
 // Pointer rays go to the front-most graphic that catches them: canvases by sortingOrder (higher
 // in front), within a canvas later elements in depth-first order in front of earlier ones. A
@@ -44,11 +44,10 @@ public:
     bool IsPointerOverUI() const { return bool(pointer.pointerEnter); }
     const PointerEventData& pointerData() const { return pointer; }
 
-    // Builds this frame's draw list (also called from the Render phase of every frame).
+    // Builds this frame's draw list. The UI pass (InstallUIRendering, src/engine/ui/UIRendering.h)
+    // calls it as a Graphics overlay, after the cameras; headless runs build none.
     const UIDrawList& BuildDrawList();
     const UIDrawList& drawList() const { return list; }
-    // Draws a draw list; the window's renderer installs one. Headless runs have none.
-    std::function<void(const UIDrawList&)> drawer;
 
     // Pixels the pointer must travel before a press becomes a drag.
     float dragThreshold = 10;
@@ -64,7 +63,7 @@ private:
     PointerEventData pointer;
     glm::vec2 lastPosition{0};
     UIDrawList list;
-    int beginHook = 0, renderHook = 0;
+    int beginHook = 0;
 };
 
 // The first active, enabled component implementing Handler on `target` or its ancestors

@@ -47,9 +47,13 @@ private:
     bool held = false;
 };
 
-float MoveTowards(float from, float to, float step) { return from < to ? std::min(to, from + step) : std::max(to, from - step); }
+float MoveTowards(float from, float to, float step) {
+    return from < to ? std::min(to, from + step) : std::max(to, from - step);
+}
 
-float DeltaTime() { return engine::Time::Current().deltaTime; }
+float DeltaTime() {
+    return engine::Time::Current().deltaTime;
+}
 
 }  // namespace
 
@@ -68,9 +72,12 @@ void Togglable::Hide(std::string_view targetName, std::string_view id, int prior
     SetState(targetName, false, id, priority);
 }
 
-void Togglable::Cancel(std::string_view targetName, std::string_view id) { SetState(targetName, std::nullopt, id, 0); }
+void Togglable::Cancel(std::string_view targetName, std::string_view id) {
+    SetState(targetName, std::nullopt, id, 0);
+}
 
-void Togglable::SetState(std::string_view targetName, std::optional<bool> b, std::string_view id, int authority) {
+void Togglable::SetState(std::string_view targetName, std::optional<bool> b, std::string_view id,
+                         int authority) {
     Togglable* panel = Find(targetName);
     if (!panel) {
         engine::Log::Error(std::string(targetName) + " is not registered.");
@@ -120,7 +127,9 @@ void Togglable::SetTargetsActive(bool active) {
         if (target && !target->IsDestroyed()) target->SetActive(active);
 }
 
-bool Togglable::IsTransitioning() const { return IsRunning(kShowRoutine) || IsRunning(kHideRoutine); }
+bool Togglable::IsTransitioning() const {
+    return IsRunning(kShowRoutine) || IsRunning(kHideRoutine);
+}
 
 void Togglable::StopTransitions() {
     StopRoutine(kShowRoutine);
@@ -130,7 +139,8 @@ void Togglable::StopTransitions() {
 void Togglable::ReleaseQueueLock() {
     if (!pauseModalThread) return;
     // Only a queue that exists: hiding a panel is no reason to make one.
-    if (ModalThread* queue = engine::FindObjectOfType<ModalThread>(true)) queue->lockPriority.Remove(panelName());
+    if (ModalThread* queue = engine::FindObjectOfType<ModalThread>(true))
+        queue->lockPriority.Remove(panelName());
 }
 
 void Togglable::SetVisible() {

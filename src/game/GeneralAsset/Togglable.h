@@ -55,7 +55,8 @@ public:
     static void Cancel(std::string_view targetName, std::string_view id);
     // Casts (b set) or withdraws (b empty) the vote `id`, then shows or hides the panel as the
     // votes now say. An unregistered name logs "<name> is not registered." and does nothing.
-    static void SetState(std::string_view targetName, std::optional<bool> b, std::string_view id, int authority);
+    static void SetState(std::string_view targetName, std::optional<bool> b, std::string_view id,
+                         int authority);
     // Drops every vote (so the panel resolves to shown) and shows it. Unregistered: nothing.
     static void ForceShow(std::string_view targetName);
     // What the votes say for a registered panel; false for an unregistered name.

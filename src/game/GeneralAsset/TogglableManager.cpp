@@ -5,7 +5,9 @@
 #include "game/GeneralAsset/SceneSingleton.h"
 #include "game/GeneralAsset/Togglable.h"
 
-TogglableManager* TogglableManager::instance() { return FindSceneSingleton<TogglableManager>("TogglableManager"); }
+TogglableManager* TogglableManager::instance() {
+    return FindSceneSingleton<TogglableManager>("TogglableManager");
+}
 
 void TogglableManager::Initialize(bool force) {
     if (dictionary && !force) return;

@@ -15,7 +15,8 @@ struct ProcessingFlag {
     ProcessingFlag() { Set(true); }
     ~ProcessingFlag() { Set(false); }
     static void Set(bool value) {
-        if (engine::World* world = engine::World::CurrentOrNull()) world->registry.Get<FaderState>().isProcessing = value;
+        if (engine::World* world = engine::World::CurrentOrNull())
+            world->registry.Get<FaderState>().isProcessing = value;
     }
 };
 float MoveTowards(float from, float to, float step) {
@@ -23,14 +24,18 @@ float MoveTowards(float from, float to, float step) {
 }
 }  // namespace
 
-UI_Fader* UI_Fader::instance() { return FindInScene<UI_Fader>(); }
+UI_Fader* UI_Fader::instance() {
+    return FindInScene<UI_Fader>();
+}
 
 bool UI_Fader::isProcessing() {
     engine::World* world = engine::World::CurrentOrNull();
     return world && world->registry.Get<FaderState>().isProcessing;
 }
 
-void UI_Fader::SetProcessing(bool value) { engine::World::Current().registry.Get<FaderState>().isProcessing = value; }
+void UI_Fader::SetProcessing(bool value) {
+    engine::World::Current().registry.Get<FaderState>().isProcessing = value;
+}
 
 void UI_Fader::Awake() {
     if (!image) image = gameObject().GetComponent<engine::Image>();
@@ -88,7 +93,9 @@ bool UI_Fader::IsBlocked() const {
     return i && i->isEnabled();
 }
 
-engine::RoutineHandle UI_Fader::WaitForEnd() { return StartRoutine("WaitForEnd", CR_WaitForEnd()); }
+engine::RoutineHandle UI_Fader::WaitForEnd() {
+    return StartRoutine("WaitForEnd", CR_WaitForEnd());
+}
 
 engine::Routine UI_Fader::CR_WaitForEnd() {
     while (isProcessing()) co_await engine::NextFrame();

@@ -4,11 +4,15 @@
 #include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralAsset/Togglable.h"
 
-UI_Processing* UI_Processing::instance() { return FindInScene<UI_Processing>(); }
+UI_Processing* UI_Processing::instance() {
+    return FindInScene<UI_Processing>();
+}
 
 void UI_Processing::Enter(const std::string& message) {
     Togglable::Cancel(gameObject().name, "Default");
     if (engine::Text* t = text.get()) t->SetText(message);
 }
 
-void UI_Processing::Exit() { Togglable::Hide(gameObject().name, "Default", 0); }
+void UI_Processing::Exit() {
+    Togglable::Hide(gameObject().name, "Default", 0);
+}

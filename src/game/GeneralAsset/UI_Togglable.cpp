@@ -5,9 +5,13 @@
 #include "game/GeneralAsset/Togglable.h"
 #include "game/GeneralScripts/SE.h"
 
-engine::RectTransform& UI_Togglable::rectTransform() const { return engine::RectOf(gameObject()); }
+engine::RectTransform& UI_Togglable::rectTransform() const {
+    return engine::RectOf(gameObject());
+}
 
-Togglable* UI_Togglable::togglable() const { return Togglable::Find(gameObject().name); }
+Togglable* UI_Togglable::togglable() const {
+    return Togglable::Find(gameObject().name);
+}
 
 void UI_Togglable::Show() {
     Togglable::Cancel(gameObject().name, "Default");
@@ -28,7 +32,9 @@ bool UI_Togglable::IsShowing() const {
     return panel->IsVisible();
 }
 
-void UI_Togglable::ForceShow() { Togglable::ForceShow(gameObject().name); }
+void UI_Togglable::ForceShow() {
+    Togglable::ForceShow(gameObject().name);
+}
 
 void UI_Togglable::MakeSpaceForAds(float height) {
     if (!reserveAdSpace) return;

@@ -7,11 +7,17 @@
 #include "engine/render/Camera.h"
 #include "game/GeneralAsset/SceneLookup.h"
 
-MainCanvas* MainCanvas::instance() { return FindInScene<MainCanvas>(); }
+MainCanvas* MainCanvas::instance() {
+    return FindInScene<MainCanvas>();
+}
 
-engine::Canvas* MainCanvas::canvas() const { return gameObject().GetComponent<engine::Canvas>(); }
+engine::Canvas* MainCanvas::canvas() const {
+    return gameObject().GetComponent<engine::Canvas>();
+}
 
-engine::RectTransform& MainCanvas::rectTransform() const { return engine::RectOf(gameObject()); }
+engine::RectTransform& MainCanvas::rectTransform() const {
+    return engine::RectOf(gameObject());
+}
 
 glm::vec2 MainCanvas::CanvasSize() {
     if (MainCanvas* main = instance()) return main->rectTransform().size();
@@ -49,9 +55,13 @@ glm::vec3 MainCanvas::CamP2UIWP(const glm::vec3& wpos, const engine::Camera* cam
     return LocalToWorld(CamP2UILP(wpos, cam));
 }
 
-glm::vec2 MainCanvas::VP2UIP(const glm::vec2& vpos) { return (vpos - 0.5f) * CanvasSize(); }
+glm::vec2 MainCanvas::VP2UIP(const glm::vec2& vpos) {
+    return (vpos - 0.5f) * CanvasSize();
+}
 
-glm::vec3 MainCanvas::VP2UIWP(const glm::vec2& vpos) { return LocalToWorld(VP2UIP(vpos)); }
+glm::vec3 MainCanvas::VP2UIWP(const glm::vec2& vpos) {
+    return LocalToWorld(VP2UIP(vpos));
+}
 
 glm::vec2 MainCanvas::UIP2VP(const glm::vec3& uipos) {
     glm::vec2 s = CanvasSize();
@@ -73,7 +83,9 @@ glm::vec3 MainCanvas::GUIP2UIWP(const glm::vec2& guip) {
     return VP2UIWP(guip / engine::Input::Current().screenSize());
 }
 
-glm::vec2 MainCanvas::UIP2SP(const glm::vec3& uipos) { return glm::vec2(uipos); }
+glm::vec2 MainCanvas::UIP2SP(const glm::vec3& uipos) {
+    return glm::vec2(uipos);
+}
 
 glm::ivec2 MainCanvas::RectTransformToTextureSize(const engine::RectTransform& rt) {
     auto corners = rt.GetWorldCorners();

@@ -8,6 +8,7 @@ class OutlineShadow : public sShadow {
 protected:
     std::vector<glm::vec2> Offsets() const override {
         float x = effectDistance.x, y = effectDistance.y;
-        return {{x, y}, {x, -y}, {-x, y}, {-x, -y}, {x, 0}, {-x, 0}, {0, y}, {0, -y}, {x, -2 * y}, {0, -2 * y}, {-x, -2 * y}};
+        return {{x, y}, {x, -y}, {-x, y},     {-x, -y},    {x, 0},      {-x, 0},
+                {0, y}, {0, -y}, {x, -2 * y}, {0, -2 * y}, {-x, -2 * y}};
     }
 };

@@ -12,9 +12,13 @@ void SpriteMovieTexture::Start() {
     if (autoPlay) Play();
 }
 
-void SpriteMovieTexture::Play() { RestartRoutine("CR_Play", CR_Play()); }
+void SpriteMovieTexture::Play() {
+    RestartRoutine("CR_Play", CR_Play());
+}
 
-void SpriteMovieTexture::Stop() { StopRoutine("CR_Play"); }
+void SpriteMovieTexture::Stop() {
+    StopRoutine("CR_Play");
+}
 
 void SpriteMovieTexture::SetTexture(std::shared_ptr<engine::Texture> texture) {
     if (auto* image = gameObject().GetComponent<engine::RawImage>()) {

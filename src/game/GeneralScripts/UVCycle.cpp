@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-engine::Rect UVCycle::Value2UV(float value, int xDivision, int yDivision, bool valueFlip, bool xFlip, bool yFlip) {
+engine::Rect UVCycle::Value2UV(float value, int xDivision, int yDivision, bool valueFlip, bool xFlip,
+                               bool yFlip) {
     int xd = std::max(1, xDivision), yd = std::max(1, yDivision);
     float v = (valueFlip ? 1 - value : value) * float(xd * yd - 1);
     int index = v > 0 && v < 1 ? 1 : int(std::floor(v));

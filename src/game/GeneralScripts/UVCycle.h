@@ -7,6 +7,6 @@
 
 class UVCycle {
 public:
-    static engine::Rect Value2UV(float value, int xDivision, int yDivision, bool valueFlip = false, bool xFlip = false,
-                                 bool yFlip = false);
+    static engine::Rect Value2UV(float value, int xDivision, int yDivision, bool valueFlip = false,
+                                 bool xFlip = false, bool yFlip = false);
 };

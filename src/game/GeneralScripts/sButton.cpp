@@ -10,7 +10,8 @@
 const std::vector<engine::Ref<engine::Graphic>>& sButton::graphics() {
     if (!collected) {
         collected = true;
-        for (engine::Graphic* g : gameObject().GetComponentsInChildren<engine::Graphic>(true)) graphicList.emplace_back(g);
+        for (engine::Graphic* g : gameObject().GetComponentsInChildren<engine::Graphic>(true))
+            graphicList.emplace_back(g);
     }
     return graphicList;
 }

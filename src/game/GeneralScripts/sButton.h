@@ -14,7 +14,7 @@ class sButton : public engine::Button {
 public:
     bool allowMashing = false;
     double lastClickTime = -std::numeric_limits<double>::infinity();  // unscaled seconds
-    float clickInterval = 0.3f;                                      // seconds
+    float clickInterval = 0.3f;                                       // seconds
 
     // Every graphic on and below the button, collected on first use.
     const std::vector<engine::Ref<engine::Graphic>>& graphics();

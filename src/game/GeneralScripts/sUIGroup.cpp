@@ -4,8 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
-void sUIGroup::Show() { Each(true); }
-void sUIGroup::Hide() { Each(false); }
+void sUIGroup::Show() {
+    Each(true);
+}
+void sUIGroup::Hide() {
+    Each(false);
+}
 
 void sUIGroup::Each(bool show) {
     for (engine::Transform* child : transform().children()) {

@@ -9,7 +9,8 @@
 
 namespace {
 
-const std::string kSimProgram = (std::filesystem::path(TOSSPAN_APP_DIR) / "tosspan-sim" / "tosspan-sim").string();
+const std::string kSimProgram =
+    (std::filesystem::path(TOSSPAN_APP_DIR) / "tosspan-sim" / "tosspan-sim").string();
 
 int RunGallery(const std::string& args, std::string& output) {
     std::string command = kSimProgram;

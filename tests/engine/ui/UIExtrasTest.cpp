@@ -73,7 +73,8 @@ TEST(ScrollViewTest, RowsStackInTheContentWhichScrollsInsideTheClippedViewport) 
     // A row scrolled out of view catches no rays there.
     view.scrollRect->SetNormalizedPosition({0, 0});
     world.Frames(1);
-    EXPECT_NEAR(RectOf(view.content->transform().GetChild(9)->gameObject()).WorldRect().min().y, port.min().y, 0.01f);
+    EXPECT_NEAR(RectOf(view.content->transform().GetChild(9)->gameObject()).WorldRect().min().y, port.min().y,
+                0.01f);
     Graphic* hit = UISystem::Current().Raycast({200, port.max().y + 10});
     EXPECT_EQ(hit, nullptr);
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRendering.h"
+#include "support/SharedGlContext.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -24,30 +25,12 @@ namespace {
 
 constexpr int kW = 96, kH = 64;
 
-// One context per profile for the whole run, never destroyed (tearing a Mesa context down
-// leaves allocations behind that the leak checker reports).
-GlContext* SharedContext(GlProfile profile, std::string& error) {
-    struct Slot {
-        GlContext* context = nullptr;
-        bool tried = false;
-        std::string error;
-    };
-    static Slot slots[2];
-    Slot& slot = slots[profile == GlProfile::Es30 ? 1 : 0];
-    if (!slot.tried) {
-        slot.tried = true;
-        slot.context = GlContext::CreateOffscreen(kW, kH, &slot.error, profile).release();
-    }
-    if (slot.context) slot.context->MakeCurrent();
-    error = slot.error;
-    return slot.context;
-}
-
 class UIRendering : public ::testing::TestWithParam<GlProfile> {
 protected:
     void SetUp() override {
         std::string error;
-        if (!SharedContext(GetParam(), error)) GTEST_SKIP() << "no offscreen GL context here: " << error;
+        if (!testing_support::SharedGlContext(GetParam(), kW, kH, error))
+            GTEST_SKIP() << "no offscreen GL context here: " << error;
         world = std::make_unique<testing_support::TestWorld>();
         Input::Current().SetScreen({kW, kH}, 96);
         // The canvas exists before the renderer: the UI must still draw after the cameras.

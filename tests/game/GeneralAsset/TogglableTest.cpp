@@ -73,7 +73,7 @@ TEST_F(PanelTest, ShowWaitsTwoFramesFadesInAnEighthOfASecondAndHoldsTheBlockerAn
     EXPECT_TRUE(toggle->canvasGroup().interactable);
     EXPECT_FALSE(blocker->IsBlocked());
     EXPECT_TRUE(blockerImage());  // still swallowing presses for 0.2 s
-    Frames(12);  // 0.19 s
+    Frames(12);                   // 0.19 s
     EXPECT_TRUE(blockerImage());
     Frames(1);
     EXPECT_FALSE(blockerImage());

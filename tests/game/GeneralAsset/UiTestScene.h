@@ -44,7 +44,9 @@ inline UI_Blocker* MakeBlocker(engine::GameObject* canvas) {
     return FullScreen("Blocker_All", canvas)->AddComponent<UI_Blocker>();
 }
 
-inline UI_Fader* MakeFader(engine::GameObject* canvas) { return FullScreen("Fader", canvas)->AddComponent<UI_Fader>(); }
+inline UI_Fader* MakeFader(engine::GameObject* canvas) {
+    return FullScreen("Fader", canvas)->AddComponent<UI_Fader>();
+}
 
 // A panel named `name` with one child "content"; T is its logic component (or Togglable alone).
 template <class T = Togglable>
@@ -53,18 +55,22 @@ T* MakePanel(const std::string& name, engine::GameObject* canvas) {
     engine::RectOf(*panel).StretchToParent();
     panel->AddComponent<Togglable>();
     FullScreen("content", panel);
-    if constexpr (std::is_same_v<T, Togglable>) return panel->GetComponent<Togglable>();
-    else return panel->AddComponent<T>();
+    if constexpr (std::is_same_v<T, Togglable>)
+        return panel->GetComponent<Togglable>();
+    else
+        return panel->AddComponent<T>();
 }
 
 // Sound effects by name: SE with a long silent clip for each name; Take() answers the names
 // that started since the last Take, in the order of the players, and silences them.
 class SoundProbe {
 public:
-    explicit SoundProbe(std::vector<std::string> names = {"OpenWindow", "CloseWindow", "Button", "Disabled"}) {
+    explicit SoundProbe(std::vector<std::string> names = {"OpenWindow", "CloseWindow", "Button",
+                                                          "Disabled"}) {
         std::vector<engine::AudioClipPtr> clips;
         for (const std::string& n : names)
-            clips.push_back(std::make_shared<engine::AudioClip>(n, 48000, 1, std::vector<float>(48000, 0.0f)));
+            clips.push_back(
+                std::make_shared<engine::AudioClip>(n, 48000, 1, std::vector<float>(48000, 0.0f)));
         SE::Initialize(clips);
     }
     std::vector<std::string> Take() {

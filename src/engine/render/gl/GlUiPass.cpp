@@ -67,7 +67,8 @@ bool SameRun(const UIDrawItem& a, const UIDrawItem& b) {
 
 }  // namespace
 
-GlUiPass::GlUiPass() : mesh(std::make_unique<Mesh>("UI")), material(std::make_shared<Material>(DefaultUiShader(), "UI")) {
+GlUiPass::GlUiPass()
+    : mesh(std::make_unique<Mesh>("UI")), material(std::make_shared<Material>(DefaultUiShader(), "UI")) {
     mesh->MarkDynamic();
 }
 
@@ -136,7 +137,8 @@ void GlUiPass::Draw(const UIDrawList& list, Graphics& graphics, float seconds) {
         block.SetFloat(timeId, seconds);
         if (gl) {
             if (item.clipped) {
-                glm::vec2 lo = glm::floor(item.clip.min() * toTarget), hi = glm::ceil(item.clip.max() * toTarget);
+                glm::vec2 lo = glm::floor(item.clip.min() * toTarget),
+                          hi = glm::ceil(item.clip.max() * toTarget);
                 lo = glm::clamp(lo, glm::vec2(0), glm::vec2(target));
                 hi = glm::clamp(hi, lo, glm::vec2(target));
                 glScissor(GLint(lo.x), GLint(lo.y), GLsizei(hi.x - lo.x), GLsizei(hi.y - lo.y));

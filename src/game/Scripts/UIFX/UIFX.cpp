@@ -2,4 +2,6 @@
 
 #include "game/Scripts/UIFX/UIFX_Library.h"
 
-void UIFX::Exit() { UIFX_Library::ExitUIFX(this); }
+void UIFX::Exit() {
+    UIFX_Library::ExitUIFX(this);
+}

@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
-UIFX_Library::Statics& UIFX_Library::statics() { return engine::World::Current().registry.Get<Statics>(); }
+UIFX_Library::Statics& UIFX_Library::statics() {
+    return engine::World::Current().registry.Get<Statics>();
+}
 
 void UIFX_Library::RegisterEffect(const std::string& name, engine::ObjectRegistry::TemplateBuilder builder) {
     engine::World::Current().objects.RegisterTemplate("UIFX/" + name, std::move(builder));

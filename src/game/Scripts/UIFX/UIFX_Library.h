@@ -24,10 +24,10 @@ class UIFX_Library {
 public:
     struct Statics {
         std::map<std::string, std::unique_ptr<ObjectPool<UIFX>>> dictionary;
-        engine::Ref<engine::RectTransform> parent;  // the scene's "UIFX" container
+        engine::Ref<engine::RectTransform> parent;       // the scene's "UIFX" container
         engine::Ref<engine::RectTransform> parentFront;  // unused
         bool lookedForParent = false;
-        std::vector<std::string> folder;              // effect names registered in "UIFX"
+        std::vector<std::string> folder;                       // effect names registered in "UIFX"
         std::vector<engine::Ref<engine::GameObject>> sources;  // the pools' templates
     };
     static Statics& statics();

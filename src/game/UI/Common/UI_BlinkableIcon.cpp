@@ -2,9 +2,13 @@
 
 #include "engine/core/GameObject.h"
 
-void UI_BlinkableIcon::OnPointerClick(engine::PointerEventData&) { onClick.Invoke(); }
+void UI_BlinkableIcon::OnPointerClick(engine::PointerEventData&) {
+    onClick.Invoke();
+}
 
-engine::RoutineHandle UI_BlinkableIcon::Blink() { return RestartRoutine("Blink", CR_Blink()); }
+engine::RoutineHandle UI_BlinkableIcon::Blink() {
+    return RestartRoutine("Blink", CR_Blink());
+}
 
 engine::Routine UI_BlinkableIcon::CR_Blink() {
     for (int i = 0; i < 3; ++i) {

@@ -18,14 +18,18 @@ void UI_Button::SetInteractable(bool value) {
     }
 }
 
-bool UI_Button::IsInteractable() const { return _interactable && engine::CanvasGroup::IsInteractable(gameObject()); }
+bool UI_Button::IsInteractable() const {
+    return _interactable && engine::CanvasGroup::IsInteractable(gameObject());
+}
 
 void UI_Button::OnPointerDown(engine::PointerEventData&) {
     isPointerDown = true;
     if (invokeOnDown) InvokeClick();
 }
 
-void UI_Button::OnPointerUp(engine::PointerEventData&) { isPointerDown = false; }
+void UI_Button::OnPointerUp(engine::PointerEventData&) {
+    isPointerDown = false;
+}
 
 void UI_Button::OnPointerClick(engine::PointerEventData&) {
     if (ignoreClick || invokeOnDown) return;

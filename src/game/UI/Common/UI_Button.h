@@ -30,10 +30,10 @@ public:
     static constexpr float kDelaySeconds = 0.2f;
 
     engine::Event<> onClick;
-    bool invokeOnDown = false;    // the click fires on the press instead of the release
-    bool delayInvoke = true;      // run onClick kDelaySeconds after the tap
+    bool invokeOnDown = false;  // the click fires on the press instead of the release
+    bool delayInvoke = true;    // run onClick kDelaySeconds after the tap
     bool allowBounce = true;
-    bool allowMashing = false;    // accept taps closer than kGuardSeconds
+    bool allowMashing = false;  // accept taps closer than kGuardSeconds
     bool allowSoundEffect = true;
     engine::Ref<engine::Graphic> targetGraphic;
     engine::Ref<engine::Image> img_bg;
@@ -45,8 +45,8 @@ public:
 
     // Runtime state.
     bool isPointerDown = false;
-    bool ignoreClick = false;     // the next release does not click
-    float bounceEnergy = 0;       // 0..1, decays at 3 per second
+    bool ignoreClick = false;                                         // the next release does not click
+    float bounceEnergy = 0;                                           // 0..1, decays at 3 per second
     double lastClickTime = -std::numeric_limits<double>::infinity();  // game time of the last accepted tap
 
     bool interactable() const { return _interactable; }

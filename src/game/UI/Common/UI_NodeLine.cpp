@@ -56,7 +56,8 @@ void UI_NodeLine::Populate(engine::UIMesh& mesh) const {
         // Each piece reaches half a width past its ends, so the bends have no gaps.
         glm::vec2 e = d / length * (i + 2 < points.size() ? half : 0.0f);
         glm::vec2 s = d / length * (i > 0 ? half : 0.0f);
-        const glm::vec2 corners[4] = {points[i] - s - n, points[i] - s + n, points[i + 1] + e + n, points[i + 1] + e - n};
+        const glm::vec2 corners[4] = {points[i] - s - n, points[i] - s + n, points[i + 1] + e + n,
+                                      points[i + 1] + e - n};
         const glm::vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
         mesh.AddQuad(corners, uvs, color);
     }

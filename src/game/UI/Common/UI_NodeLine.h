@@ -8,12 +8,12 @@
 
 class UI_NodeLine : public engine::Graphic {
 public:
-    int divisionCount = 6;   // steps of the S
-    float lineWidth = 4;     // canvas units
-    float waveWidth = 100;   // length of the S along x
-    float wavePos = 20;      // where the S starts, from A's side
-    bool reverseX = false;   // A lies right of B
-    bool reverseY = false;   // A lies above B
+    int divisionCount = 6;  // steps of the S
+    float lineWidth = 4;    // canvas units
+    float waveWidth = 100;  // length of the S along x
+    float wavePos = 20;     // where the S starts, from A's side
+    bool reverseX = false;  // A lies right of B
+    bool reverseY = false;  // A lies above B
 
     // Centres the element between world points A and B in its parent's space, wide and tall
     // enough for both (at least wavePos + waveWidth wide and lineWidth high), mirrored as A

@@ -5,7 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
-ScrollOverflow ScrollOverflow::Of(const engine::RectTransform& view, const engine::RectTransform& content, float margin) {
+ScrollOverflow ScrollOverflow::Of(const engine::RectTransform& view, const engine::RectTransform& content,
+                                  float margin) {
     engine::Rect v = view.WorldRect(), c = content.WorldRect();
     ScrollOverflow o;
     o.up = c.max().y > v.max().y + margin;

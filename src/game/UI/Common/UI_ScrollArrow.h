@@ -23,5 +23,6 @@ public:
 // Which sides of a view `content` reaches beyond by more than `margin` world units.
 struct ScrollOverflow {
     bool up = false, down = false, right = false, left = false;
-    static ScrollOverflow Of(const engine::RectTransform& view, const engine::RectTransform& content, float margin);
+    static ScrollOverflow Of(const engine::RectTransform& view, const engine::RectTransform& content,
+                             float margin);
 };

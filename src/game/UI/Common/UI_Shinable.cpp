@@ -24,7 +24,9 @@ bool UI_Shinable::Validate() const {
     return true;
 }
 
-engine::RoutineHandle UI_Shinable::Shine() { return RestartRoutine("CR_Shine", CR_Shine()); }
+engine::RoutineHandle UI_Shinable::Shine() {
+    return RestartRoutine("CR_Shine", CR_Shine());
+}
 
 engine::Routine UI_Shinable::CR_Shine() {
     float f = 0;

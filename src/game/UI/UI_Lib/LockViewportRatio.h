@@ -25,7 +25,7 @@ public:
     std::vector<engine::Ref<engine::Camera>> cameras;
     std::vector<engine::Ref<engine::Canvas>> canvases;
     glm::vec2 referencePixelSize{1920, 1080};  // the design size, pixels
-    engine::Ref<engine::Camera> fillerCamera;   // made by the routine
+    engine::Ref<engine::Camera> fillerCamera;  // made by the routine
 
     // "LinuxPlayer", "WindowsPlayer", "OSXPlayer", "Android" or "IPhonePlayer".
     static std::string RunningPlatform();

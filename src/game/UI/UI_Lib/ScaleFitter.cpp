@@ -13,8 +13,12 @@ struct ScaleBias {
 };
 }  // namespace
 
-float ScaleFitter::scaleBias() { return engine::World::Current().registry.Get<ScaleBias>().value; }
-void ScaleFitter::SetScaleBias(float value) { engine::World::Current().registry.Get<ScaleBias>().value = value; }
+float ScaleFitter::scaleBias() {
+    return engine::World::Current().registry.Get<ScaleBias>().value;
+}
+void ScaleFitter::SetScaleBias(float value) {
+    engine::World::Current().registry.Get<ScaleBias>().value = value;
+}
 
 void ScaleFitter::SetAspectMode(AspectMode mode) {
     m_AspectMode = mode;
@@ -43,7 +47,8 @@ glm::vec2 ScaleFitter::ParentSize() const {
 }
 
 bool ScaleFitter::isHorizontal() const {
-    glm::vec2 p = engine::RectOf(gameObject()).parentRect() ? ParentSize() : engine::Input::Current().screenSize();
+    glm::vec2 p =
+        engine::RectOf(gameObject()).parentRect() ? ParentSize() : engine::Input::Current().screenSize();
     return p.x > p.y;
 }
 
@@ -52,7 +57,9 @@ void ScaleFitter::OnEnable() {
     UpdateRect();
 }
 
-void ScaleFitter::OnDisable() { engine::RectOf(gameObject()).drivenByLayout = false; }
+void ScaleFitter::OnDisable() {
+    engine::RectOf(gameObject()).drivenByLayout = false;
+}
 
 void ScaleFitter::UpdateRect() {
     if (!isActiveAndEnabled() || m_AspectMode == AspectMode::None) return;
@@ -87,7 +94,8 @@ void ScaleFitter::UpdateRect() {
         scale = {s, s};
     }
 
-    r.pivot = {pivot.x + padding.x * (pivot.x - 0.5f) / size.x, pivot.y + padding.y * (pivot.y - 0.5f) / size.y};
+    r.pivot = {pivot.x + padding.x * (pivot.x - 0.5f) / size.x,
+               pivot.y + padding.y * (pivot.y - 0.5f) / size.y};
     r.anchorMin = pivot + glm::vec2(0.0001f);
     r.anchorMax = pivot;
     r.anchoredPosition = {0, 0};

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIShaders.h"
 #include "engine/ui/UISystem.h"
-#include "game/GeneralAsset/UiTestScene.h"
 #include "game/GeneralAsset/UI_Processing.h"
+#include "game/GeneralAsset/UiTestScene.h"
 #include "game/GeneralScripts/AltTexture.h"
 #include "game/GeneralScripts/OutlineShadow.h"
 #include "game/GeneralScripts/PositionToColor.h"
@@ -49,7 +49,9 @@ protected:
         o->AddComponent<engine::Image>();
         return o;
     }
-    const engine::UIDrawItem& DrawnItem(size_t index) { return engine::UISystem::Current().BuildDrawList().items.at(index); }
+    const engine::UIDrawItem& DrawnItem(size_t index) {
+        return engine::UISystem::Current().BuildDrawList().items.at(index);
+    }
 
     testing_support::TestWorld world;
     GameObject* canvas;
@@ -189,7 +191,7 @@ TEST_F(HelperTest, NodeLineSpansItsPointsAndRunsFlatClimbsAndRunsFlat) {
     EXPECT_FALSE(node->reverseX);
     auto path = node->Path();
     EXPECT_EQ(path.size(), 2u + 6u + 1u);
-    EXPECT_FLOAT_EQ(path.front().y, path[1].y);  // flat from A
+    EXPECT_FLOAT_EQ(path.front().y, path[1].y);               // flat from A
     EXPECT_FLOAT_EQ(path[path.size() - 2].y, path.back().y);  // flat into B
     EXPECT_LT(path.front().y, path.back().y);
     // From right to left: mirrored, the S starts on A's side.
@@ -218,7 +220,8 @@ TEST_F(HelperTest, ShadowsDrawCopiesBehindTheGraphic) {
     const auto& outline = DrawnItem(1).mesh;
     EXPECT_EQ(outline.vertices.size(), 12u * 4u);
     float lowest = 0;
-    for (size_t i = 0; i < 11 * 4; ++i) lowest = std::min(lowest, outline.vertices[i].position.y - outline.vertices[44 + i % 4].position.y);
+    for (size_t i = 0; i < 11 * 4; ++i)
+        lowest = std::min(lowest, outline.vertices[i].position.y - outline.vertices[44 + i % 4].position.y);
     EXPECT_FLOAT_EQ(lowest, -4);  // the thicker lower edge
 
     GameObject* shaded = Box({10, 10});
@@ -270,7 +273,7 @@ TEST_F(HelperTest, SpriteMovieStepsThroughItsFramesAtItsRate) {
     auto* image = o->AddComponent<engine::RawImage>();
     auto* film = o->AddComponent<SpriteMovieTexture>();
     film->xNum = film->yNum = 2;
-    film->fps = 8;  // eight frames of 1/64 s each
+    film->fps = 8;           // eight frames of 1/64 s each
     world.Frames(1, kStep);  // Start plays
     EXPECT_EQ(film->currentFrame, 0);
     EXPECT_EQ(image->uvRect, (engine::Rect{0, 1, 0.5f, 0.5f}));
@@ -323,8 +326,10 @@ TEST_F(HelperTest, DragDropPositionReportsDragsStartingOnItAndDropsOnIt) {
     GameObject* source = Box({100, 100}, nullptr, {-100, 0});
     GameObject* target = Box({100, 100}, nullptr, {100, 0});
     int began = 0, dropped = 0;
-    source->AddComponent<UI_DragDropPosition>()->onBeginDrag.AddListener([&](engine::PointerEventData&) { ++began; });
-    target->AddComponent<UI_DragDropPosition>()->onDrop.AddListener([&](engine::PointerEventData&) { ++dropped; });
+    source->AddComponent<UI_DragDropPosition>()->onBeginDrag.AddListener(
+        [&](engine::PointerEventData&) { ++began; });
+    target->AddComponent<UI_DragDropPosition>()->onDrop.AddListener(
+        [&](engine::PointerEventData&) { ++dropped; });
     auto& input = engine::Input::Current();
     input.SetMousePosition({100, 400});
     input.SetMouseButton(0, true);

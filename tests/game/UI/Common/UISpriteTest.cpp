@@ -19,8 +19,9 @@ TEST(UISpriteTest, EveryIconTheScreensNameIsThereClampedAndSlicedWhereItStretche
         GTEST_SKIP() << "the interface art has not been painted (target tosspan_ui_art)";
     testing_support::LogCapture log;
     Lib::SetInstance(Lib::LoadManifest((source / "lib.json").string(), {built.string()}));
-    for (const char* id : {"Star", "Star_Empty", "Valid", "Invalid", "Lock", "Slow_On", "Slow_Off", "Arrow_Left",
-                           "Arrow_Right", "Arrow_Down", "Option", "Link", "Zoom", "Dish", "Exit", "Close", "Done"}) {
+    for (const char* id :
+         {"Star", "Star_Empty", "Valid", "Invalid", "Lock", "Slow_On", "Slow_Off", "Arrow_Left",
+          "Arrow_Right", "Arrow_Down", "Option", "Link", "Zoom", "Dish", "Exit", "Close", "Done"}) {
         auto sprite = UISprite(id);
         ASSERT_TRUE(sprite && sprite->texture) << id;
         EXPECT_EQ(sprite->texture->width(), 128) << id;

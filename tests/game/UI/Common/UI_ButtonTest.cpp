@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/GeneralAsset/UiTestScene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/GeneralAsset/UiTestScene.h"
 #include "game/GeneralScripts/CanvasTouchDetector.h"
 #include "game/GeneralScripts/sButton.h"
 
@@ -100,7 +100,7 @@ TEST_F(ButtonTest, WithMashingATapWithinTheDelayReplacesThePendingClick) {
     world.Frames(4, kStep);
     Tap();  // 6 frames after the first
     world.Frames(8, kStep);
-    EXPECT_EQ(clicks, 0);  // the first was replaced, the second not yet due
+    EXPECT_EQ(clicks, 0);    // the first was replaced, the second not yet due
     world.Frames(5, kStep);  // 0.2 s after the second tap
     EXPECT_EQ(clicks, 1);
     Wait(1);
