@@ -36,7 +36,14 @@ function(tosspan_test_folder)
     TOSSPAN_BUILD_ASSET_DIR="${CMAKE_BINARY_DIR}/assets"
     TOSSPAN_APP_DIR="${CMAKE_BINARY_DIR}/src/app")
   tosspan_precompile(${target} TEST)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS "${T_LABEL}")
+  set(environment "")
+  if(T_LABEL STREQUAL "app")
+    # The executables these tests run open GL, whose drivers leak at unload from modules that
+    # are gone by the time the leak checker reports (no suppression can name them); memory
+    # errors are still caught. The unit tests keep the leak checker on.
+    set(environment "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS "${T_LABEL}" ENVIRONMENT "${environment}")
   if(T_LABEL STREQUAL "unit")
     add_dependencies(tosspan_unit_tests ${target})
   endif()

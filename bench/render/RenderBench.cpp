@@ -19,14 +19,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
-#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/platform/RealClock.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "game/GeneralAsset/ForceRenderRate.h"
-#include "game/GeneralAsset/FXAA.h"
 #include "game/Scripts/PlayerCamera.h"
 #include "game/Scripts/SandboxPlay.h"
 #include "game/Scripts/SandboxScene.h"
@@ -117,32 +115,6 @@ void Jitter(benchmark::State& state) {
 }
 
 }  // namespace
-
-void Probe(benchmark::State& state) {
-    Context();
-    Sandbox sandbox(true, false);
-    PlayerCamera::SetSize(240);
-    int what = int(state.range(0));
-    auto off = [](const char* name) {
-        if (auto* go = engine::FindObjectOfType<engine::Transform>(true)) (void)go;
-        for (auto* t : engine::FindObjectsOfType<engine::Transform>(true))
-            if (t->gameObject().name == name) t->gameObject().SetActive(false);
-    };
-    if (what == 1) off("Background");
-    if (what == 2) PlayerCamera::SetAntialias(0);
-    if (what == 3) off("ShadowCamera");
-    if (what == 4) off("Table");
-    if (what == 5) { off("Background"); PlayerCamera::SetAntialias(0); off("ShadowCamera"); off("Table"); off("Table edge"); }
-    if (what == 7) { auto* f = engine::FindObjectOfType<FXAA>(true); f->lowQuality = true; }
-    if (what == 8) { auto* f = engine::FindObjectOfType<FXAA>(true); f->luminanceSource = FXAA::LuminanceMode::Green; }
-    if (what == 9) { auto* f = engine::FindObjectOfType<FXAA>(true); f->luminanceSource = FXAA::LuminanceMode::Green; f->lowQuality = true; }
-    if (what == 6) { for (auto* t : engine::FindObjectsOfType<engine::Transform>(true)) if (t->gameObject().name=="Main Camera") t->gameObject().SetActive(false); }
-    for (auto _ : state) {
-        sandbox.world->Step(1.0 / 60.0);
-        glFinish();
-    }
-}
-BENCHMARK(Probe)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_CAPTURE(SandboxFrame, Drawn, true)->Arg(240)->Arg(720)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(SandboxFrame, SimulationOnly, false)->Arg(240)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -129,7 +129,9 @@ std::shared_ptr<engine::Texture2D> ArtTextures::Get(const std::string& id) {
             texture->Apply();
             texture->name = id;
             texture->wrapMode = entry->second.repeat ? engine::WrapMode::Repeat : engine::WrapMode::Clamp;
-            texture->filterMode = mipmaps ? engine::FilterMode::Trilinear : engine::FilterMode::Bilinear;
+            // Bilinear within the nearest mipmap level: half the fetches of trilinear, and the
+            // picture is small enough that the level steps do not show.
+            texture->filterMode = engine::FilterMode::Bilinear;
         }
     }
     if (!texture) texture = StandIn(id);

@@ -142,7 +142,8 @@ void main() { FragColor = texture(_MainTex, v_UV) * _Color; }
 ShaderDesc BackdropDesc() {
     ShaderDesc d;
     d.name = GameShaders::Backdrop;
-    d.renderQueue = RenderQueue::Background;
+    // After the opaque scenery, tested against its depth: hidden parts cost nothing.
+    d.renderQueue = RenderQueue::AlphaTest;
     ShaderPass pass = Pass(R"(
 uniform vec4 _MainTex_ST;
 uniform vec4 _Rate_Cloud;
@@ -161,7 +162,6 @@ void main() { FragColor = texture(_MainTex, v_UV) * _Color; }
 )");
     pass.blend = BlendMode::Alpha;
     pass.depthWrite = false;
-    pass.depthTest = DepthTest::Always;
     d.passes.push_back(pass);
     SetColorDefault(d);
     return d;

@@ -11,8 +11,9 @@
 //                             "_ZBias" like "Custom/Food"
 //   "Custom/Oil"              the oil film: _MainTex (its offset jumps every frame for the
 //                             shimmer) x _Color, alpha blended
-//   "Custom/Backdrop"         a backdrop layer: _MainTex x _Color, alpha blended, no depth; the
-//                             texture slides across by dot("_Rate_Cloud", _Drift) (drifting clouds)
+//   "Custom/Backdrop"         a backdrop layer: _MainTex x _Color, alpha blended after the opaque
+//                             scenery (queue 2450 and up, one per layer, far first), depth tested,
+//                             not written; the texture slides across by dot("_Rate_Cloud", _Drift)
 //   "Custom/ShadowCaster"     what the shadow camera sees of a food: _MainTex's alpha x _Color.w
 //                             as darkness, blended over white
 //   "Hidden/ShadowBlur"       a 3x3 tent blur for Graphics::Blit (the shadow camera's blurMat)

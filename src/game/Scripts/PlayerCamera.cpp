@@ -69,7 +69,13 @@ glm::vec2 PlayerCamera::WP2UILP(const glm::vec3& pos) {
     return camera ? MainCanvas::CamP2UILP(pos, camera) : glm::vec2(0);
 }
 
-void PlayerCamera::Awake() { State().list.push_back(this); }
+PlayerCamera::PlayerCamera() { State().list.push_back(this); }
+
+PlayerCamera::PlayerCamera(const PlayerCamera& other)
+    : Component(other), CameraRenderListener(other), id(other.id), filters(other.filters),
+      downsample(other.downsample) {
+    State().list.push_back(this);
+}
 
 void PlayerCamera::OnPreRender(engine::Camera& camera) {
     const engine::Graphics& graphics = engine::Graphics::Of(world());

@@ -22,6 +22,10 @@ class PlayerCamera : public engine::Component, public engine::CameraRenderListen
 public:
     static constexpr int downSampleSize = 128;
 
+    // Registers itself in the current World's list as it is made (a copy too).
+    PlayerCamera();
+    PlayerCamera(const PlayerCamera& other);
+
     std::string id = "Main";
     std::vector<engine::Ref<CameraFilter>> filters;
     bool downsample = false;
@@ -53,7 +57,6 @@ public:
     static glm::vec3 WP2VP(const glm::vec3& pos);
     static glm::vec2 WP2UILP(const glm::vec3& pos);
 
-    void Awake() override;
     void OnPreRender(engine::Camera& camera) override;
     void OnPostRender(engine::Camera& camera) override;
 };

@@ -429,7 +429,7 @@ Background* BuildGarden(Dressing& d, const engine::Camera& camera) {
         for (glm::vec2& t : uv) t.x *= width / (height * aspect);
         mesh->SetUVs(std::move(uv));
         auto m = Textured(GameShaders::Backdrop, texture, ids[i]);
-        m->SetRenderQueue(engine::RenderQueue::Background + int(i));
+        m->SetRenderQueue(engine::RenderQueue::AlphaTest + int(i));
         m->SetVector("_Drift", glm::vec4(l.drift, 0, 0, 0));
         GameObject* layer = Drawn(ids[i], &root->transform(), mesh, {m});
         layer->transform().SetPosition(eye + forward * l.distance + up * (l.bottom * l.distance));
@@ -459,8 +459,8 @@ SceneLook::Handles SceneLook::Apply(const SandboxScene::Handles& scene, const Op
         if (d.shadowLayer >= 0) camera->cullingMask &= ~(1 << d.shadowLayer);
         GameObject& go = camera->gameObject();
         h.fxaa = go.AddComponent<FXAA>();
-        // Our shaders leave alpha at 1: the filter computes the luma itself.
-        h.fxaa->luminanceSource = FXAA::LuminanceMode::Calculate;
+        // Our shaders leave alpha at 1; green stands in for the luma (one pass instead of two).
+        h.fxaa->luminanceSource = FXAA::LuminanceMode::Green;
         h.player = go.AddComponent<PlayerCamera>();
         h.player->filters.push_back(h.fxaa);
         if (options.zoom) {
@@ -531,7 +531,7 @@ SceneLook::Handles SceneLook::Apply(const SandboxScene::Handles& scene, const Op
         shadowCamera->targetTexture = target;
         h.shadow = go->AddComponent<ShadowCamera>();
         h.shadow->materials = d.receivers;
-        h.shadow->blurMat = std::make_shared<Material>(GameShaders::ShadowBlur, "shadow blur");
+        // The blob sprite is soft already: no blur pass.
     }
 
     PlayerCamera::Show("Main");

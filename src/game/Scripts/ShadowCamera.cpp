@@ -43,15 +43,21 @@ void ShadowCamera::Remap(const engine::Camera& camera) {
 
 void ShadowCamera::OnPreRender(engine::Camera& camera) {
     destination.reset();
-    if (materials.empty() || !camera.targetTexture) return;
-    // Draw into a temporary of the same kind; the copy (through the blur) fills the real target.
+    // Without a blur the copy would be the picture itself: the camera draws straight into its
+    // target (one render-target switch less per frame).
+    if (materials.empty() || !camera.targetTexture || !blurMat) return;
+    // Draw into a temporary of the same kind; the copy through the blur fills the real target.
     destination = camera.targetTexture;
     camera.targetTexture =
         engine::RenderTexture::GetTemporary(destination->width(), destination->height(), destination->depth());
 }
 
 void ShadowCamera::OnPostRender(engine::Camera& camera) {
-    if (!destination) return;
+    if (materials.empty() || !camera.targetTexture) return;
+    if (!destination) {
+        Remap(camera);
+        return;
+    }
     std::shared_ptr<engine::RenderTexture> picture = camera.targetTexture;
     camera.targetTexture = destination;
     destination.reset();

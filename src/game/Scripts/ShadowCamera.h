@@ -5,7 +5,8 @@
 // (x, z of the world point at viewport (0, 0, 0), width, depth), so a shader maps world (x, z)
 // onto the texture; the width and depth (the world distance from viewport (0, 0, 0) to
 // (1, 1, 1)) are taken on the first call only. The picture reaches the target texture through
-// `blurMat` when one is set (the camera draws into a temporary first), else by a plain copy.
+// `blurMat` when one is set (the camera draws into a temporary first); without one the camera
+// draws into its target directly, which gives the same picture as a plain copy.
 #include <memory>
 #include <vector>
 

@@ -68,3 +68,24 @@ TEST(ShadowCamera, WithoutMaterialsOrTargetItLeavesTheCameraAlone) {
     EXPECT_FALSE(shadow->initialized);
     EXPECT_EQ(camera->targetTexture, target);
 }
+
+TEST(ShadowCamera, ThroughABlurItDrawsIntoATemporaryAndCopiesIntoItsTarget) {
+    testing_support::TestWorld world;
+    engine::GameObject* go = engine::GameObject::Create("ShadowCamera");
+    engine::Camera* camera = TopDown(go, 0, 0);
+    auto target = std::make_shared<engine::RenderTexture>(32, 32, 16);
+    camera->targetTexture = target;
+    auto* shadow = go->AddComponent<ShadowCamera>();
+    shadow->materials = {std::make_shared<engine::Material>("Unlit/Texture")};
+    shadow->blurMat = std::make_shared<engine::Material>("Hidden/BlitCopy");
+    std::shared_ptr<engine::RenderTexture> drawnInto;
+    camera->onPreRender = [&](engine::Camera& c) { drawnInto = c.targetTexture; };
+    world.Frames(1);
+    ASSERT_TRUE(drawnInto);
+    EXPECT_NE(drawnInto, target);
+    EXPECT_EQ(glm::ivec2(drawnInto->width(), drawnInto->height()), glm::ivec2(32, 32));
+    EXPECT_EQ(drawnInto->depth(), 16);
+    EXPECT_EQ(camera->targetTexture, target);
+    EXPECT_TRUE(shadow->initialized);
+    EXPECT_EQ(engine::Graphics::Current().temporaries().activeCount(), 0);
+}
