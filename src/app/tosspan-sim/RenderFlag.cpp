@@ -43,7 +43,11 @@ bool RenderFlag::Attach(Scenario& scenario, std::string& error) {
         error = "no offscreen GL context: " + error;
         return false;
     }
-    context = std::shared_ptr<engine::GlContext>(made.release());
+    // Kept until the process ends, never destroyed: tearing a Mesa context down unloads its
+    // driver with allocations still out, which the sanitizer run's leak checker cannot place.
+    static engine::GlContext* kept = nullptr;
+    kept = made.release();
+    context = std::shared_ptr<engine::GlContext>(kept, [](engine::GlContext*) {});
     const int w = width, h = height;
     const std::string path = out;
     auto failure = saveError;

@@ -22,7 +22,7 @@ struct RenderFlag {
     // After the run: false with the reason when the picture could not be saved.
     bool Finish(std::string& error) const;
 
-    // Kept alive across the run (the World's GPU objects go before it).
+    // The context the run draws with; it lives until the process ends.
     std::shared_ptr<void> context;
     std::shared_ptr<std::string> saveError = std::make_shared<std::string>();
     std::shared_ptr<bool> saved = std::make_shared<bool>(false);
