@@ -34,6 +34,7 @@
 #include "game/GeneralScripts/sShadow.h"
 #include "game/Lib/Lib.h"
 #include "game/UI/Common/UISprite.h"
+#include "game/UI/Common/UIBuild.h"
 #include "game/UI/Common/UI_Button.h"
 #include "game/UI/UI_Lib/OrientationLayout.h"
 
@@ -47,94 +48,7 @@ using engine::RectOf;
 using engine::Text;
 using engine::TextAnchor;
 
-const glm::vec4 kCocoa{0x4A / 255.0f, 0x2E / 255.0f, 0x1F / 255.0f, 1};
-const glm::vec4 kWhite{1, 1, 1, 1};
-
-GameObject* Node(const char* name, GameObject* parent) {
-    return engine::CreateUIObject(name, parent);
-}
-
-engine::LayoutElement* Size(GameObject* o, float preferredH, float flexibleH = -1, float preferredW = -1,
-                            float flexibleW = -1) {
-    auto* e = o->GetComponent<engine::LayoutElement>();
-    if (!e) e = o->AddComponent<engine::LayoutElement>();
-    // What a row asks for it keeps: a crowded column squeezes the flexible parts only.
-    e->minH = e->preferredH = preferredH;
-    e->flexibleH = flexibleH;
-    e->minW = e->preferredW = preferredW;
-    e->flexibleW = flexibleW;
-    return e;
-}
-
-// A picture from the library, 9-sliced at half its pixel size (the art is drawn at 2x).
-Image* Picture(GameObject* o, const char* id, bool sliced = true) {
-    auto* image = o->AddComponent<Image>();
-    image->sprite = UISprite(id);
-    if (sliced) {
-        image->type = Image::Type::Sliced;
-        image->pixelsPerUnitMultiplier = 0.5f;
-    } else {
-        image->preserveAspect = true;
-    }
-    return image;
-}
-
-Text* Label(GameObject* parent, const std::string& content, int size, glm::vec4 color, TextAnchor alignment,
-            const char* name = "Text") {
-    GameObject* o = Node(name, parent);
-    auto* text = o->AddComponent<Text>(content);
-    text->fontSize = size;
-    text->color = color;
-    text->alignment = alignment;
-    text->raycastTarget = false;
-    return text;
-}
-
-struct ButtonLook {
-    const char* sprite;
-    const char* pressedSprite;
-    glm::vec4 textColor;
-};
-
-// A UI_Button: a stretched background and a foreground holding an icon and/or a label.
-UI_Button* MakeButton(GameObject* parent, const std::string& caption, const ButtonLook& look,
-                      const char* icon = nullptr, bool pressed = false, bool enabled = true) {
-    GameObject* o = Node("Button", parent);
-    auto* button = o->AddComponent<UI_Button>();
-    GameObject* bg = Node("bg", o);
-    RectOf(*bg).StretchToParent();
-    button->img_bg = Picture(bg, pressed ? look.pressedSprite : look.sprite);
-    button->sprite_normal = UISprite(look.sprite);
-    button->sprite_disabled = UISprite("Button_Disabled");
-    GameObject* fg = Node("fg", o);
-    RectOf(*fg).StretchToParent();
-    // The face sits above the lip; pressed, it has sunk onto it.
-    RectOf(*fg).anchoredPosition = {0, pressed ? -1.0f : 2.0f};
-    auto* row = fg->AddComponent<engine::HorizontalLayoutGroup>();
-    row->childAlignment = TextAnchor::MiddleCenter;
-    row->childForceExpandWidth = false;
-    row->childForceExpandHeight = false;
-    row->spacing = 6;
-    row->padding = {8, 8, 4, 8};
-    if (icon) {
-        GameObject* i = Node("icon", fg);
-        Picture(i, icon, false)->raycastTarget = false;
-        Size(i, 34, -1, 34);
-    }
-    if (!caption.empty()) {
-        glm::vec4 color = enabled ? look.textColor : glm::vec4(0.55f, 0.5f, 0.45f, 1);
-        Text* text = Label(fg, caption, 23, color, TextAnchor::MiddleCenter);
-        text->wrap = false;
-        if (enabled && look.textColor == kWhite) {
-            auto* shadow = text->gameObject().AddComponent<sShadow>();
-            shadow->effectColor = {0.35f, 0.15f, 0.1f, 0.45f};
-            shadow->effectDistance = {0, -2};
-        }
-        button->text = text;
-    }
-    if (!enabled) button->SetInteractable(false);
-    return button;
-}
+using namespace UIBuild;
 
 GameObject* Row(GameObject* parent, float height, float spacing = 12) {
     GameObject* row = Node("Row", parent);
@@ -160,10 +74,10 @@ GameObject* Panel(GameObject* parent, const char* title, float flexibleH) {
 
 void BuildWidgets(GameObject* column) {
     GameObject* panel = Panel(column, "Buttons ボタン", 1);
-    const ButtonLook red{"Button_Red", "Button_Red_Pressed", kWhite};
-    const ButtonLook yellow{"Button_Yellow", "Button_Yellow_Pressed", kCocoa};
-    const ButtonLook green{"Button_Green", "Button_Green_Pressed", kWhite};
-    const ButtonLook cream{"Button_Cream", "Button_Cream_Pressed", kCocoa};
+    const ButtonLook& red = kRedButton;
+    const ButtonLook& yellow = kYellowButton;
+    const ButtonLook& green = kGreenButton;
+    const ButtonLook& cream = kCreamButton;
 
     GameObject* states = Row(panel, 56);
     MakeButton(states, "Start", red);

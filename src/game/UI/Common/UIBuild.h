@@ -1,0 +1,51 @@
+#pragma once
+// Small builders for interface pieces made in code: nodes, library pictures, labels and the
+// game's candy buttons. The art is drawn at twice its size, so sliced sprites use half their
+// pixel borders.
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class LayoutElement;
+class Text;
+}  // namespace engine
+class UI_Button;
+
+namespace UIBuild {
+
+// The palette's text colours.
+inline const glm::vec4 kCocoa{0x4A / 255.0f, 0x2E / 255.0f, 0x1F / 255.0f, 1};
+inline const glm::vec4 kWhite{1, 1, 1, 1};
+
+// A canvas element under `parent`.
+engine::GameObject* Node(const char* name, engine::GameObject* parent);
+// Sizes a layout reads for the element (-1 leaves one unset); adds a LayoutElement when needed.
+engine::LayoutElement* Size(engine::GameObject* o, float preferredH, float flexibleH = -1, float preferredW = -1,
+                            float flexibleW = -1);
+// A picture from the library's icons, 9-sliced (panels, buttons) or kept in proportion (icons).
+engine::Image* Picture(engine::GameObject* o, const char* id, bool sliced = true);
+// A text element under `parent` that does not catch the pointer.
+engine::Text* Label(engine::GameObject* parent, const std::string& content, int size, glm::vec4 color,
+                    engine::TextAnchor alignment, const char* name = "Text");
+
+struct ButtonLook {
+    const char* sprite;         // e.g. "Button_Red"
+    const char* pressedSprite;  // e.g. "Button_Red_Pressed"
+    glm::vec4 textColor;
+};
+inline const ButtonLook kRedButton{"Button_Red", "Button_Red_Pressed", kWhite};
+inline const ButtonLook kYellowButton{"Button_Yellow", "Button_Yellow_Pressed", kCocoa};
+inline const ButtonLook kGreenButton{"Button_Green", "Button_Green_Pressed", kWhite};
+inline const ButtonLook kCreamButton{"Button_Cream", "Button_Cream_Pressed", kCocoa};
+
+// A UI_Button: a stretched background and a foreground holding an icon and/or a label.
+// `pressed` draws it held down (for pictures of the look); `enabled` false makes it disabled.
+UI_Button* MakeButton(engine::GameObject* parent, const std::string& caption, const ButtonLook& look,
+                      const char* icon = nullptr, bool pressed = false, bool enabled = true);
+
+}  // namespace UIBuild
