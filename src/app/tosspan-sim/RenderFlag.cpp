@@ -4,12 +4,14 @@
 #include <cstring>
 
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/UIRendering.h"
 #include "game/Scripts/Scenario.h"
 #include "game/Scripts/SceneLook.h"
+#include "game/Scripts/Zoom.h"
 
 bool RenderFlag::Parse(int& i, int argc, char** argv, std::string& error) {
     if (std::strcmp(argv[i], "--render") == 0) {
@@ -66,8 +68,10 @@ bool RenderFlag::Attach(Scenario& scenario, std::string& error) {
         // Only the last frame is drawn (in onFinished).
         engine::Graphics::Of(world).renderEveryFrame = false;
     };
-    scenario.onFinished = [path, failure, done](engine::World& world) {
+    scenario.onFinished = [path, failure, done, w, h](engine::World& world) {
         if (!failure->empty()) return;
+        // The view the window's zoom gives this screen, now that nothing reads the drag any more.
+        if (engine::Camera* camera = engine::Camera::main()) camera->fieldOfView = Zoom::FieldOfViewFor(w, h);
         engine::Graphics& graphics = engine::Graphics::Of(world);
         graphics.RenderFrame();
         std::string why;

@@ -91,24 +91,24 @@ void Dress(engine::ParticleSystem* ps, const std::shared_ptr<engine::Texture>& s
 void Effect::DressSystems(const Look& look) {
     using engine::BuiltinShader::ParticlesBillboard;
     if (auto* ps = ps_smoke.get()) {
-        ps->startSize = 0.45f;
+        ps->startSize = 0.6f;
         ps->startRotationRange = 360;
         ps->rotationSpeed = 40;
         Dress(ps, look.smoke, ParticlesBillboard, 2.2f, 0.1f, 0.7f);
     }
     if (auto* ps = ps_star.get()) {
-        ps->startSize = 0.35f;
+        ps->startSize = 0.6f;
         ps->startRotationRange = 72;
         ps->rotationSpeed = 220;
         Dress(ps, look.star, ParticlesBillboard, 0.5f, 0, 0.35f);
     }
     if (auto* ps = ps_splash.get()) {
-        ps->startSize = 0.22f;
+        ps->startSize = 0.3f;
         ps->startRotationRange = 360;
         Dress(ps, look.splash, ParticlesBillboard, 0.7f, 0, 0.5f);
     }
     if (auto* ps = ps_spin.get()) {
-        ps->startSize = 0.9f;
+        ps->startSize = 1.2f;
         ps->rotationSpeed = -720;
         Dress(ps, look.spin, ParticlesBillboard, 1.6f, 0, 0.8f);
     }

@@ -132,7 +132,8 @@ uniform vec4 _Color;
 in vec2 v_UV;
 void main() { FragColor = texture(_MainTex, v_UV) * _Color; }
 )");
-    pass.blend = BlendMode::Alpha;
+    // Added light: a golden film over dark iron reads as sheen, not as murk.
+    pass.blend = BlendMode::Additive;
     pass.depthWrite = false;
     d.passes.push_back(pass);
     SetColorDefault(d);

@@ -10,7 +10,7 @@
 //                             renderer's "_Rate" (0 raw, 0.5 cooked, 1 burned), with the food's
 //                             "_ZBias" like "Custom/Food"
 //   "Custom/Oil"              the oil film: _MainTex (its offset jumps every frame for the
-//                             shimmer) x _Color, alpha blended
+//                             shimmer) x _Color, added to the picture by its alpha (a sheen)
 //   "Custom/Backdrop"         a backdrop layer: _MainTex x _Color, alpha blended after the opaque
 //                             scenery (queue 2450 and up, one per layer, far first), depth tested,
 //                             not written; the texture slides across by dot("_Rate_Cloud", _Drift)

@@ -43,6 +43,7 @@ void SandboxPlay::BeginAttempt() {
     if (SizzleSound* sound = SizzleSound::instance()) sound->Enter();
     drops = 0;
     attemptRunning = true;
+    for (const std::string& kind : startFoods) Drop(kind);
 }
 
 void SandboxPlay::Reset() {

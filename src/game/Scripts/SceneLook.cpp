@@ -254,7 +254,7 @@ void DressStove(Dressing& d, Stove& stove) {
     // The stove's own point is the heat source, 0.6 under the pan; the box stands on the table.
     const float tableY = -2.0f;
     const float top = -0.12f, bottom = tableY - stove.transform().position().y;
-    GameObject* box = Drawn("model", &stove.transform(), StoveBox({-1.6f, bottom, -1.3f}, {1.6f, top, 1.3f}),
+    GameObject* box = Drawn("model", &stove.transform(), StoveBox({-1.7f, bottom, -1.4f}, {1.7f, top, 1.4f}),
                             {Textured(GameShaders::Basic, d.Tex("stove_top"), "stove top"),
                              Textured(GameShaders::Basic, d.Tex("stove_body"), "stove body")});
     (void)box;
@@ -262,6 +262,9 @@ void DressStove(Dressing& d, Stove& stove) {
         auto flameMesh = engine::PrimitiveMesh::Quad(0.42f, 0.78f, glm::vec2(0.5f, 0.05f), "flame");
         auto flameMaterial = Textured(engine::BuiltinShader::UnlitTransparent, d.Tex("flame"), "flame");
         for (engine::Transform* flame : fire->transform().children()) {
+            // On the burner's ring (the top plate's well), so the front ones peek out under the pan.
+            const glm::vec3 p = flame->localPosition();
+            if (glm::length(p) > 1e-3f) flame->SetLocalPosition(glm::normalize(p) * 1.05f);
             if (auto* filter = flame->gameObject().GetComponent<engine::MeshFilter>()) filter->SetSharedMesh(flameMesh);
             if (auto* r = RendererOf(&flame->gameObject())) r->SetSharedMaterial(flameMaterial);
         }
@@ -314,8 +317,11 @@ void DressDish(Dressing& d, Dish& dish) {
 // Foods: the painted looks on every template, decorations by "_Rate", a shadow blob each.
 void DressFoods(Dressing& d, FoodLibrary& library, const std::shared_ptr<Mesh>& blobMesh,
                 const std::shared_ptr<Material>& blobMaterial) {
-    for (const auto& ref : library.foods) {
-        Food* food = ref.get();
+    // The templates under the library's parent (its list is only filled when it wakes).
+    GameObject* parent = library.foodParent.get();
+    if (!parent) return;
+    for (engine::Transform* child : parent->transform().children()) {
+        Food* food = child->gameObject().GetComponent<Food>();
         if (!food) continue;
         const ArtTextures::FoodArt* art = d.art.Food(food->id);
         GameObject* model = food->model.get();
@@ -473,7 +479,7 @@ SceneLook::Handles SceneLook::Apply(const SandboxScene::Handles& scene, const Op
     if (scene.oil)
         if (auto* r = scene.oil->gameObject().GetComponent<engine::MeshRenderer>()) {
             auto m = Textured(GameShaders::Oil, d.Tex("oil_surface"), "oil");
-            m->SetColor(glm::vec4(1, 0.93f, 0.62f, 0.45f));
+            m->SetColor(glm::vec4(1, 0.95f, 0.8f, 0.45f));
             m->SetTextureScale("_MainTex", glm::vec2(1.5f));
             r->SetSharedMaterial(m);
         }

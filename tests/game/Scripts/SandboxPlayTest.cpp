@@ -1,0 +1,88 @@
+// Free play in the sandbox as the window drives it: keys drop foods, switch the fire, reset; a
+// failed attempt starts again.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "game/FlyingPan/FryingPan.h"
+#include "game/Food/Food.h"
+#include "game/Food/FoodLibrary.h"
+#include "game/Game/Game.h"
+#include "game/Scripts/SandboxPlay.h"
+#include "game/Scripts/SandboxScene.h"
+#include "game/Stove/Stove.h"
+#include "support/LogCapture.h"
+#include "support/TestWorld.h"
+
+namespace {
+struct Play {
+    testing_support::TestWorld world;
+    SandboxScene::Handles scene;
+    SandboxPlay* play = nullptr;
+    Play() {
+        world->objects.BeginConstruction();
+        scene = SandboxScene::Build(TOSSPAN_ASSET_DIR);
+        play = engine::GameObject::Create("SandboxPlay")->AddComponent<SandboxPlay>();
+        play->scene = scene;
+        world->objects.EndConstruction();
+        world.Frames(1);
+    }
+    void Press(engine::KeyCode key) {
+        engine::Input::Current().SetKey(key, true);
+        world.Frames(1);
+        engine::Input::Current().SetKey(key, false);
+        world.Frames(1);
+    }
+    int Foods() const { return int(scene.game->currentFoodStatus.size()); }
+};
+}  // namespace
+
+TEST(SandboxPlay, StartsAnAttemptWithAnEggAndNumberKeysDropTheLibrarysKinds) {
+    testing_support::LogCapture log;
+    Play p;
+    EXPECT_TRUE(p.scene.game->isInGame);
+    EXPECT_TRUE(p.scene.game->fireOn);
+    ASSERT_EQ(p.Foods(), 1);
+    EXPECT_EQ(p.scene.game->currentFoodStatus[0].food->id, "Egg");
+    p.Press(engine::KeyCode::Alpha2);
+    p.Press(engine::KeyCode::Alpha3);
+    ASSERT_EQ(p.Foods(), 3);
+    EXPECT_EQ(p.scene.game->currentFoodStatus[1].food->id, p.scene.library->foods[1]->id);
+    EXPECT_EQ(p.scene.game->currentFoodStatus[2].food->id, p.scene.library->foods[2]->id);
+    p.Press(engine::KeyCode::Alpha9);  // no ninth kind: nothing
+    EXPECT_EQ(p.Foods(), 3);
+    p.world.Frames(60);
+    for (const FoodStatus& s : p.scene.game->currentFoodStatus) EXPECT_EQ(s.food->state, Food::State::OnPan);
+    EXPECT_EQ(log.ErrorCount(), 0u) << log.Dump();
+}
+
+TEST(SandboxPlay, FSwitchesTheFireAndItsFlamesAndRStartsAfresh) {
+    Play p;
+    p.Press(engine::KeyCode::F);
+    EXPECT_FALSE(p.scene.game->fireOn);
+    EXPECT_FALSE(p.scene.stove->fireParent->activeSelf());
+    p.Press(engine::KeyCode::F);
+    EXPECT_TRUE(p.scene.game->fireOn);
+    EXPECT_TRUE(p.scene.stove->fireParent->activeSelf());
+
+    p.Press(engine::KeyCode::Alpha4);
+    p.scene.pan->transform().SetPosition({1, 0, 0});
+    p.Press(engine::KeyCode::R);
+    EXPECT_EQ(p.Foods(), 1) << "only the starting egg";
+    EXPECT_EQ(p.scene.pan->transform().position(), glm::vec3(0));
+}
+
+TEST(SandboxPlay, AFallenFoodFailsTheAttemptAndANewOneFollows) {
+    Play p;
+    Food* egg = p.scene.game->currentFoodStatus[0].food.get();
+    egg->transform().SetPosition({8, 1, 0});  // off the pan: it falls to the ground
+    p.world.Frames(60);
+    EXPECT_FALSE(p.scene.game->isInGame);
+    p.world.Seconds(2.5);
+    EXPECT_TRUE(p.scene.game->isInGame);
+    ASSERT_EQ(p.Foods(), 1);
+    EXPECT_NE(p.scene.game->currentFoodStatus[0].food.get(), egg);
+    EXPECT_EQ(p.scene.pan->transform().position(), glm::vec3(0)) << "the pan is back from hiding";
+}
