@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -22,6 +23,10 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/UIRendering.h"
+#include "engine/core/AssetPaths.h"
+#include "game/GeneralScripts/SE.h"
+#include "game/Lib/Lib.h"
+#include "game/Scripts/SandboxHud.h"
 #include "game/Scripts/SandboxPlay.h"
 #include "game/Scripts/SandboxScene.h"
 #include "game/Scripts/SceneLook.h"
@@ -32,14 +37,25 @@ int Usage() {
     return 2;
 }
 
-// The sandbox, dressed for the screen, with free play on the keys.
+// The sandbox, dressed for the screen, with free play on the keys and the buttons along the
+// bottom. The asset library (icons, sound clips) and the sound effects come first: the buttons
+// show the library's sprites and play its clips.
 void BuildScene(engine::World& world) {
+    std::vector<std::string> roots;
+    for (auto& root : engine::AssetRoots()) roots.push_back(root.string());
+    if (auto manifest = engine::FindAsset("lib.json"); !manifest.empty())
+        Lib::SetInstance(Lib::LoadManifest(manifest.string(), roots));
+    else
+        engine::Log::Error("lib.json not found in the asset folders; the buttons have no pictures or sounds.");
+    SE::Initialize();
     world.objects.BeginConstruction();
     SandboxScene::Handles scene = SandboxScene::Build(SandboxScene::DefaultAssetFolder());
     SceneLook::Options look;
     look.pacing = true;
     SceneLook::Apply(scene, look);
-    engine::GameObject::Create("SandboxPlay")->AddComponent<SandboxPlay>()->scene = scene;
+    auto* play = engine::GameObject::Create("SandboxPlay")->AddComponent<SandboxPlay>();
+    play->scene = scene;
+    SandboxHud::Build(play);
     world.objects.EndConstruction();
 }
 }  // namespace
