@@ -467,6 +467,9 @@ SceneLook::Handles SceneLook::Apply(const SandboxScene::Handles& scene, const Op
         h.fxaa = go.AddComponent<FXAA>();
         // Our shaders leave alpha at 1; green stands in for the luma (one pass instead of two).
         h.fxaa->luminanceSource = FXAA::LuminanceMode::Green;
+        // The low-quality variant (a shorter edge search) keeps a phone-sized frame within
+        // budget on software renderers; at 240 pixels the edges it leaves are under a pixel.
+        h.fxaa->lowQuality = true;
         h.player = go.AddComponent<PlayerCamera>();
         h.player->filters.push_back(h.fxaa);
         if (options.zoom) {
