@@ -2,6 +2,14 @@
 
 namespace engine {
 
+const char* const kFullScreenVertex = R"(
+out vec2 v_UV;
+void main() {
+    v_UV = a_UV;
+    gl_Position = vec4(a_Position.xy, 0.0, 1.0);
+}
+)";
+
 namespace {
 
 // Vertex stage shared by the plain shaders: object to clip, uv with the texture's scale/offset.
@@ -67,12 +75,13 @@ ShaderDesc UnlitTexture() {
     return d;
 }
 
-ShaderDesc UnlitTransparent() {
+// A tinted texture drawn in the transparent queue, both faces, without writing depth.
+ShaderDesc TransparentTexture(const char* name, BlendMode blend) {
     ShaderDesc d;
-    d.name = BuiltinShader::UnlitTransparent;
+    d.name = name;
     d.renderQueue = RenderQueue::Transparent;
     ShaderPass pass = Pass(kStandardVertex, kTextureFragment);
-    pass.blend = BlendMode::Alpha;
+    pass.blend = blend;
     pass.depthWrite = false;
     pass.cull = CullMode::Off;
     d.passes.push_back(pass);
@@ -80,18 +89,8 @@ ShaderDesc UnlitTransparent() {
     return d;
 }
 
-ShaderDesc UnlitAdditive() {
-    ShaderDesc d;
-    d.name = BuiltinShader::UnlitAdditive;
-    d.renderQueue = RenderQueue::Transparent;
-    ShaderPass pass = Pass(kStandardVertex, kTextureFragment);
-    pass.blend = BlendMode::Additive;
-    pass.depthWrite = false;
-    pass.cull = CullMode::Off;
-    d.passes.push_back(pass);
-    d.defaults.SetVector(Shader::PropertyToID("_Color"), glm::vec4(1));
-    return d;
-}
+ShaderDesc UnlitTransparent() { return TransparentTexture(BuiltinShader::UnlitTransparent, BlendMode::Alpha); }
+ShaderDesc UnlitAdditive() { return TransparentTexture(BuiltinShader::UnlitAdditive, BlendMode::Additive); }
 
 // Billboards: the corner offset rides in the normal's x and y (view units), see
 // ParticleSystemRenderer.h.
@@ -164,14 +163,7 @@ ShaderDesc BlitCopy() {
     ShaderDesc d;
     d.name = BuiltinShader::BlitCopy;
     d.renderQueue = RenderQueue::Overlay;
-    // The blit quad's points are already in clip space (-1..1).
-    ShaderPass pass = Pass(R"(
-out vec2 v_UV;
-void main() {
-    v_UV = a_UV;
-    gl_Position = vec4(a_Position.xy, 0.0, 1.0);
-}
-)",
+    ShaderPass pass = Pass(kFullScreenVertex,
                            R"(
 uniform sampler2D _MainTex;
 in vec2 v_UV;

@@ -28,6 +28,10 @@
 
 namespace engine {
 
+// Vertex stage of full-screen passes: the blit quad's points are already in clip space (-1..1);
+// hands the texture coordinates on as v_UV. For image filters of the engine and the game.
+extern const char* const kFullScreenVertex;
+
 namespace BuiltinShader {
 constexpr const char* UnlitColor = "Unlit/Color";
 constexpr const char* UnlitVertexColor = "Unlit/VertexColor";

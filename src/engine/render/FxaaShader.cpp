@@ -13,14 +13,6 @@ namespace engine {
 
 namespace {
 
-const char* kVertex = R"(
-out vec2 v_UV;
-void main() {
-    v_UV = a_UV;
-    gl_Position = vec4(a_Position.xy, 0.0, 1.0);
-}
-)";
-
 const char* kLuminanceFragment = R"(
 uniform sampler2D _MainTex;
 in vec2 v_UV;
@@ -184,7 +176,7 @@ void main() {
 ShaderPass BlitPass(const char* name, const char* fragment) {
     ShaderPass pass;
     pass.name = name;
-    pass.vertexSource = kVertex;
+    pass.vertexSource = kFullScreenVertex;
     pass.fragmentSource = fragment;
     pass.depthWrite = false;
     pass.depthTest = DepthTest::Always;

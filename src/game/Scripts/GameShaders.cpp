@@ -1,5 +1,6 @@
 #include "game/Scripts/GameShaders.h"
 
+#include "engine/render/BuiltinShaders.h"
 #include "engine/render/Shader.h"
 
 namespace {
@@ -190,13 +191,7 @@ ShaderDesc ShadowBlurDesc() {
     ShaderDesc d;
     d.name = GameShaders::ShadowBlur;
     d.renderQueue = RenderQueue::Overlay;
-    ShaderPass pass = Pass(R"(
-out vec2 v_UV;
-void main() {
-    v_UV = a_UV;
-    gl_Position = vec4(a_Position.xy, 0.0, 1.0);
-}
-)",
+    ShaderPass pass = Pass(engine::kFullScreenVertex,
                            R"(
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_TexelSize;

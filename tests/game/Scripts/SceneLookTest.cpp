@@ -41,7 +41,7 @@ struct Dressed {
     }
 };
 
-bool ArtBuilt() { return std::filesystem::exists(std::string(TOSSPAN_BUILD_ASSET_DIR) + "/textures/egg_raw.png"); }
+bool ArtBuilt() { return std::filesystem::exists(TOSSPAN_BUILD_ASSET_DIR "/textures/egg_raw.png"); }
 }  // namespace
 
 TEST(SceneLook, WiresTheCamerasShadowsAndFoodLooks) {
@@ -75,7 +75,9 @@ TEST(SceneLook, WiresTheCamerasShadowsAndFoodLooks) {
 
     d.world.Frames(30);
     EXPECT_EQ(engine::Graphics::Current().temporaries().activeCount(), 0);
-    if (ArtBuilt()) EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u) << log.Dump();
+    if (ArtBuilt()) {
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u) << log.Dump();
+    }
     EXPECT_EQ(log.ErrorCount(), 0u) << log.Dump();
 }
 
