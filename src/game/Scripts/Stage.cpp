@@ -1,0 +1,140 @@
+#include "game/Scripts/Stage.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/Food/Food.h"
+#include "game/Food/FoodLibrary.h"
+#include "game/Game/Game.h"
+#include "game/Lib/LibEntry.h"
+#include "game/Scripts/CNS.h"
+
+namespace {
+// The inactive holder of every stage's food templates, one per World, kept across scene loads.
+struct StageFoodHolder {
+    engine::Ref<engine::GameObject> holder;
+};
+engine::GameObject* Holder() {
+    auto& slot = engine::World::Current().registry.Get<StageFoodHolder>();
+    if (!slot.holder) {
+        engine::GameObject* go = engine::GameObject::Create("StageFoods");
+        engine::DontDestroyOnLoad(go);
+        go->SetActive(false);
+        slot.holder = go;
+    }
+    return slot.holder.get();
+}
+
+lstring ReadTitle(const nlohmann::json& j) {
+    if (j.is_string()) return lstring(j.get<std::string>());
+    if (!j.is_object()) throw std::runtime_error("title is a string or {\"en\", \"jp\", \"id\"}");
+    std::string en = j.value("en", std::string());
+    return lstring(en, j.value("jp", en), j.value("id", en));
+}
+}  // namespace
+
+std::shared_ptr<Stage> Stage::Make(std::string name, lstring title, std::vector<Entry> entries, int requiredStars,
+                                   bool forceUnlock) {
+    auto stage = std::make_shared<Stage>();
+    stage->prefs = Prefs::local().Child("Stage").Child(name);
+    stage->name = std::move(name);
+    stage->title = std::move(title);
+    stage->entries = std::move(entries);
+    stage->requiredStars = requiredStars;
+    stage->forceUnlock = forceUnlock;
+    return stage;
+}
+
+std::shared_ptr<Stage> Stage::FromJson(std::string name, const std::string& json, std::string& error) {
+    try {
+        nlohmann::json j = nlohmann::json::parse(json);
+        if (!j.is_object()) throw std::runtime_error("a stage is a JSON object");
+        std::vector<Entry> entries;
+        const nlohmann::json& foods = j.at("foods");
+        if (!foods.is_array() || foods.empty()) throw std::runtime_error("foods must be a non-empty array");
+        for (const nlohmann::json& f : foods) {
+            Entry e;
+            e.kind = f.at("food").get<std::string>();
+            e.flipNum = f.value("flipNum", 1);
+            if (e.flipNum < 1 || e.flipNum > 99) throw std::runtime_error("flipNum must be 1 to 99");
+            e.seasoningIDs = f.value("seasonings", std::vector<std::string>{});
+            entries.push_back(std::move(e));
+        }
+        int required = j.value("requiredStars", 0);
+        if (required < 0) throw std::runtime_error("requiredStars must not be negative");
+        return Make(std::move(name), ReadTitle(j.at("title")), std::move(entries), required,
+                    j.value("forceUnlock", false));
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
+
+std::shared_ptr<Stage> Stage::LoadLibAsset(const LibEntry& entry) {
+    std::ifstream in(entry.path, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("Stage " + entry.id + ": cannot read " + entry.path);
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto stage = FromJson(entry.id, text.str(), error);
+    if (!stage) engine::Log::Error("Stage " + entry.id + " (" + entry.path + "): " + error);
+    return stage;
+}
+
+std::vector<Food*> Stage::foods() {
+    bool complete = templates.size() == entries.size();
+    for (const auto& t : templates) complete = complete && t.get();
+    if (!complete) {
+        for (auto& t : templates)
+            if (Food* f = t.get()) engine::Destroy(&f->gameObject());
+        templates.clear();
+        FoodLibrary* library = FoodLibrary::s();
+        for (const Entry& e : entries) {
+            Food* source = library ? library->GetFood(e.kind) : nullptr;
+            if (!source) {
+                if (!library) engine::Log::Error("Stage " + name + ": no food library in the scene");
+                templates.emplace_back();
+                continue;
+            }
+            engine::GameObject* copy = engine::Instantiate(source->gameObject(), &Holder()->transform());
+            copy->name = source->gameObject().name;
+            Food* food = copy->GetComponent<Food>();
+            food->flipNum = e.flipNum;
+            food->seasoningIDs = e.seasoningIDs;
+            templates.emplace_back(food);
+        }
+    }
+    std::vector<Food*> list;
+    for (const auto& t : templates)
+        if (Food* f = t.get()) list.push_back(f);
+    return list;
+}
+
+void Stage::LoadData() {
+    int32_t v = 0;
+    prefs.LoadData("bestScore", v, 0);
+    bestScore = v;
+    prefs.LoadData("playCount", v, 0);
+    playCount = v;
+}
+
+void Stage::SaveData() const {
+    prefs.SaveData("bestScore", int32_t(bestScore));
+    prefs.SaveData("playCount", int32_t(playCount));
+}
+
+bool Stage::IsUnlocked() const {
+    if (forceUnlock) return true;
+    Game* game = Game::instance();
+    return game && game->totalStars >= requiredStars;
+}
