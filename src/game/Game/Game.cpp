@@ -1,23 +1,72 @@
 #include "game/Game/Game.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/Effect/Effect.h"
+#include "game/Effect/SizzleSound.h"
+#include "game/Flags/Flags.h"
 #include "game/FlyingPan/FryingPan.h"
+#include "game/FlyingPan/Oil.h"
+#include "game/Food/Deformable.h"
 #include "game/Food/Food.h"
-#include "game/GeneralAsset/SceneSingleton.h"
+#include "game/GeneralAsset/GameEvents.h"
+#include "game/GeneralAsset/SceneLookup.h"
+#include "game/GeneralScripts/BGM.h"
 #include "game/Game/SoundGate.h"
+#include "game/Lib/Lib.h"
+#include "game/SL/SL.h"
+#include "game/Scripts/CNS.h"
 #include "game/Scripts/Dish.h"
+#include "game/Scripts/FoodController.h"
+#include "game/Scripts/Stage.h"
 #include "game/Seasonings/Seasonings.h"
+#include "game/Stove/Stove.h"
+#include "game/UI/UI_AskDonation/UI_AskDonation.h"
+#include "game/UI/UI_Flip/UI_Flip.h"
+#include "game/UI/UI_Game/UI_Game.h"
+#include "game/UI/UI_Result/UI_Result.h"
+#include "game/UI/UI_StageSelect/UI_StageSelect.h"
 
-Game* Game::instance() { return FindSceneSingleton<Game>("Game"); }
+namespace {
+[[gnu::noinline]] void ReportMissing(std::string_view name) {
+    std::string message(name);
+    message += " not found.";
+    engine::Log::Error(message);
+}
+
+// The scene's one of a kind, or nullptr with one error per lookup that finds none.
+template <class T>
+T* Required(std::string_view name) {
+    T* found = FindInScene<T>();
+    if (!found) ReportMissing(name);
+    return found;
+}
+
+std::string StageName(const Stage* stage) { return stage ? stage->name : std::string(); }
+
+// The banner message over the screen (the failure and success banners).
+void ShowBanner(const std::string& text, const glm::vec4& color) {
+    (void)color;
+    GameEvents::Emit(GameEvent("Message").With("panel", "UI_FancyMessage").With("text", text));
+}
+}  // namespace
+
+Game* Game::instance() { return Required<Game>("Game"); }
 
 FoodStatus* Game::StatusOf(const Food* food) {
+    if (!food) return nullptr;
     for (FoodStatus& s : currentFoodStatus)
-        if (s.food.get() == food && food) return &s;
+        if (s.food.get() == food) return &s;
     return nullptr;
+}
+
+int Game::IndexOf(const Food* food) const {
+    for (size_t i = 0; i < currentFoodStatus.size(); ++i)
+        if (food && currentFoodStatus[i].food.get() == food) return int(i);
+    return -1;
 }
 
 void Game::AddFood(Food* food) {
@@ -32,8 +81,130 @@ void Game::ClearFoods() {
 }
 
 void Game::Notify(std::string_view event, Food* food) {
-    if (observer && food) observer(event, *food);
+    if (!food) return;
+    if (observer) observer(event, *food);
+    if (GameEvents::Listening()) {
+        GameEvent e{std::string(event)};
+        e.With("food", IndexOf(food)).With("kind", food->id);
+        if (event == "Flip") {
+            const FoodStatus* s = StatusOf(food);
+            e.With("count", s ? s->count_flip : 0);
+        }
+        GameEvents::Emit(e);
+    }
 }
+
+// --- flow ---
+
+void Game::Enter() {
+    isInGame = false;
+    Reset();
+}
+
+void Game::Reset() {
+    if (FryingPan* pan = FryingPan::instance()) pan->Reset();
+    if (Dish* d = dish.get()) d->Hide();
+    if (Oil* oil = Oil::s()) oil->Reset();
+    ExitSlow();
+}
+
+void Game::StartGame(Stage* stage) {
+    if (!stage) {
+        engine::Log::Error("StartGame without a stage.");
+        return;
+    }
+    currentStage = stage;
+    if (stage != lastStage) {
+        isSlowModeEnabled = false;
+        ExitSlow();
+        lastStage = stage;
+    }
+    if (FryingPan* pan = FryingPan::instance()) pan->Reset();
+    StopRoutine("CR_StartGame");
+    StartRoutine("CR_StartGame", CR_StartGame());
+    if (UI_Game* ui = Required<UI_Game>("UI_Game")) ui->Enter();
+    if (UI_Flip* flip = Required<UI_Flip>("UI_Flip")) flip->Enter();
+    if (UI_AskDonation* donation = FindInScene<UI_AskDonation>()) donation->Exit();
+}
+
+engine::Routine Game::CR_StartGame() {
+    isInGame = true;
+    fireOn = true;
+    if (Stove* s = stove.get()) s->Enter();
+    if (Oil* oil = Oil::s()) oil->StartOil();
+    if (SizzleSound* sound = SizzleSound::instance()) sound->Enter();
+    directFireTime = 0;
+    count_flipDone = 0;
+    count_onDish = 0;
+    flipCount = 0;
+    GameEvents::Emit(GameEvent("StageStart").With("stage", StageName(currentStage)));
+
+    FoodController* spawner = Required<FoodController>("FoodController");
+    if (spawner) {
+        engine::RoutineHandle spawning = spawner->InstantiateFood(currentStage->foods());
+        co_await spawning;
+    }
+
+    currentFoodStatus.clear();
+    UI_Flip* flip = FindInScene<UI_Flip>();
+    if (spawner && spawner->currentFoods)
+        for (const auto& ref : *spawner->currentFoods) {
+            Food* food = ref.get();
+            if (!food) continue;
+            food->TurnRaw();
+            food->MakeSizzle();
+            currentFoodStatus.push_back(FoodStatus{food, true, 0});
+            if (flip) flip->SetCount(food, food->flipNum);
+        }
+
+    BGM::Play(currentStage->name == "fryMe" ? "FryMe" : "CookingTime", 1);
+    if (Flags::First().count() > 0 && Flags::Bake().count() <= 0) ++Flags::Bake();
+    if (FryingPan* pan = FryingPan::instance()) pan->AllowMove("Game", 1);
+}
+
+void Game::Exit() {
+    isInGame = false;
+    StopRoutine("CR_StartGame");
+    fireOn = false;
+    FryingPan* pan = FryingPan::instance();
+    if (pan) pan->CancelMove("Game");
+    if (UI_Game* ui = FindInScene<UI_Game>()) ui->Exit();
+    if (UI_Flip* flip = FindInScene<UI_Flip>()) flip->Exit();
+    if (pan) pan->Reset();
+    if (Oil* oil = Oil::s()) oil->Reset();
+    if (Dish* d = dish.get()) d->Hide();
+    BGM::Stop("");
+    ExitSlow();
+}
+
+void Game::ReturnToStageSelect() {
+    Exit();
+    if (UI_StageSelect* select = Required<UI_StageSelect>("UI_StageSelect")) select->Enter(select->currentStageIndex);
+}
+
+void Game::Fail() {
+    if (failing) return;
+    StopAllRoutines();
+    StartRoutine("CR_Fail", CR_Fail());
+}
+
+void Game::CalculateTotalStars() {
+    totalStars = 0;
+    if (Lib* lib = Lib::instance())
+        for (const auto& stage : lib->stage().GetList())
+            if (stage) totalStars += CNS::Score2Stars(float(stage->bestScore));
+}
+
+void Game::SaveRecord() {
+    if (!currentStage) return;
+    currentStage->SaveData();
+    GameEvents::Emit(GameEvent("Record")
+                         .With("stage", currentStage->name)
+                         .With("bestScore", currentStage->bestScore)
+                         .With("playCount", currentStage->playCount));
+}
+
+// --- reports from the foods ---
 
 void Game::LaunchInAir(Food* food) {
     Notify("LaunchInAir", food);
@@ -56,11 +227,15 @@ void Game::LandedOnPan(Food* food) {
             s->count_flip += 1;
             SoundGate::PlayPV("flip", 1, 1.5f);
             if (Effect* effect = Effect::instance()) effect->MakeStarsAt(food->transform().position());
+            if (UI_Flip* flip = FindInScene<UI_Flip>()) flip->SetCount(food, food->flipNum - s->count_flip);
             Notify("Flip", food);
             if (s->count_flip >= food->flipNum) {
                 count_flipDone += 1;
                 if (count_flipDone >= int(currentFoodStatus.size()))
-                    if (Dish* d = dish.get()) d->Bring();
+                    if (Dish* d = dish.get()) {
+                        d->Bring();
+                        GameEvents::Emit(GameEvent("DishBrought"));
+                    }
             }
         }
     }
@@ -73,7 +248,7 @@ void Game::LandedOnDish(Food* food) {
     SoundGate::PlayPV("flip", 1, 1.5f);
     if (Effect* effect = Effect::instance()) effect->MakeStarsAt(food->transform().position());
     count_onDish += 1;
-    if (count_onDish >= int(currentFoodStatus.size())) StartSuccess();
+    if (count_onDish >= int(currentFoodStatus.size())) StartRoutine("Success", Success());
     CheckAndExitSlow();
 }
 
@@ -90,47 +265,137 @@ void Game::AddDirectFire() {
 
 void Game::FailBy(Food* food) {
     Notify("Fail", food);
-    Fail();
+    if (isInGame) Fail();
 }
 
-void Game::Fail() {
-    if (failing) return;
-    StopAllRoutines();
-    StartRoutine("CR_Fail", CR_Fail());
-}
+// --- the two endings ---
 
-void Game::StartSuccess() { StartRoutine("Success", Success()); }
-
-// The pan's side of a failed attempt: the pan goes out of view, its vote forbids moving for a
-// second, the fire goes out and the dish is taken away. The stage flow restarts the attempt.
 engine::Routine Game::CR_Fail() {
     isInGame = false;
     failing = true;
+    GameEvents::Emit(GameEvent("Fail").With("stage", StageName(currentStage)));
+    BGM::Stop("");
     FryingPan* pan = FryingPan::instance();
     if (pan) {
         pan->Hide();
         pan->ForbitMove("Game_Fail", 15);
     }
+    if (UI_Game* ui = FindInScene<UI_Game>()) ui->Exit();
     ExitSlow();
     fireOn = false;
+    ShowBanner(SL::Get(SL::ID::FM_Fail), glm::vec4(21 / 255.0f, 106 / 255.0f, 1.0f, 1));
     if (Dish* d = dish.get()) d->PutAway();
     SoundGate::PlayRV("fail", 1);
+    if (currentStage) {
+        currentStage->playCount += 1;
+        SaveRecord();
+    }
     co_await engine::Seconds(1);
     if ((pan = FryingPan::instance())) pan->CancelMove("Game_Fail");
+    Exit();
+    StartGame(currentStage);
     failing = false;
 }
 
-// The pan's side of a successful attempt: it goes out of view and may not move until the
-// result is shown.
+ResultData Game::MeasureResult() const {
+    ResultData r;
+    r.facingUp = 0;
+    r.center = true;
+    const glm::vec3 dishPos = dish ? dish->transform().position() : glm::vec3(0);
+    long points = 0, raw = 0, cooked = 0, burned = 0;
+    for (const FoodStatus& s : currentFoodStatus) {
+        Food* food = s.food.get();
+        if (!food) continue;
+        if (CNS::FlatDist(food->transform().position(), dishPos) > 0.4f) r.center = false;
+        if (food->hasFace) {
+            r.hasFace = true;
+            if (food->faceUp) r.facingUp += 1;
+        }
+        if (Deformable* d = food->deformable()) {
+            int rw = 0, ck = 0, br = 0;
+            d->GetRawCkdBrn(rw, ck, br);
+            points += long(d->cols.size());
+            raw += rw;
+            cooked += ck;
+            burned += br;
+        }
+    }
+    if (points > 0) {
+        r.cooked = float(double(cooked) / double(points));
+        r.burned = float(double(burned) / double(points));
+        r.raw = float(double(raw) / double(points));
+    }
+    r.directFire = directFireTime;
+    r.CalculateScores();
+    return r;
+}
+
 engine::Routine Game::Success() {
     isInGame = false;
-    if (FryingPan* pan = FryingPan::instance()) {
+    FryingPan* pan = FryingPan::instance();
+    if (pan) {
         pan->Hide();
         pan->ForbitMove("Game_Success", 15);
     }
     ExitSlow();
     StopRoutine("CR_StartGame");
-    co_await engine::NextFrame();
+    BGM::Stop("");
+    GameEvents::Emit(GameEvent("Success").With("stage", StageName(currentStage)));
+    if (UI_Flip* flip = FindInScene<UI_Flip>()) flip->Exit();
+    if (UI_Game* ui = FindInScene<UI_Game>()) ui->Exit();
+    resultData = MeasureResult();
+    if (GameEvents::Listening()) {
+        const ResultData& r = resultData;
+        GameEvents::Emit(GameEvent("Result")
+                             .With("cooked", r.cooked)
+                             .With("burned", r.burned)
+                             .With("raw", r.raw)
+                             .With("center", r.center)
+                             .With("hasFace", r.hasFace)
+                             .With("facingUp", r.facingUp)
+                             .With("directFire", r.directFire)
+                             .With("score_cooked", r.score_cooked)
+                             .With("score_burned", r.score_burned)
+                             .With("score_raw", r.score_raw)
+                             .With("score_center", r.score_center)
+                             .With("score_facingUp", r.score_facingUp)
+                             .With("score_directFire", r.score_directFire)
+                             .With("score_total", r.score_total));
+    }
+
+    co_await engine::Seconds(1);
+    SoundGate::PlayRV("success", 1);
+    ShowBanner(SL::Get(SL::ID::FM_Success), glm::vec4(216 / 255.0f, 62 / 255.0f, 14 / 255.0f, 1));
+    co_await engine::Seconds(1.5f);
+
+    // The record is saved at the end of every attempt, so a raised play count is never lost.
+    bool newRecord = false;
+    if (currentStage) {
+        currentStage->playCount += 1;
+        if (resultData.score_total > currentStage->bestScore) {
+            currentStage->bestScore = resultData.score_total;
+            newRecord = true;
+        }
+        SaveRecord();
+    }
+    (void)newRecord;
+
+    UI_Result* result = Required<UI_Result>("UI_Result");
+    if (result) result->Enter(resultData);
+    if ((pan = FryingPan::instance())) pan->CancelMove("Game_Success");
+    while (result && result->isProcessing) co_await engine::NextFrame();
+
+    ++Flags::PlayCount();
+    ReturnToStageSelect();
+}
+
+// --- slow motion ---
+
+void Game::SetTimeScale(float value) {
+    auto& time = world().time;
+    if (time.timeScale == value) return;
+    time.timeScale = value;
+    GameEvents::Emit(GameEvent("TimeScale").With("value", value));
 }
 
 void Game::SetSlowMode(bool b) {
@@ -139,11 +404,15 @@ void Game::SetSlowMode(bool b) {
 }
 
 void Game::EnterSlow() {
-    auto& time = world().time;
-    if (isSlowModeEnabled && time.timeScale == 1.0f) time.timeScale = 0.2f;
+    if (!isSlowModeEnabled || world().time.timeScale != 1.0f) return;
+    SetTimeScale(0.2f);
+    if (UI_Game* ui = FindInScene<UI_Game>()) ui->EnterSlowEffect();
 }
 
-void Game::ExitSlow() { world().time.timeScale = 1.0f; }
+void Game::ExitSlow() {
+    SetTimeScale(1.0f);
+    if (UI_Game* ui = FindInScene<UI_Game>()) ui->ExitSlowEffect();
+}
 
 void Game::CheckAndExitSlow() {
     if (world().time.timeScale == 1.0f) return;
