@@ -62,9 +62,9 @@ std::shared_ptr<Stage> Stage::FromJson(std::string name, const std::string& json
         for (const nlohmann::json& f : foods) {
             Entry e;
             e.kind = f.at("food").get<std::string>();
-            e.flipNum = f.value("flipNum", 1);
-            if (e.flipNum < 1 || e.flipNum > 99) throw std::runtime_error("flipNum must be 1 to 99");
-            e.seasoningIDs = f.value("seasonings", std::vector<std::string>{});
+            e.flipNum = f.value("flipNum", 0);
+            if (e.flipNum < 0 || e.flipNum > 99) throw std::runtime_error("flipNum must be 1 to 99 (0: the food's own)");
+            if (f.contains("seasonings")) e.seasoningIDs = f["seasonings"].get<std::vector<std::string>>();
             entries.push_back(std::move(e));
         }
         int required = j.value("requiredStars", 0);
@@ -109,8 +109,8 @@ std::vector<Food*> Stage::foods() {
             engine::GameObject* copy = engine::Instantiate(source->gameObject(), &Holder()->transform());
             copy->name = source->gameObject().name;
             Food* food = copy->GetComponent<Food>();
-            food->flipNum = e.flipNum;
-            food->seasoningIDs = e.seasoningIDs;
+            if (e.flipNum > 0) food->flipNum = e.flipNum;
+            if (e.seasoningIDs) food->seasoningIDs = *e.seasoningIDs;
             templates.emplace_back(food);
         }
     }

@@ -12,6 +12,7 @@
 //
 // The stage's name identifies it: it names its record, and "fryMe" gets its own music.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,12 @@ struct LibEntry;
 
 class Stage : public engine::Object {
 public:
-    // One food of the stage: the kind (a food library id), the flips it needs, the seasoning
-    // summoned at each counted flip ("" for none).
+    // One food of the stage: the kind (a food library id), the flips it needs (0: the kind's
+    // own), the seasoning summoned at each counted flip ("" for none; absent: the kind's own).
     struct Entry {
         std::string kind;
-        int flipNum = 1;
-        std::vector<std::string> seasoningIDs;
+        int flipNum = 0;
+        std::optional<std::vector<std::string>> seasoningIDs;
     };
 
     lstring title;
