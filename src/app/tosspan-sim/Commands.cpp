@@ -4,6 +4,7 @@ const SimCommand kSimCommands[] = {
     {"strings", "strings [--lang en|jp|id] [--assets DIR]", RunStrings},
     {"run", "run SCENARIO.json [--assets DIR] [--render OUT.png [--size WxH]]", RunScenario},
     {"audio-demo", "audio-demo OUT.wav", RunAudioDemo},
+    {"play", "play SCRIPT.json [--data DIR] [--shots DIR] [--size WxH] [--assets DIR]", RunPlay},
     {"gallery", "gallery OUT.png [--size WxH]", RunGallery},
     {nullptr, nullptr, nullptr},
 };

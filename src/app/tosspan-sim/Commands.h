@@ -15,3 +15,4 @@ int RunStrings(int argc, char** argv);  // Strings.cpp
 int RunScenario(int argc, char** argv);  // Run.cpp
 int RunAudioDemo(int argc, char** argv);  // AudioDemo.cpp
 int RunGallery(int argc, char** argv);  // Gallery.cpp
+int RunPlay(int argc, char** argv);  // Play.cpp

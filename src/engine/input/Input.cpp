@@ -82,6 +82,7 @@ void Input::ReleaseAll() {
 }
 
 void Input::EndFrame() {
+    text.clear();
     for (auto& b : mouseButtons) b.down = b.up = false;
     for (auto& k : keys) k.down = k.up = false;
     primaryTouch.down = primaryTouch.up = false;

@@ -6,6 +6,8 @@
 // The platform (or a test, or a replay) feeds it with the Set* calls before a frame; the
 // "went down / went up this frame" edges are cleared when the frame ends.
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -72,6 +74,9 @@ public:
     void SetMouseButton(int button, bool held);
     void SetTouches(std::vector<Touch> list);
     void SetKey(KeyCode key, bool held);
+    // Text typed this frame (UTF-8), in order; cleared at the end of the frame.
+    void AddText(std::string_view typed) { text.append(typed); }
+    const std::string& inputString() const { return text; }
     void AddScroll(float notches) { scroll += notches; }
     void SetScreen(glm::vec2 sizePixels, float dotsPerInchValue);
     // Forgets every held button, key and touch (focus lost).
@@ -91,6 +96,7 @@ private:
     glm::vec2 mouse{0};
     std::array<Button, 3> mouseButtons{};
     std::array<Button, size_t(KeyCode::Count)> keys{};
+    std::string text;
     Button primaryTouch{};
     std::vector<Touch> touches;
     float scroll = 0;

@@ -1,5 +1,7 @@
 #include "game/GeneralAsset/Togglable.h"
 
+#include "game/GeneralAsset/GameEvents.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -143,9 +145,16 @@ void Togglable::ReleaseQueueLock() {
         queue->lockPriority.Remove(panelName());
 }
 
+void Togglable::Mark(bool visible) {
+    if (isVisible == visible) return;
+    isVisible = visible;
+    if (GameEvents::Listening())
+        GameEvents::Emit(GameEvent("Panel").With("name", panelName()).With("shown", visible));
+}
+
 void Togglable::SetVisible() {
     if (isVisible) return;
-    isVisible = true;
+    Mark(true);
     SetTargetsActive(true);
     StopTransitions();
     StartRoutine(kShowRoutine, CR_SetVisible());
@@ -153,13 +162,13 @@ void Togglable::SetVisible() {
 
 void Togglable::SetInvisible() {
     if (!isVisible) return;
-    isVisible = false;
+    Mark(false);
     StopTransitions();
     StartRoutine(kHideRoutine, CR_SetInvisible());
 }
 
 void Togglable::SetVisibleImmediate() {
-    isVisible = true;
+    Mark(true);
     engine::CanvasGroup& group = canvasGroup();
     group.alpha = 1;
     group.blocksRaycasts = true;
@@ -168,7 +177,7 @@ void Togglable::SetVisibleImmediate() {
 
 void Togglable::SetInvisibleImmediate() {
     StopTransitions();
-    isVisible = false;
+    Mark(false);
     SetTargetsActive(false);
     engine::CanvasGroup& group = canvasGroup();
     group.alpha = 0;

@@ -84,6 +84,8 @@ public:
     bool IsTransitioning() const;
 
 private:
+    // Sets isVisible; a change is told to the game's event listener ("Panel").
+    void Mark(bool visible);
     engine::Routine CR_SetVisible();
     engine::Routine CR_SetInvisible();
     engine::Routine CR_FadeIn();

@@ -161,6 +161,7 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
             case SDL_KEYUP:
                 if (!e.key.repeat) input.SetKey(ToKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
                 break;
+            case SDL_TEXTINPUT: input.AddText(e.text.text); break;
             case SDL_APP_WILLENTERBACKGROUND: world.SendApplicationPause(true); break;
             case SDL_APP_DIDENTERFOREGROUND: world.SendApplicationPause(false); break;
             case SDL_WINDOWEVENT:

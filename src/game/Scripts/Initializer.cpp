@@ -1,0 +1,101 @@
+#include "game/Scripts/Initializer.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/Flags/Flags.h"
+#include "game/FlyingPan/FryingPan.h"
+#include "game/Game/Game.h"
+#include "game/GeneralAsset/Prefs.h"
+#include "game/GeneralAsset/TogglableManager.h"
+#include "game/GeneralScripts/FocusManager.h"
+#include "game/GeneralScripts/GameLanguage.h"
+#include "game/GeneralScripts/GameTime.h"
+#include "game/GeneralScripts/Igniter.h"
+#include "game/GeneralScripts/SE.h"
+#include "game/Lib/Lib.h"
+#include "game/Scripts/Stage.h"
+#include "game/Scripts/UIFX/UIFX_Library.h"
+#include "game/UI/UI_StageSelect/UI_StageSelect.h"
+
+namespace {
+void LoadStageRecords() {
+    Lib* lib = Lib::instance();
+    if (!lib) return;
+    const Prefs stages = Prefs::local().Child("Stage");
+    for (const auto& stage : lib->stage().GetList()) {
+        if (!stage) continue;
+        stage->prefs = stages.Child(stage->name);
+        stage->LoadData();
+    }
+}
+}  // namespace
+
+void Initializer::Start() { StartRoutine("CR_Setup", CR_Setup()); }
+
+engine::Routine Initializer::CR_Setup() {
+    Prefs::Initialize();
+    count = 0;
+    co_await engine::NextFrame();
+
+    // The set-up steps, one a frame; the bar advances by an eleventh after each.
+    auto advance = [this] { count += 1; };
+    Flags::LoadData();
+    advance();
+    co_await engine::NextFrame();
+    if (GameLanguage* language = GameLanguage::instance()) language->LoadData();
+    advance();
+    co_await engine::NextFrame();
+    if (TogglableManager* panels = TogglableManager::instance()) panels->Initialize(false);
+    advance();
+    co_await engine::NextFrame();
+    advance();
+    co_await engine::NextFrame();
+    GameTime::Initialize();
+    advance();
+    co_await engine::NextFrame();
+    SE::Initialize();
+    advance();
+    co_await engine::NextFrame();
+    advance();  // one more frame passes
+    co_await engine::NextFrame();
+    UIFX_Library::Initialize();
+    advance();
+    co_await engine::NextFrame();
+    LoadStageRecords();
+    advance();
+    co_await engine::NextFrame();
+    for (auto& component : Igniter::Collect()) {
+        Igniter::Ignite(component.get());
+        advance();
+        co_await engine::NextFrame();
+    }
+    advance();  // the last frame of the steps
+    co_await engine::NextFrame();
+    engine::Log::Info("Loading Count :" + std::to_string(int(count)));
+
+    if (Game* game = Game::instance()) game->Enter();
+    if (FryingPan* pan = FryingPan::instance()) pan->Enter();
+    if (UI_StageSelect* select = UI_StageSelect::instance()) {
+        select->LoadData();
+        select->Enter();
+    }
+    if (Flags::First().count() <= 0) ++Flags::First();
+    if (FocusManager* focus = FocusManager::instance()) focus->allowSave = true;
+    done = true;
+    StartRoutine("CR_ReportReady", CR_ReportReady());
+}
+
+// One frame later the stage select has been drawn once.
+engine::Routine Initializer::CR_ReportReady() {
+    co_await engine::NextFrame();
+    long ms = 0;
+    if (launchClock) {
+        ms = long(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *launchClock)
+                      .count());
+    } else {
+        ms = long(world().time.unscaledTime * 1000.0 + 0.5);
+    }
+    engine::Log::Info("Ready in " + std::to_string(ms) + " ms");
+}

@@ -1,0 +1,113 @@
+#include "game/Scripts/MainScene.h"
+
+#include "engine/core/AssetPaths.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Flags/Flags.h"
+#include "game/GeneralAsset/ModalThread.h"
+#include "game/GeneralAsset/TogglableManager.h"
+#include "game/GeneralAsset/UI_Blocker.h"
+#include "game/GeneralAsset/UI_Fader.h"
+#include "game/GeneralScripts/BGM.h"
+#include "game/GeneralScripts/FocusManager.h"
+#include "game/GeneralScripts/GameLanguage.h"
+#include "game/GeneralScripts/MainCanvas.h"
+#include "game/Lib/Lib.h"
+#include "game/Lib/LibLoader.h"
+#include "game/Scripts/Initializer.h"
+#include "game/Scripts/SandboxScene.h"
+#include "game/Scripts/SceneLook.h"
+#include "game/UI/UI_AskDonation/UI_AskDonation.h"
+#include "game/UI/UI_Flip/UI_Flip.h"
+#include "game/UI/UI_Game/UI_Game.h"
+#include "game/UI/UI_Result/UI_Result.h"
+#include "game/UI/UI_StageSelect/UI_StageSelect.h"
+
+namespace {
+struct MainCanvasSlot {
+    engine::Ref<engine::GameObject> canvas;
+};
+
+// The reference size the canvas scales from: the game's portrait phone screen.
+constexpr float kDesignWidth = 540, kDesignHeight = 960;
+
+std::string AssetFolder(const MainScene::Options& options) {
+    if (!options.assetFolder.empty()) return options.assetFolder;
+    return SandboxScene::DefaultAssetFolder();
+}
+
+void BuildServices(const MainScene::Options& options) {
+    // The asset library first: everything after it finds its pictures, sounds and stages there.
+    engine::GameObject* libObject = engine::GameObject::Create("Lib");
+    auto* loader = libObject->AddComponent<LibLoader>();
+    std::vector<std::string> roots;
+    for (auto& root : engine::AssetRoots()) roots.push_back(root.string());
+    const std::string manifest = AssetFolder(options) + "/lib.json";
+    loader->lib = Lib::LoadManifest(manifest, roots);
+    if (!loader->lib) engine::Log::Error("No asset library: " + manifest + " could not be read.");
+    Lib::SetInstance(loader->lib);
+
+    engine::GameObject* services = engine::GameObject::Create("Services");
+    services->AddComponent<ModalThread>();
+    services->AddComponent<GameLanguage>();
+    services->AddComponent<FocusManager>();
+    services->AddComponent<Flags>();
+    engine::GameObject::Create("BGM")->AddComponent<BGM>();
+}
+
+engine::GameObject* FullScreen(const char* name, engine::GameObject* parent) {
+    engine::GameObject* o = engine::CreateUIObject(name, parent);
+    engine::RectOf(*o).StretchToParent();
+    o->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
+    return o;
+}
+
+engine::GameObject* BuildCanvas() {
+    engine::GameObject* root = engine::CreateUIObject("Canvas");
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->referenceResolution = {kDesignWidth, kDesignHeight};
+    root->AddComponent<MainCanvas>();
+    root->AddComponent<TogglableManager>();
+    engine::World::Current().registry.Get<MainCanvasSlot>().canvas = root;
+
+    // Panels, bottom to top.
+    UI_Flip::Build(root);
+    UI_Game::Build(root);
+    UI_StageSelect::Build(root);
+    UI_Result::Build(root);
+    UI_AskDonation::Build(root);
+
+    // Over every panel: the input blocker and the fader.
+    FullScreen("Blocker_All", root)->AddComponent<UI_Blocker>();
+    FullScreen("Fader", root)->AddComponent<UI_Fader>();
+    return root;
+}
+}  // namespace
+
+void MainScene::Register(engine::SceneManager& scenes, const Options& options) {
+    scenes.Register(kName, [options](engine::Scene&) { Build(options); });
+}
+
+void MainScene::Build(const Options& options) {
+    BuildServices(options);
+    SandboxScene::Handles world = SandboxScene::Build(AssetFolder(options));
+    SceneLook::Options look;
+    look.pacing = options.pacing;
+    look.shadows = options.shadows;
+    look.zoom = options.zoom;
+    SceneLook::Apply(world, look);
+    BuildCanvas();
+    engine::GameObject::Create("Initializer")->AddComponent<Initializer>();
+}
+
+engine::GameObject* MainScene::Canvas() {
+    engine::World* world = engine::World::CurrentOrNull();
+    return world ? world->registry.Get<MainCanvasSlot>().canvas.get() : nullptr;
+}

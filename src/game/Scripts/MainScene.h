@@ -1,0 +1,36 @@
+#pragma once
+// The main scene, "Main": the whole game in one scene, built once. The world (cameras, stove,
+// pan and oil, dish, food library and spawner, seasonings, effects, ground, the play
+// controller), the services (asset library, music, sound effects, the job queue, language,
+// focus saving) and the canvas with every panel, each made by its own builder; then the
+// set-up (Initializer) runs when the scene starts.
+//
+//     MainScene::Register(world.scenes, {});   // then load "Main" (or the start-up scenes)
+#include <string>
+
+namespace engine {
+class GameObject;
+class SceneManager;
+}  // namespace engine
+
+class MainScene {
+public:
+    struct Options {
+        // Data assets (lib.json, foods, stages ...): empty means the installed or source assets.
+        std::string assetFolder;
+        // The window paces its frames; headless runs do not.
+        bool pacing = false;
+        // Shadows and the camera's zoom (the view the drag is read in).
+        bool shadows = true;
+        bool zoom = true;
+    };
+
+    static constexpr const char* kName = "Main";
+
+    // Registers the builder of "Main".
+    static void Register(engine::SceneManager& scenes, const Options& options);
+    // Builds the scene into the active scene (inside an open construction).
+    static void Build(const Options& options);
+    // The main canvas (with the panel registry), made by Build.
+    static engine::GameObject* Canvas();
+};

@@ -1,0 +1,449 @@
+#include "game/Scripts/PlayScript.h"
+
+#include <cmath>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRendering.h"
+#include "engine/ui/UISystem.h"
+#include "game/GeneralAsset/GameEvents.h"
+#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/TogglableManager.h"
+#include "game/Scripts/MainScene.h"
+#include "game/Scripts/PlayState.h"
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+// Numbers as printed: rounded to 1e-6 so the text does not show float noise, never "-0".
+double Num(double v) {
+    double r = std::round(v * 1e6) / 1e6;
+    return r == 0 ? 0.0 : r;
+}
+
+Json ToJson(const GameEvent::Value& v) {
+    return std::visit(
+        [](const auto& x) -> Json {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, double>) return Num(x);
+            else return x;
+        },
+        v);
+}
+
+glm::vec2 ReadPoint(const nlohmann::json& j) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+        throw std::runtime_error("a point is [x, y] in viewport units");
+    return {j[0].get<float>(), j[1].get<float>()};
+}
+
+struct KeyName {
+    const char* name;
+    engine::KeyCode key;
+};
+constexpr KeyName kKeys[] = {
+    {"Escape", engine::KeyCode::Escape},         {"Return", engine::KeyCode::Return},
+    {"Space", engine::KeyCode::Space},           {"Backspace", engine::KeyCode::Backspace},
+    {"Tab", engine::KeyCode::Tab},               {"Left", engine::KeyCode::LeftArrow},
+    {"Right", engine::KeyCode::RightArrow},      {"Up", engine::KeyCode::UpArrow},
+    {"Down", engine::KeyCode::DownArrow},        {"Left Shift", engine::KeyCode::LeftShift},
+    {"Right Shift", engine::KeyCode::RightShift}, {"Left Ctrl", engine::KeyCode::LeftControl},
+    {"Right Ctrl", engine::KeyCode::RightControl}, {"`", engine::KeyCode::BackQuote},
+    {"F1", engine::KeyCode::F1},                 {"F2", engine::KeyCode::F2},
+    {"F3", engine::KeyCode::F3},                 {"F4", engine::KeyCode::F4},
+};
+
+std::optional<engine::KeyCode> KeyFromName(const std::string& name) {
+    for (const KeyName& k : kKeys)
+        if (name == k.name) return k.key;
+    if (name.size() == 1) {
+        char c = name[0];
+        if (c >= 'A' && c <= 'Z') return engine::KeyCode(int(engine::KeyCode::A) + (c - 'A'));
+        if (c >= 'a' && c <= 'z') return engine::KeyCode(int(engine::KeyCode::A) + (c - 'a'));
+        if (c >= '0' && c <= '9') return engine::KeyCode(int(engine::KeyCode::Alpha0) + (c - '0'));
+    }
+    return std::nullopt;
+}
+
+engine::GameObject* FindChild(engine::GameObject* root, const std::string& name) {
+    engine::Transform& t = root->transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        engine::GameObject* child = &t.GetChild(i)->gameObject();
+        if (child->name == name) return child;
+    }
+    for (int i = 0; i < t.childCount(); ++i)
+        if (engine::GameObject* found = FindChild(&t.GetChild(i)->gameObject(), name)) return found;
+    return nullptr;
+}
+
+// The control of a "<panel>/<id>[/<child>...]" name: the panel by its registered name (or any
+// object of that name), then each later part below the one before.
+engine::GameObject* FindControl(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
+        parts.push_back(path.substr(start, slash - start));
+    parts.push_back(path.substr(start));
+    engine::GameObject* at = nullptr;
+    if (Togglable* panel = Togglable::Find(parts[0])) at = &panel->gameObject();
+    if (!at)
+        for (engine::Scene* scene : engine::World::Current().scenes.LoadedScenes()) {
+            for (engine::GameObject* root : scene->GetRootGameObjects()) {
+                if (root->name == parts[0]) at = root;
+                else at = FindChild(root, parts[0]);
+                if (at) break;
+            }
+            if (at) break;
+        }
+    for (size_t i = 1; at && i < parts.size(); ++i) at = FindChild(at, parts[i]);
+    return at;
+}
+
+bool IsWithin(const engine::GameObject* object, const engine::GameObject* root) {
+    for (const engine::Transform* t = &object->transform(); t; t = t->parent())
+        if (&t->gameObject() == root) return true;
+    return false;
+}
+
+class Runner {
+public:
+    Runner(const PlayScript& script, const PlayRunner::Options& options, std::ostream& out)
+        : script(script), options(options), out(out) {}
+
+    int Run(std::string* error) {
+        engine::WorldOptions worldOptions;
+        worldOptions.seed = script.seed;
+        worldOptions.dataDir = options.dataDir;
+        engine::World world(worldOptions);
+        world.time.maximumDeltaTime = std::max(world.time.maximumDeltaTime, float(script.dt));
+        engine::SystemLanguage::Override(script.language);
+        engine::Input::Current().SetScreen(glm::vec2(options.width, options.height), 96);
+        world.logger.SetSink([this](engine::LogLevel level, std::string_view text) {
+            Print(GameEvent("Log").With("level", std::string(engine::ToString(level))).With("text", std::string(text)));
+        });
+        GameEvents::SetListener([this](const GameEvent& e) { Print(e); });
+
+        int status = PlayRunner::kOk;
+        std::string why;
+        if (!options.shotsDir.empty() && !InstallRenderer(world, why)) status = PlayRunner::kStepFailed;
+        if (status == PlayRunner::kOk) {
+            if (options.launch) {
+                options.launch(world);
+            } else {
+                MainScene::Options main;
+                main.assetFolder = options.assetFolder;
+                MainScene::Register(world.scenes, main);
+                world.scenes.LoadScene(MainScene::kName);
+            }
+            for (const PlayScript::Step& step : script.steps) {
+                if (!RunStep(step, why)) {
+                    status = PlayRunner::kStepFailed;
+                    break;
+                }
+            }
+        }
+        Json final;
+        final["final"] = PlayState::Final();
+        out << final.dump() << '\n';
+        GameEvents::SetListener({});
+        world.logger.SetSink({});
+        world.objects.DestroyAll();
+        world.registry.Clear();
+        if (status != PlayRunner::kOk && error) *error = why;
+        return status;
+    }
+
+private:
+    bool InstallRenderer(engine::World& world, std::string& why) {
+        // Kept until the process ends: tearing a Mesa context down unloads its driver with
+        // allocations still out.
+        static engine::GlContext* context = nullptr;
+        if (!context) {
+            std::unique_ptr<engine::GlContext> made =
+                engine::GlContext::CreateOffscreen(options.width, options.height, &why);
+            if (!made) {
+                why = "no offscreen GL context: " + why;
+                return false;
+            }
+            context = made.release();
+        }
+        if (!engine::GlRenderBackend::Install(world, options.width, options.height, &why)) {
+            why = "no renderer: " + why;
+            return false;
+        }
+        if (!engine::InstallUIRendering(world, &why)) {
+            why = "no interface drawing: " + why;
+            return false;
+        }
+        engine::Graphics::Of(world).renderEveryFrame = false;
+        return true;
+    }
+
+    void Print(const GameEvent& e) {
+        engine::World& world = engine::World::Current();
+        Json line;
+        line["frame"] = world.time.frameCount;
+        line["t"] = Num(world.time.unscaledTime);
+        line["event"] = e.name;
+        for (const auto& [key, value] : e.fields) line[key] = ToJson(value);
+        out << line.dump() << '\n';
+        if (waiting && Matches(line)) matched = true;
+    }
+
+    bool Matches(const Json& line) const {
+        for (const auto& [key, value] : waitFor.items()) {
+            auto it = line.find(key);
+            if (it == line.end() || *it != value) return false;
+        }
+        return true;
+    }
+
+    // One frame of the script's length; new scenes are told.
+    void Frame() {
+        engine::World& world = engine::World::Current();
+        world.Step(script.dt);
+        for (engine::Scene* scene : world.scenes.LoadedScenes()) {
+            bool known = false;
+            for (const std::string& name : scenes) known = known || name == scene->name;
+            if (!known && scene != &world.scenes.KeptScene()) {
+                scenes.push_back(scene->name);
+                Print(GameEvent("Scene").With("name", scene->name));
+            }
+        }
+    }
+
+    void FramesFor(double seconds) {
+        engine::World& world = engine::World::Current();
+        const double end = world.time.unscaledTime + seconds - 1e-9;
+        while (world.time.unscaledTime < end) Frame();
+    }
+
+    glm::vec2 ToScreen(glm::vec2 viewport) const {
+        return {viewport.x * float(options.width), viewport.y * float(options.height)};
+    }
+
+    bool Tap(glm::vec2 screen) {
+        engine::Input& input = engine::Input::Current();
+        input.SetMousePosition(screen);
+        input.SetMouseButton(0, true);
+        FramesFor(0.1);
+        input.SetMouseButton(0, false);
+        Frame();
+        return true;
+    }
+
+    bool TapControl(const std::string& name, std::string& why) {
+        engine::GameObject* control = FindControl(name);
+        if (!control) {
+            why = "tap " + name + ": no such control";
+            return false;
+        }
+        if (!control->activeInHierarchy()) {
+            why = "tap " + name + ": the control is hidden";
+            return false;
+        }
+        const auto corners = engine::RectOf(*control).GetWorldCorners();
+        const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        engine::Graphic* hit = engine::UISystem::Current().Raycast(centre);
+        if (!hit) {
+            why = "tap " + name + ": the control is hidden (nothing there catches the pointer)";
+            return false;
+        }
+        if (!IsWithin(&hit->gameObject(), control)) {
+            why = "tap " + name + ": the control is covered by " + hit->gameObject().name;
+            return false;
+        }
+        return Tap(centre);
+    }
+
+    bool Drag(const PlayScript::Step& step) {
+        engine::World& world = engine::World::Current();
+        engine::Input& input = engine::Input::Current();
+        const std::vector<glm::vec2>& path = step.path;
+        input.SetMousePosition(ToScreen(path.front()));
+        input.SetMouseButton(0, true);
+        Frame();
+        const double start = world.time.unscaledTime;
+        const double length = std::max(step.seconds, 1e-6);
+        for (;;) {
+            double f = std::min(1.0, (world.time.unscaledTime - start + script.dt) / length);
+            double along = f * double(path.size() - 1);
+            size_t i = std::min(size_t(along), path.size() - 1);
+            size_t j = std::min(i + 1, path.size() - 1);
+            float k = float(along - double(i));
+            input.SetMousePosition(ToScreen(path[i] + (path[j] - path[i]) * k));
+            Frame();
+            if (f >= 1.0) break;
+        }
+        input.SetMouseButton(0, false);
+        Frame();
+        return true;
+    }
+
+    bool RunStep(const PlayScript::Step& step, std::string& why) {
+        engine::World& world = engine::World::Current();
+        engine::Input& input = engine::Input::Current();
+        using Kind = PlayScript::Step::Kind;
+        switch (step.kind) {
+        case Kind::Frames:
+            for (int i = 0; i < step.frames; ++i) Frame();
+            return true;
+        case Kind::Seconds:
+            FramesFor(step.seconds);
+            return true;
+        case Kind::Until: {
+            waitFor = Json::parse(step.until);
+            waiting = true;
+            matched = false;
+            const double end = world.time.unscaledTime + step.seconds;
+            while (!matched && world.time.unscaledTime < end) Frame();
+            waiting = false;
+            if (!matched) why = "until " + step.until + ": timed out after " + std::to_string(step.seconds) + " s";
+            return matched;
+        }
+        case Kind::Tap:
+            return TapControl(step.name, why);
+        case Kind::TapAt:
+            return Tap(ToScreen(step.at));
+        case Kind::Drag:
+            return Drag(step);
+        case Kind::Key: {
+            auto key = KeyFromName(step.name);
+            if (!key) {
+                why = "key " + step.name + ": unknown key";
+                return false;
+            }
+            input.SetKey(*key, true);
+            Frame();
+            input.SetKey(*key, false);
+            Frame();
+            return true;
+        }
+        case Kind::Text:
+            input.AddText(step.name);
+            Frame();
+            return true;
+        case Kind::Shot: {
+            if (options.shotsDir.empty()) return true;
+            engine::Graphics& graphics = engine::Graphics::Of(world);
+            graphics.RenderFrame();
+            const std::string path = options.shotsDir + "/" + step.name + ".png";
+            if (!graphics.SaveScreenshot(path, &why)) {
+                why = "shot " + step.name + ": " + why;
+                return false;
+            }
+            return true;
+        }
+        }
+        return true;
+    }
+
+    const PlayScript& script;
+    const PlayRunner::Options& options;
+    std::ostream& out;
+    std::vector<std::string> scenes;
+    Json waitFor;
+    bool waiting = false;
+    bool matched = false;
+};
+}  // namespace
+
+std::optional<PlayScript> PlayScript::Parse(const std::string& jsonText, std::string* error) {
+    try {
+        nlohmann::json j = nlohmann::json::parse(jsonText);
+        if (!j.is_object()) throw std::runtime_error("a play script is a JSON object");
+        PlayScript s;
+        if (j.contains("seed")) {
+            if (!j["seed"].is_number_integer() || j["seed"].get<int64_t>() < 0 || j["seed"].get<int64_t>() > 0xFFFFFFFFll)
+                throw std::runtime_error("seed must be an integer from 0 to 4294967295");
+            s.seed = j["seed"].get<uint32_t>();
+        }
+        if (j.contains("dt")) {
+            if (!j["dt"].is_number()) throw std::runtime_error("dt must be a number");
+            s.dt = j["dt"].get<double>();
+            if (!(s.dt > 0 && s.dt <= 1)) throw std::runtime_error("dt must be above 0 and at most 1");
+        }
+        if (j.contains("language")) s.language = j["language"].get<std::string>();
+        const nlohmann::json& steps = j.value("steps", nlohmann::json::array());
+        if (!steps.is_array()) throw std::runtime_error("steps must be an array");
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const nlohmann::json& o = steps[i];
+            const std::string where = "step " + std::to_string(i + 1) + ": ";
+            if (!o.is_object()) throw std::runtime_error(where + "a step is a JSON object");
+            Step step;
+            auto seconds = [&](const char* key) {
+                const nlohmann::json& v = o.at(key);
+                if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 86400)
+                    throw std::runtime_error(where + key + " must be a number of seconds from 0 to 86400");
+                return v.get<double>();
+            };
+            if (o.contains("frames")) {
+                step.kind = Step::Kind::Frames;
+                const nlohmann::json& v = o["frames"];
+                if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 10000000)
+                    throw std::runtime_error(where + "frames must be an integer from 0 to 10000000");
+                step.frames = v.get<int>();
+            } else if (o.contains("until")) {
+                step.kind = Step::Kind::Until;
+                if (!o["until"].is_object()) throw std::runtime_error(where + "until is an object of fields");
+                step.until = o["until"].dump();
+                step.seconds = o.contains("timeout") ? seconds("timeout") : 60.0;
+            } else if (o.contains("seconds") && !o.contains("drag")) {
+                step.kind = Step::Kind::Seconds;
+                step.seconds = seconds("seconds");
+            } else if (o.contains("tap")) {
+                step.kind = Step::Kind::Tap;
+                step.name = o["tap"].get<std::string>();
+                if (step.name.empty()) throw std::runtime_error(where + "tap needs a control name");
+            } else if (o.contains("tapAt")) {
+                step.kind = Step::Kind::TapAt;
+                step.at = ReadPoint(o["tapAt"]);
+            } else if (o.contains("drag")) {
+                step.kind = Step::Kind::Drag;
+                if (!o["drag"].is_array() || o["drag"].empty())
+                    throw std::runtime_error(where + "drag is a list of points [x, y]");
+                for (const auto& p : o["drag"]) step.path.push_back(ReadPoint(p));
+                step.seconds = o.contains("seconds") ? seconds("seconds") : 0.5;
+            } else if (o.contains("key")) {
+                step.kind = Step::Kind::Key;
+                step.name = o["key"].get<std::string>();
+                if (!KeyFromName(step.name)) throw std::runtime_error(where + "unknown key " + step.name);
+            } else if (o.contains("text")) {
+                step.kind = Step::Kind::Text;
+                step.name = o["text"].get<std::string>();
+            } else if (o.contains("shot")) {
+                step.kind = Step::Kind::Shot;
+                step.name = o["shot"].get<std::string>();
+                if (step.name.empty() || step.name.find('/') != std::string::npos || step.name[0] == '.')
+                    throw std::runtime_error(where + "a shot's name is a plain file name without a folder");
+            } else {
+                throw std::runtime_error(where + "unknown step " + o.dump());
+            }
+            s.steps.push_back(std::move(step));
+        }
+        return s;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return std::nullopt;
+    }
+}
+
+int PlayRunner::Run(const PlayScript& script, const Options& options, std::ostream& out, std::string* error) {
+    Runner runner(script, options, out);
+    return runner.Run(error);
+}

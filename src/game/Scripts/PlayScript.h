@@ -1,0 +1,60 @@
+#pragma once
+// The whole game driven headless by a script, from launch: `tosspan-sim play SCRIPT.json`. The
+// script's steps play the game through the same input layer a player uses (taps on named
+// controls, drags, keys, typed text) for fixed-length frames, and every event of the game is
+// printed as one JSON line; the last line is the final state. Format in docs/play-script.md.
+// Same script, same data folder contents, same output, byte for byte.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+class World;
+}
+
+class PlayScript {
+public:
+    struct Step {
+        enum class Kind { Frames, Seconds, Until, Tap, TapAt, Drag, Key, Text, Shot };
+        Kind kind = Kind::Frames;
+        int frames = 0;
+        double seconds = 0;           // Seconds, Drag; the timeout of Until
+        std::string until;            // Until: the fields to match, as JSON text
+        std::string name;             // Tap: the control; Key: the key; Text: the text; Shot: the file
+        glm::vec2 at{0};              // TapAt, viewport units
+        std::vector<glm::vec2> path;  // Drag, viewport units
+    };
+
+    uint32_t seed = 1;
+    double dt = 1.0 / 60.0;
+    std::string language = "en";  // what the device reports as its language
+    std::vector<Step> steps;
+
+    // Reads a script; none with `error` set when it is malformed.
+    static std::optional<PlayScript> Parse(const std::string& jsonText, std::string* error = nullptr);
+};
+
+class PlayRunner {
+public:
+    struct Options {
+        std::string dataDir;    // the game's data folder (must exist)
+        std::string shotsDir;   // empty: no drawing at all
+        int width = 540, height = 960;
+        std::string assetFolder;  // empty: the default
+        // Registers the scenes and loads the first one (the game's start-up by default).
+        std::function<void(engine::World&)> launch;
+    };
+
+    // Exit statuses of a run.
+    static constexpr int kOk = 0, kStepFailed = 3;
+
+    // Runs the script in a fresh World and writes the lines to `out`. Returns kOk after the last
+    // step, or kStepFailed with `error` set when a step could not be done (a timeout, a control
+    // that is missing, hidden or covered, a picture that could not be saved).
+    static int Run(const PlayScript& script, const Options& options, std::ostream& out, std::string* error);
+};
