@@ -1,0 +1,68 @@
+#pragma once
+// A test world holding the main scene after its set-up: the stage select open, the play
+// controller idle. Attempts start through Game::StartGame with stages made in code:
+//     MainSceneWorld main;
+//     auto stage = main.MakeStage({{"Egg", 2}, {"Toast", 1}});
+//     main.game->StartGame(stage.get());
+//     main.WaitForFoods();
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "game/FlyingPan/FryingPan.h"
+#include "game/Food/Food.h"
+#include "game/Game/Game.h"
+#include "game/Scripts/Initializer.h"
+#include "game/Scripts/MainScene.h"
+#include "game/Scripts/Stage.h"
+#include "support/TestWorld.h"
+
+class MainSceneWorld {
+public:
+    explicit MainSceneWorld(uint32_t seed = 1) : world(seed) { Launch(); }
+
+    // Loads the main scene and runs its set-up to the end.
+    void Launch() {
+        MainScene::Options options;
+        options.assetFolder = TOSSPAN_ASSET_DIR;
+        MainScene::Register(world->scenes, options);
+        world->scenes.LoadScene(MainScene::kName);
+        for (int i = 0; i < 120 && !Ready(); ++i) world.Frames(1);
+        game = Game::instance();
+        pan = FryingPan::instance();
+    }
+
+    bool Ready() {
+        Initializer* init = engine::FindObjectOfType<Initializer>(true);
+        return init && init->done;
+    }
+
+    std::shared_ptr<Stage> MakeStage(std::vector<Stage::Entry> entries, std::string name = "test") {
+        auto stage = Stage::Make(std::move(name), lstring("Test"), std::move(entries));
+        stages.push_back(stage);
+        return stage;
+    }
+
+    // Runs frames until the attempt's foods are spawned and the pan may move.
+    bool WaitForFoods(int limit = 120) {
+        for (int i = 0; i < limit; ++i) {
+            if (game->isInGame && !game->currentFoodStatus.empty() && pan->allowMove.GetValue()) return true;
+            world.Frames(1);
+        }
+        return false;
+    }
+
+    std::vector<Food*> Foods() const {
+        std::vector<Food*> list;
+        for (const FoodStatus& s : game->currentFoodStatus) list.push_back(s.food.get());
+        return list;
+    }
+
+    testing_support::TestWorld world;
+    Game* game = nullptr;
+    FryingPan* pan = nullptr;
+    std::vector<std::shared_ptr<Stage>> stages;
+};
