@@ -1,10 +1,10 @@
-// tosspan: the game in a window. For now it plays the cooking sandbox: drag with the mouse (or a
-// finger) to move the pan and toss, number keys drop foods, R resets, F switches the fire,
-// Escape quits (SandboxPlay).
+// tosspan: the game in a window. Drag with the mouse (or a finger) to move the pan and toss;
+// Escape quits.
 //   tosspan [--frames N] [--size WxH] [--screenshot OUT.png]
 //     --frames N       quit after N frames (smoke tests)
 //     --size WxH       the window's size at start (540x960, portrait)
 //     --screenshot F   save the last frame to F before quitting
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +14,6 @@
 #include <glm/glm.hpp>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
@@ -22,45 +21,20 @@
 #include "engine/platform/App.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/UIRendering.h"
-#include "engine/core/AssetPaths.h"
-#include "game/GeneralScripts/SE.h"
-#include "game/Lib/Lib.h"
-#include "game/Scripts/SandboxHud.h"
-#include "game/Scripts/SandboxPlay.h"
-#include "game/Scripts/SandboxScene.h"
-#include "game/Scripts/SceneLook.h"
+#include "game/Scripts/Initializer.h"
+#include "game/Scripts/MainScene.h"
 
 namespace {
 int Usage() {
     std::fprintf(stderr, "usage: tosspan [--frames N] [--size WxH] [--screenshot OUT.png]\n");
     return 2;
 }
-
-// The sandbox, dressed for the screen, with free play on the keys and the buttons along the
-// bottom. The asset library (icons, sound clips) and the sound effects come first: the buttons
-// show the library's sprites and play its clips.
-void BuildScene(engine::World& world) {
-    std::vector<std::string> roots;
-    for (auto& root : engine::AssetRoots()) roots.push_back(root.string());
-    if (auto manifest = engine::FindAsset("lib.json"); !manifest.empty())
-        Lib::SetInstance(Lib::LoadManifest(manifest.string(), roots));
-    else
-        engine::Log::Error("lib.json not found in the asset folders; the buttons have no pictures or sounds.");
-    SE::Initialize();
-    world.objects.BeginConstruction();
-    SandboxScene::Handles scene = SandboxScene::Build(SandboxScene::DefaultAssetFolder());
-    SceneLook::Options look;
-    look.pacing = true;
-    SceneLook::Apply(scene, look);
-    auto* play = engine::GameObject::Create("SandboxPlay")->AddComponent<SandboxPlay>();
-    play->scene = scene;
-    SandboxHud::Build(play);
-    world.objects.EndConstruction();
-}
 }  // namespace
 
 int main(int argc, char** argv) {
+    Initializer::launchClock = std::chrono::steady_clock::now();
     engine::AppOptions options;
     std::string screenshot;
     for (int i = 1; i < argc; ++i) {
@@ -89,7 +63,10 @@ int main(int argc, char** argv) {
         // The canvases draw after the cameras.
         else if (!engine::InstallUIRendering(w, &error))
             engine::Log::Error("No interface drawing: " + error);
-        BuildScene(w);
+        MainScene::Options main;
+        main.pacing = true;
+        MainScene::Register(w.scenes, main);
+        w.scenes.LoadScene(MainScene::kName);
     };
     callbacks.resized = [](engine::World& w, int width, int height) {
         engine::Graphics::Of(w).SetScreenSize(width, height);
