@@ -18,6 +18,25 @@ public:
     // no cap.
     int targetFrameRate = -1;
 
+    // How the screen may turn. Auto follows the device (on the desktop: the window's shape as
+    // the player resizes it); Landscape and Portrait turn the window to that shape (its size
+    // swapped within the desktop's bounds when it has the other shape).
+    enum class Orientation { Auto, Landscape, Portrait };
+    Orientation orientation = Orientation::Auto;
+    // Counts changes of `orientation`, so the loop applies each once.
+    int orientationSerial = 0;
+    void SetOrientation(Orientation value) {
+        orientation = value;
+        ++orientationSerial;
+    }
+    // Whether the window fills the screen; the loop applies a change once (F11 toggles it).
+    bool fullScreen = false;
+    int fullScreenSerial = 0;
+    void SetFullScreen(bool value) {
+        fullScreen = value;
+        ++fullScreenSerial;
+    }
+
     // Asks for a window (or full screen) of `width` x `height` pixels; the loop applies it once.
     void SetResolution(int width, int height, bool fullScreen);
     struct ResolutionRequest {

@@ -7,6 +7,7 @@
 #include "game/Flags/Flags.h"
 #include "game/FlyingPan/FryingPan.h"
 #include "game/Game/Game.h"
+#include "game/GeneralAsset/Options.h"
 #include "game/GeneralAsset/Prefs.h"
 #include "game/GeneralAsset/TogglableManager.h"
 #include "game/GeneralScripts/FocusManager.h"
@@ -50,6 +51,7 @@ engine::Routine Initializer::CR_Setup() {
     if (TogglableManager* panels = TogglableManager::instance()) panels->Initialize(false);
     advance();
     co_await engine::NextFrame();
+    Options::Initialize();
     advance();
     co_await engine::NextFrame();
     GameTime::Initialize();

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/Flags/Flags.h"
 #include "game/Game/Game.h"
+#include "game/GeneralAsset/Options.h"
 #include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralAsset/Togglable.h"
 #include "game/GeneralAsset/TogglableManager.h"
@@ -69,7 +70,9 @@ Json PlayState::Final() {
     if (Flags::GetDictionary())
         for (Flag* flag : Flags::Iterate()) flags[flag->id] = flag->count();
     final["flags"] = flags;
-    final["options"] = Json::object();
+    Json options = Json::object();
+    for (const Options::OptionInstance& o : Options::optionInstances()) options[o.id] = o.selectedID;
+    final["options"] = options;
     GameLanguage* language = FindInScene<GameLanguage>();
     final["language"] = LanguageName(language ? language->currentLanguage() : LanguageType::En);
     final["timeScale"] = world.time.timeScale;

@@ -102,6 +102,8 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
     displaySettings.vSyncCount = options.vsync ? 1 : 0;
     int appliedSwapInterval = displaySettings.vSyncCount;
     int appliedResolution = displaySettings.resolutionRequest().serial;
+    int appliedOrientation = displaySettings.orientationSerial;
+    int appliedFullScreen = displaySettings.fullScreenSerial;
     SDL_GL_SetSwapInterval(appliedSwapInterval);
     RealClock& realClock = RealTime::Of(world);
     double capDue = realClock.Now();
@@ -195,6 +197,27 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
             if (r.width > 0 && r.height > 0) {
                 SDL_SetWindowFullscreen(window, r.fullScreen ? SDL_WINDOW_FULLSCREEN : 0);
                 SDL_SetWindowSize(window, r.width, r.height);
+                drawable = updateScreen();
+            }
+        }
+        if (displaySettings.fullScreenSerial != appliedFullScreen) {
+            appliedFullScreen = displaySettings.fullScreenSerial;
+            SDL_SetWindowFullscreen(window, displaySettings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            drawable = updateScreen();
+        }
+        if (displaySettings.orientationSerial != appliedOrientation) {
+            appliedOrientation = displaySettings.orientationSerial;
+            // A fixed orientation turns the window to that shape: its size swapped, kept within
+            // the desktop's usable area. Auto leaves the window as the player shapes it.
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window, &ww, &wh);
+            const bool wantLandscape = displaySettings.orientation == Display::Orientation::Landscape;
+            const bool wantPortrait = displaySettings.orientation == Display::Orientation::Portrait;
+            if ((wantLandscape && ww < wh) || (wantPortrait && ww > wh)) {
+                SDL_Rect usable{0, 0, wh, ww};
+                SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &usable);
+                float fit = std::min({1.0f, float(usable.w) / float(std::max(wh, 1)), float(usable.h) / float(std::max(ww, 1))});
+                SDL_SetWindowSize(window, std::max(1, int(float(wh) * fit)), std::max(1, int(float(ww) * fit)));
                 drawable = updateScreen();
             }
         }

@@ -1,0 +1,75 @@
+// The settings table: entries, defaults, stored choices and their actions.
+#include <gtest/gtest.h>
+
+#include "engine/platform/SystemLanguage.h"
+#include "game/FlyingPan/Move.h"
+#include "game/GeneralAsset/AudioManager.h"
+#include "game/GeneralAsset/Options.h"
+#include "game/Scripts/PlayerCamera.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+std::map<std::string, std::string> Defaults() {
+    std::map<std::string, std::string> chosen;
+    Options::Initialize();
+    for (const auto& o : Options::optionInstances()) chosen[o.id] = o.selectedID;
+    return chosen;
+}
+
+TEST(Options, TheTableInOrderWithItsEntries) {
+    testing_support::TestWorld world;
+    std::vector<std::string> ids;
+    for (const auto& o : Options::optionInstances()) ids.push_back(o.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"language", "in_resolution", "antialias", "orientation", "fps", "sound",
+                                             "sensitivity"}));
+    EXPECT_EQ(Options::ResolutionIDs(1080), (std::vector<std::string>{"240", "320", "480", "720", "full"}));
+    EXPECT_EQ(Options::DefaultResolutionID(1080), "720");
+    EXPECT_EQ(Options::ResolutionIDs(240), (std::vector<std::string>{"240", "full"}));
+    EXPECT_EQ(Options::DefaultResolutionID(300), "full");
+    // Setting titles have no Indonesian text; one-word entry titles read the same everywhere.
+    const auto* fps = Options::Find("fps");
+    ASSERT_NE(fps, nullptr);
+    EXPECT_EQ(fps->title.id, "");
+    EXPECT_EQ(fps->title.jp, "フレームレート");
+    EXPECT_EQ(fps->entries.back().title.id, "60");
+    EXPECT_EQ(Options::Find("language")->entries[0].title.id, "English");
+    EXPECT_EQ(Options::Find("in_resolution")->entries[0].title.id, "");
+}
+
+TEST(Options, FirstStartDefaultsFollowTheDevicesLanguage) {
+    {
+        testing_support::TestWorld world;
+        engine::SystemLanguage::Override("de");
+        auto chosen = Defaults();
+        EXPECT_EQ(chosen["language"], "english");
+        EXPECT_EQ(chosen["in_resolution"], "720");
+        EXPECT_EQ(chosen["antialias"], "1");
+        EXPECT_EQ(chosen["orientation"], "0");
+        EXPECT_EQ(chosen["fps"], "60");
+        EXPECT_EQ(chosen["sound"], "50%");
+        EXPECT_EQ(chosen["sensitivity"], "100%");
+        EXPECT_EQ(PlayerCamera::size(), 720);
+        EXPECT_FLOAT_EQ(Move::speedScale(), 1.0f);
+    }
+    testing_support::TestWorld world;
+    engine::SystemLanguage::Override("ja");
+    EXPECT_EQ(Defaults()["language"], "japanese");
+}
+
+TEST(Options, StoredChoicesApplyAtEveryStartAndAnUnknownOneRunsNothing) {
+    testing_support::TestWorld world;
+    Options::prefs().SaveData("sound", std::string("0%"));
+    Options::prefs().SaveData("sensitivity", std::string("200%"));
+    Options::prefs().SaveData("in_resolution", std::string("1080"));  // not offered with 1080
+    PlayerCamera::SetSize(123);
+    Options::Initialize();
+    EXPECT_FLOAT_EQ(AudioManager::statics().volume_option, 0.0f);
+    EXPECT_FLOAT_EQ(Move::speedScale(), 2.0f);
+    const auto* res = Options::Find("in_resolution");
+    EXPECT_EQ(res->GetSelected(), nullptr);
+    EXPECT_EQ(res->GetSelectedIndex(), 0);
+    EXPECT_EQ(PlayerCamera::size(), 123) << "no action for an unknown choice";
+}
+
+}  // namespace
