@@ -23,6 +23,8 @@
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UIRendering.h"
+#include "engine/platform/Display.h"
+#include "game/GeneralAsset/Options.h"
 #include "game/Scripts/Initializer.h"
 #include "game/Scripts/MainScene.h"
 
@@ -72,7 +74,9 @@ int main(int argc, char** argv) {
         engine::Graphics::Of(w).SetScreenSize(width, height);
     };
     callbacks.beforeStep = [](engine::World& w) {
-        if (w.registry.Get<engine::Input>().GetKeyDown(engine::KeyCode::Escape)) engine::RequestQuit();
+        const engine::Input& input = w.registry.Get<engine::Input>();
+        if (input.GetKeyDown(engine::KeyCode::Escape)) engine::RequestQuit();
+        if (input.GetKeyDown(engine::KeyCode::F11)) Options::SetFullScreen(!engine::Display::Of(w).fullScreen);
     };
     callbacks.afterStep = [&screenshot, &options](engine::World& w) {
         if (screenshot.empty() || options.maxFrames <= 0 || w.time.frameCount < options.maxFrames) return;

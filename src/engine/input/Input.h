@@ -35,7 +35,7 @@ enum class KeyCode : int {
     Alpha0 = '0', Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     A = 'a', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     LeftArrow = 256, RightArrow, UpArrow, DownArrow,
-    LeftShift, RightShift, LeftControl, RightControl, BackQuote, F1, F2, F3, F4,
+    LeftShift, RightShift, LeftControl, RightControl, BackQuote, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Count
 };
 

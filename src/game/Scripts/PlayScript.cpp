@@ -66,6 +66,10 @@ constexpr KeyName kKeys[] = {
     {"Right Ctrl", engine::KeyCode::RightControl}, {"`", engine::KeyCode::BackQuote},
     {"F1", engine::KeyCode::F1},                 {"F2", engine::KeyCode::F2},
     {"F3", engine::KeyCode::F3},                 {"F4", engine::KeyCode::F4},
+    {"F5", engine::KeyCode::F5},                 {"F6", engine::KeyCode::F6},
+    {"F7", engine::KeyCode::F7},                 {"F8", engine::KeyCode::F8},
+    {"F9", engine::KeyCode::F9},                 {"F10", engine::KeyCode::F10},
+    {"F11", engine::KeyCode::F11},               {"F12", engine::KeyCode::F12},
 };
 
 std::optional<engine::KeyCode> KeyFromName(const std::string& name) {
