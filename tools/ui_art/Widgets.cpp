@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Palette.h"
+#include "StartupArt.h"
 
 namespace ui_art {
 
@@ -350,7 +351,7 @@ Canvas ShareIcon() {
 }  // namespace
 
 std::vector<Art> AllArt() {
-    return {
+    std::vector<Art> art = {
         {"ui/panel.png", [] { return Panel(Cream, Tan, false); }},
         {"ui/panel_inset.png", [] { return Panel(CreamDeep, Tan, true); }},
         {"ui/button_red.png", [] { return Button(Tomato, TomatoDark, false); }},
@@ -393,6 +394,8 @@ std::vector<Art> AllArt() {
         {"ui/icon_done.png", [] { return DoneIcon(); }},
         {"ui/icon_share.png", [] { return ShareIcon(); }},
     };
+    for (Art& a : StartupArt()) art.push_back(std::move(a));
+    return art;
 }
 
 }  // namespace ui_art

@@ -1,24 +1,28 @@
 // ui_art: paints the interface's widget sprites and icons into OUT/ui/ as PNG files.
 //   ui_art --out DIR            every picture
 //   ui_art --list               the files it writes, one a line (relative to DIR)
+//   ui_art --out DIR --only F   only the pictures whose file name contains F (quick when tuning)
 // Deterministic: the pictures are drawn from shapes only, with no randomness.
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <string>
 
 #include "Widgets.h"
 
 int main(int argc, char** argv) {
-    std::string out;
+    std::string out, only;
     bool list = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
             out = argv[++i];
+        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
+            only = argv[++i];
         else if (std::strcmp(argv[i], "--list") == 0)
             list = true;
         else {
-            std::fprintf(stderr, "usage: ui_art --out DIR | --list\n");
+            std::fprintf(stderr, "usage: ui_art --out DIR [--only NAME] | --list\n");
             return 2;
         }
     }
@@ -28,15 +32,22 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (out.empty()) {
-        std::fprintf(stderr, "usage: ui_art --out DIR | --list\n");
+        std::fprintf(stderr, "usage: ui_art --out DIR [--only NAME] | --list\n");
         return 2;
     }
     for (const auto& a : art) {
+        if (!only.empty() && a.file.find(only) == std::string::npos) continue;
         std::filesystem::path path = std::filesystem::path(out) / a.file;
         std::error_code ec;
         std::filesystem::create_directories(path.parent_path(), ec);
-        if (!a.paint().SavePng(path.string())) {
-            std::fprintf(stderr, "ui_art: cannot write %s\n", path.string().c_str());
+        try {
+            if (!a.paint().SavePng(path.string())) {
+                std::fprintf(stderr, "ui_art: cannot write %s\n", path.string().c_str());
+                return 1;
+            }
+        } catch (const std::exception& e) {
+            // The lettered pictures need their fonts (fonts-mplus).
+            std::fprintf(stderr, "ui_art: %s: %s\n", a.file.c_str(), e.what());
             return 1;
         }
     }
