@@ -87,7 +87,11 @@ void BuildLogo(engine::Scene&) {
         auto* fitter = o->AddComponent<ScaleFitter>();
         fitter->m_AspectMode = ScaleFitter::AspectMode::EnvelopeParent;
         fitter->m_size = {480, px.width > 0 ? 480 * px.height / px.width : 480};
-        auto* image = o->AddComponent<engine::Image>();
+        // A unit of bleed on every side: the fitter's rectangle falls a hair short of the screen.
+        GameObject* picture = engine::CreateUIObject("Picture", o);
+        engine::RectOf(*picture).StretchToParent();
+        engine::RectOf(*picture).sizeDelta = {2, 2};
+        auto* image = picture->AddComponent<engine::Image>();
         image->sprite = sprite;
         image->raycastTarget = false;
     }

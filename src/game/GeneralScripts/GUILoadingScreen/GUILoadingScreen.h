@@ -81,7 +81,6 @@ public:
     // The back bar's rectangle; the front bar is the same with its width times `value`.
     static engine::Rect BarRect(const State& s);
 
-    void Awake() override;
     void LateUpdate() override;
 
 private:
