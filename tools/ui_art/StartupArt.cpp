@@ -242,22 +242,19 @@ Canvas MakerSplash() {
 
 // The maker's mark for the loading screen's dark strip: the lark and the name, plain white.
 Canvas MakerMarkWhite() {
-    const int w = 1024, h = 200;
+    const int w = 1024, h = 160;
     Canvas c(w, h);
     TextLine name;
     name.fontFile = kMakerFont;
     name.text = "Larkhollow";
-    name.emPixels = 136;
+    name.emPixels = 124;
     name.trackingPixels = -2;
-    name.centre = {588, 104};
+    name.centre = {612, 86};
     Sdf word = TextShape(name, w, h);
-    Lark lark{{150, 112}, 190, -10};
+    Lark lark{{150, 92}, 160, -10};
     auto silhouette = Bake([&](glm::vec2 p) { return lark.Silhouette(p); }, w, h);
-    // The eye and the wing's edge are cut out, so the bird keeps its face on a plain mark.
-    auto bird = [&](glm::vec2 p) {
-        float d = Subtract((*silhouette)(p), lark.Eye(p) - 1);
-        return Subtract(d, Ring(lark.Wing(p), lark.size * 0.03f));
-    };
+    // The eye is cut out, so the bird keeps its face on a plain mark.
+    auto bird = [&](glm::vec2 p) { return Subtract((*silhouette)(p), lark.Eye(p) - 1); };
     c.Fill([&](glm::vec2 p) { return Union(bird(p), word(p) - 1); }, Hex(White));
     return c;
 }
@@ -374,7 +371,7 @@ Canvas LoadingBackground() {
             float ray = std::abs(std::fmod(a / (2 * kPi) * 18 + 18.25f, 1.0f) - 0.5f) - 0.25f;
             return ray * glm::length(d) * (2 * kPi / 18);
         },
-        Hex(CreamDeep, 0.55f), 2);
+        Hex(CreamDeep, 0.45f), 2);
     c.Fill([&](glm::vec2 p) { return Circle(p, mid, 150); }, Hex(White, 0.7f), 420);
     // Dots on a staggered 64-pixel grid, in one pass.
     c.Fill(
