@@ -12,10 +12,9 @@ namespace {
 
 using namespace palette;
 
-// The lettering faces (Debian's fonts-mplus): the heaviest weight for the game's name, a bold
-// one for the maker's.
-const char* const kDisplayFont = "/usr/share/fonts/opentype/mplus/Mplus1-ExtraBold.otf";
-const char* const kMakerFont = "/usr/share/fonts/opentype/mplus/Mplus1-ExtraBold.otf";
+// The lettering face (Debian's fonts-mplus). Its extra-bold weight keeps the counters of "o",
+// "a" and "p" open once the letters are grown and outlined; the black weight closes them.
+const char* const kLetteringFont = "/usr/share/fonts/opentype/mplus/Mplus1-ExtraBold.otf";
 
 // Colours of the start-up pictures beyond the interface palette.
 constexpr unsigned SkyTop = 0xBFE4EF;
@@ -229,7 +228,7 @@ Canvas MakerSplash() {
 
     // The name.
     TextLine name;
-    name.fontFile = kMakerFont;
+    name.fontFile = kLetteringFont;
     name.text = "Larkhollow";
     name.emPixels = 112;
     name.trackingPixels = -2;
@@ -245,7 +244,7 @@ Canvas MakerMarkWhite() {
     const int w = 1024, h = 160;
     Canvas c(w, h);
     TextLine name;
-    name.fontFile = kMakerFont;
+    name.fontFile = kLetteringFont;
     name.text = "Larkhollow";
     name.emPixels = 124;
     name.trackingPixels = -2;
@@ -336,7 +335,7 @@ Canvas GameLogo() {
 
     // The word, chubby and bouncing, in tomato red with a cream edge.
     TextLine name;
-    name.fontFile = kDisplayFont;
+    name.fontFile = kLetteringFont;
     name.text = "Tosspan";
     name.emPixels = 180;
     name.trackingPixels = -4;

@@ -94,7 +94,9 @@ TEST_F(StartupScenesTest, MainActivatesAdditivelyNoSoonerThanOneSecondOfGameTime
             fresh.Frames(1);
             if (builtAt < 0) {
                 EXPECT_FALSE(logo->async->isDone);
-                if (fresh->time.frameCount > 3) EXPECT_FLOAT_EQ(logo->async->progress, 0.9f);
+                if (fresh->time.frameCount > 3) {
+                    EXPECT_FLOAT_EQ(logo->async->progress, 0.9f);
+                }
             }
         }
         ASSERT_GE(builtAt, 0) << "Main never activated";
