@@ -28,5 +28,5 @@ void BuildLogo(engine::Scene& scene);
 
 }  // namespace StartupScenes
 
-// Registers "Splash" and "Game" (the lead scene, "Main", is registered by its own builder).
+// Registers "Splash" and "Game" ("Main" is registered by the main scene's own builder).
 void RegisterStartupScenes(engine::SceneManager& scenes);
