@@ -25,6 +25,8 @@
 #include "engine/ui/UIRendering.h"
 #include "engine/platform/Display.h"
 #include "game/GeneralAsset/Options.h"
+#include "game/Lib/Lib.h"
+#include "game/Logo/StartupScenes.h"
 #include "game/Scripts/Initializer.h"
 #include "game/Scripts/MainScene.h"
 
@@ -67,8 +69,10 @@ int main(int argc, char** argv) {
             engine::Log::Error("No interface drawing: " + error);
         MainScene::Options main;
         main.pacing = true;
+        Lib::InstallGameLibrary(MainScene::AssetFolder(main));
+        RegisterStartupScenes(w.scenes);
         MainScene::Register(w.scenes, main);
-        w.scenes.LoadScene(MainScene::kName);
+        w.scenes.LoadScene(StartupScenes::kSplash);
     };
     callbacks.resized = [](engine::World& w, int width, int height) {
         engine::Graphics::Of(w).SetScreenSize(width, height);

@@ -1,5 +1,7 @@
 #include "game/Lib/Lib.h"
 
+#include "engine/core/AssetPaths.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -129,6 +131,25 @@ Lib* Lib::instance() {
         engine::Log::Info("Lib: using the library " + std::to_string(holder.lib->GetInstanceID()));
     }
     return holder.lib.get();
+}
+
+bool Lib::HasInstance() {
+    engine::World* world = engine::World::CurrentOrNull();
+    return world && world->registry.Get<LibHolder>().lib;
+}
+
+bool Lib::InstallGameLibrary(const std::string& assetFolder) {
+    if (HasInstance()) return true;
+    std::vector<std::string> roots;
+    for (auto& root : engine::AssetRoots()) roots.push_back(root.string());
+    const std::string manifest = assetFolder + "/lib.json";
+    std::shared_ptr<Lib> lib = LoadManifest(manifest, roots);
+    if (!lib) {
+        engine::Log::Error("No asset library: " + manifest + " could not be read.");
+        return false;
+    }
+    SetInstance(std::move(lib));
+    return true;
 }
 
 void Lib::SetInstance(std::shared_ptr<Lib> lib) {

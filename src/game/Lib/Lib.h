@@ -58,6 +58,12 @@ public:
     static Lib* instance();
     // Holds `lib` as the current World's library (nullptr forgets it).
     static void SetInstance(std::shared_ptr<Lib> lib);
+    // The current World holds a library (no lookup, nothing logged).
+    static bool HasInstance();
+    // The game's own library: `assetFolder`/lib.json with the build's and the installed asset
+    // roots, held as the current World's (once: a World that holds one keeps it). False, with an
+    // error in the log, when the manifest cannot be read.
+    static bool InstallGameLibrary(const std::string& assetFolder);
     // The same as instance().
     static Lib* ReloadLib() { return instance(); }
     // Nothing to do: lists load on first use.

@@ -15,7 +15,9 @@
 #include "game/GeneralScripts/GameTime.h"
 #include "game/GeneralScripts/Igniter.h"
 #include "game/GeneralScripts/SE.h"
+#include "game/GeneralScripts/GUILoadingScreen/GUILoadingScreen.h"
 #include "game/Lib/Lib.h"
+#include "game/Logo/Logo.h"
 #include "game/Scripts/Stage.h"
 #include "game/Scripts/UIFX/UIFX_Library.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
@@ -38,10 +40,15 @@ void Initializer::Start() { StartRoutine("CR_Setup", CR_Setup()); }
 engine::Routine Initializer::CR_Setup() {
     Prefs::Initialize();
     count = 0;
+    GUILoadingScreen::Enter(GUILoadingScreen::Mode::Bar);
+    GUILoadingScreen::SetValue(0);
     co_await engine::NextFrame();
 
     // The set-up steps, one a frame; the bar advances by an eleventh after each.
-    auto advance = [this] { count += 1; };
+    auto advance = [this] {
+        count += 1;
+        GUILoadingScreen::SetValue(count / 11.0f);
+    };
     Flags::LoadData();
     advance();
     co_await engine::NextFrame();
@@ -77,6 +84,7 @@ engine::Routine Initializer::CR_Setup() {
     co_await engine::NextFrame();
     engine::Log::Info("Loading Count :" + std::to_string(int(count)));
 
+    if (Logo* logo = Logo::instance()) logo->Exit();
     if (Game* game = Game::instance()) game->Enter();
     if (FryingPan* pan = FryingPan::instance()) pan->Enter();
     if (UI_StageSelect* select = UI_StageSelect::instance()) {
@@ -85,6 +93,7 @@ engine::Routine Initializer::CR_Setup() {
     }
     if (Flags::First().count() <= 0) ++Flags::First();
     if (FocusManager* focus = FocusManager::instance()) focus->allowSave = true;
+    GUILoadingScreen::Exit();
     done = true;
     StartRoutine("CR_ReportReady", CR_ReportReady());
 }

@@ -1,6 +1,5 @@
 #include "game/Scripts/MainScene.h"
 
-#include "engine/core/AssetPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
@@ -20,7 +19,6 @@
 #include "game/GeneralScripts/GameLanguage.h"
 #include "game/GeneralScripts/MainCanvas.h"
 #include "game/Lib/Lib.h"
-#include "game/Lib/LibLoader.h"
 #include "game/Scripts/Initializer.h"
 #include "game/Scripts/SandboxScene.h"
 #include "game/Scripts/SceneLook.h"
@@ -38,21 +36,10 @@ struct MainCanvasSlot {
 // The reference size the canvas scales from: the game's portrait phone screen.
 constexpr float kDesignWidth = 540, kDesignHeight = 960;
 
-std::string AssetFolder(const MainScene::Options& options) {
-    if (!options.assetFolder.empty()) return options.assetFolder;
-    return SandboxScene::DefaultAssetFolder();
-}
-
 void BuildServices(const MainScene::Options& options) {
-    // The asset library first: everything after it finds its pictures, sounds and stages there.
-    engine::GameObject* libObject = engine::GameObject::Create("Lib");
-    auto* loader = libObject->AddComponent<LibLoader>();
-    std::vector<std::string> roots;
-    for (auto& root : engine::AssetRoots()) roots.push_back(root.string());
-    const std::string manifest = AssetFolder(options) + "/lib.json";
-    loader->lib = Lib::LoadManifest(manifest, roots);
-    if (!loader->lib) engine::Log::Error("No asset library: " + manifest + " could not be read.");
-    Lib::SetInstance(loader->lib);
+    // The asset library first (the start-up scenes have usually installed it already):
+    // everything after it finds its pictures, sounds and stages there.
+    Lib::InstallGameLibrary(MainScene::AssetFolder(options));
 
     engine::GameObject* services = engine::GameObject::Create("Services");
     services->AddComponent<ModalThread>();
@@ -91,13 +78,18 @@ engine::GameObject* BuildCanvas() {
 }
 }  // namespace
 
+std::string MainScene::AssetFolder(const Options& options) {
+    if (!options.assetFolder.empty()) return options.assetFolder;
+    return SandboxScene::DefaultAssetFolder();
+}
+
 void MainScene::Register(engine::SceneManager& scenes, const Options& options) {
     scenes.Register(kName, [options](engine::Scene&) { Build(options); });
 }
 
 void MainScene::Build(const Options& options) {
     BuildServices(options);
-    SandboxScene::Handles world = SandboxScene::Build(AssetFolder(options));
+    SandboxScene::Handles world = SandboxScene::Build(MainScene::AssetFolder(options));
     SceneLook::Options look;
     look.pacing = options.pacing;
     look.shadows = options.shadows;

@@ -33,4 +33,6 @@ public:
     static void Build(const Options& options);
     // The main canvas (with the panel registry), made by Build.
     static engine::GameObject* Canvas();
+    // The data assets in use: `options.assetFolder`, or the installed or source assets.
+    static std::string AssetFolder(const Options& options);
 };

@@ -24,6 +24,8 @@
 #include "game/GeneralAsset/GameEvents.h"
 #include "game/GeneralAsset/Togglable.h"
 #include "game/GeneralAsset/TogglableManager.h"
+#include "game/Lib/Lib.h"
+#include "game/Logo/StartupScenes.h"
 #include "game/Scripts/MainScene.h"
 #include "game/Scripts/PlayState.h"
 
@@ -151,8 +153,10 @@ public:
             } else {
                 MainScene::Options main;
                 main.assetFolder = options.assetFolder;
+                Lib::InstallGameLibrary(MainScene::AssetFolder(main));
+                RegisterStartupScenes(world.scenes);
                 MainScene::Register(world.scenes, main);
-                world.scenes.LoadScene(MainScene::kName);
+                world.scenes.LoadScene(StartupScenes::kSplash);
             }
             for (const PlayScript::Step& step : script.steps) {
                 if (!RunStep(step, why)) {
