@@ -114,7 +114,7 @@ void OfflineRewardedScreen::Layout() {
     float side = std::min({screen.x * 0.86f, screen.y * 0.5f, 380.0f});
     if (GameObject* v = video.get()) Pin(v, {0.5f, 0.5f}, {side, side}, {0, screen.y * 0.03f});
     if (GameObject* h = headline.get())
-        Pin(h, {0.5f, 0.5f}, {screen.x * 0.9f, 44}, {0, screen.y * 0.03f + side * 0.5f + 30});
+        Pin(h, {0.5f, 0.5f}, {screen.x * 0.9f, 44}, {0, screen.y * 0.03f + side * 0.66f + 24});
     if (GameObject* a = action.get())
         Pin(a, {0.5f, 0.5f}, {std::min(screen.x * 0.6f, 260.0f), 50}, {0, screen.y * 0.03f - side * 0.5f - 36});
 
@@ -123,7 +123,7 @@ void OfflineRewardedScreen::Layout() {
     float u = float(std::fmod(t, kTossSeconds) / kTossSeconds);
     if (GameObject* p = pan.get()) RectOf(*p).anchoredPosition = {0, -side * 0.04f * std::max(0.0f, 1 - u * 6)};
     if (GameObject* f = food.get()) {
-        RectOf(*f).anchoredPosition = {0, 4 * u * (1 - u) * side * 0.42f};
+        RectOf(*f).anchoredPosition = {0, 4 * u * (1 - u) * side * 0.3f};
         float turn = std::max(std::abs(std::cos(kPi * u)), 0.08f);
         glm::vec2 squash = u < 0.08f ? glm::vec2(1.12f, 0.88f) : glm::vec2(1);
         f->transform().SetLocalScale({squash.x, squash.y * turn, 1});
