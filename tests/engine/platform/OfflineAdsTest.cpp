@@ -307,6 +307,9 @@ TEST(OfflineAds, ARewardedVideoClosedEarlyGrantsNothing) {
     events.Watch(*ad);
     bool granted = false;
     ad->Show([&](const Reward&) { granted = true; });
+    EXPECT_TRUE(net.Tap("Ad_Rewarded/action"));
+    EXPECT_TRUE(net.Tap("Ad_Rewarded/video"));
+    EXPECT_EQ(events.clicked, 2);
     net.world.Seconds(2);
     EXPECT_TRUE(net.Tap("Ad_Rewarded/close"));
     EXPECT_EQ(events.closed, 1);

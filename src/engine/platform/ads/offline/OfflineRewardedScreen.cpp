@@ -60,7 +60,13 @@ OfflineRewardedScreen* OfflineRewardedScreen::Build(Art& art, const OfflineCreat
     GameObject* headline = CreateUIObject("headline", root);
     Label(headline, texts.headline, 28, kWhite, TextAnchor::MiddleCenter);
     self->headline = headline;
-    self->action = ActionButton(root, art, creative, texts.action, 20);
+    GameObject* action = ActionButton(root, art, creative, texts.action, 20);
+    auto* actionButton = action->AddComponent<Button>();
+    actionButton->targetGraphic = action->GetComponent<Image>();
+    actionButton->onClick.AddListener([self] {
+        if (self->onClick) self->onClick();
+    });
+    self->action = action;
 
     GameObject* badge = Badge(root, art, texts.ad, {32, 19});
     Pin(badge, {0, 1}, {32, 19}, {12, -12});
