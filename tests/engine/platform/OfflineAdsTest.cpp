@@ -425,7 +425,7 @@ TEST(OfflineAds, RotatesItsCreativesInTheDeviceLanguage) {
     ad->Show();
     GameObject* headline = net.Find("Ad_Interstitial/card/headline/Text");
     ASSERT_TRUE(headline);
-    EXPECT_EQ(headline->GetComponent<Text>()->text(), "こんがりトースト");  // the fourth served: toast
+    EXPECT_EQ(headline->GetComponent<Text>()->text(), "きつね色トースト");  // the fourth served: the toast stage
     EXPECT_EQ(net.Find("Ad_Interstitial/badge/Text")->GetComponent<Text>()->text(), "広告");
     SystemLanguage::ClearOverride();
 }

@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/ads/AdsSdk.h"
+#include "engine/platform/ads/offline/OfflineAdInventory.h"
 #include "engine/platform/ads/offline/OfflineAdsSdk.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +25,8 @@
 #include "game/GeneralAsset/GameEvents.h"
 #include "game/GeneralAsset/UI_Togglable.h"
 #include "game/GeneralAsset/WallClock.h"
+#include "game/Lib/Lib.h"
+#include "game/Scripts/Stage.h"
 #include "game/Scripts/Cam.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
@@ -422,4 +425,21 @@ TEST(AdMob, ALoadWithNeitherAdNorErrorIsAnUnexpectedError) {
                                         "Unexpected error: Rewarded load event fired with null ad and null error."}));
     EXPECT_FALSE(InterstitialAdController::instance()->interstitialAd);
     EXPECT_FALSE(RewardedAdController::instance()->Loaded());
+}
+
+TEST(AdMob, EveryHouseAdAdvertisesAStageUnderItsTitle) {
+    testing_support::TestWorld world;
+    testing_support::LogCapture log;
+    Lib::SetInstance(Lib::LoadManifest(TOSSPAN_ASSET_DIR "/lib.json", {TOSSPAN_BUILD_ASSET_DIR}));
+    auto inventory = engine::OfflineAdInventory::Load("ads/offline_inventory.json");
+    ASSERT_FALSE(inventory.empty());
+    for (const engine::OfflineCreative& ad : inventory.creatives()) {
+        auto stage = Lib::instance()->stage().GetByID(ad.id);
+        ASSERT_TRUE(stage) << ad.id;
+        EXPECT_EQ(ad.headline.at("en"), stage->title.en) << ad.id;
+        EXPECT_EQ(ad.headline.at("ja"), stage->title.jp) << ad.id;
+        EXPECT_EQ(ad.headline.at("id"), stage->title.id) << ad.id;
+    }
+    EXPECT_EQ(log.ErrorCount(), 0u) << log.Dump();
+    Lib::SetInstance(nullptr);
 }
