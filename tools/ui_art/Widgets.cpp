@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "AdArt.h"
 #include "Palette.h"
 #include "StartupArt.h"
 
@@ -395,6 +396,7 @@ std::vector<Art> AllArt() {
         {"ui/icon_share.png", [] { return ShareIcon(); }},
     };
     for (Art& a : StartupArt()) art.push_back(std::move(a));
+    for (Art& a : AdArt()) art.push_back(std::move(a));
     return art;
 }
 

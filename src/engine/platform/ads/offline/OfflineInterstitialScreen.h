@@ -1,0 +1,43 @@
+#pragma once
+// The offline network's interstitial on the screen: the advertiser's colour over the whole
+// screen with a card advertising one stage (the dish, the title, a line, a button) and the "Ad"
+// badge. Its close button, an object named "close" below the root "Ad_Interstitial", appears
+// `closeDelaySeconds` of unscaled time after the screen opened; until then a countdown stands in
+// its place. The screen swallows every tap; a tap on the card counts as a click.
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/platform/ads/offline/OfflineAdLook.h"
+
+namespace engine {
+
+class Canvas;
+class Text;
+struct OfflineCreative;
+
+class OfflineInterstitialScreen : public Component {
+public:
+    static OfflineInterstitialScreen* Build(offline_ads::Art& art, const OfflineCreative& creative,
+                                            const offline_ads::ScreenTexts& texts, double closeDelaySeconds,
+                                            std::function<float()> displayScale);
+
+    std::function<void()> onClose;
+    std::function<void()> onClick;
+    std::function<float()> displayScale;
+    double closeDelaySeconds = 3;
+
+    // Unscaled seconds since the screen opened.
+    double elapsed() const;
+    void Update() override;
+
+private:
+    void Layout();
+
+    double openedAt = 0;  // unscaled time
+    Ref<Canvas> canvas;
+    Ref<GameObject> burst, card, dish, action, countdown, close;
+    Ref<Text> countdownText;
+};
+
+}  // namespace engine

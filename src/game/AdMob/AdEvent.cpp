@@ -1,0 +1,7 @@
+#include "game/AdMob/AdEvent.h"
+
+#include "game/GeneralAsset/GameEvents.h"
+
+void EmitAdEvent(std::string_view kind, std::string_view event) {
+    if (GameEvents::Listening()) GameEvents::Emit(GameEvent("Ad").With("kind", kind).With("event", event));
+}

@@ -1,0 +1,127 @@
+#include "game/AdMob/AdMob.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/platform/ads/AdsSdk.h"
+#include "game/AdMob/BannerViewController.h"
+#include "game/AdMob/InterstitialAdController.h"
+#include "game/AdMob/RewardedAdController.h"
+#include "game/GeneralAsset/SceneSingleton.h"
+#include "game/GeneralAsset/UI_Togglable.h"
+#include "game/GeneralAsset/WallClock.h"
+#include "game/Scripts/Cam.h"
+
+namespace {
+template <class Controller>
+void EnsureController(engine::GameObject& host) {
+    if (!engine::FindObjectOfType<Controller>(true)) host.AddComponent<Controller>();
+}
+}  // namespace
+
+AdMob* AdMob::instance() { return FindSceneSingleton<AdMob>("AdMob"); }
+
+void AdMob::Awake() {
+    EnsureController<BannerViewController>(gameObject());
+    EnsureController<InterstitialAdController>(gameObject());
+    EnsureController<RewardedAdController>(gameObject());
+}
+
+void AdMob::Initialize() {
+    engine::AdsSdk::Current().Initialize([](const engine::InitializationStatus&) {});
+}
+
+void AdMob::RequestBanner() {
+    BannerViewController* banner = BannerViewController::instance();
+    if (!banner) return;
+    banner->LoadAd();
+    float height = banner->GetHeightInPixels();
+    engine::Log::Info(
+        fmt::format("{} {} > {}", height, banner->adaptiveSize.height, engine::AdsSdk::Current().DisplayScale()));
+    // Panels hidden at this point still get their room: start-up requests the banner before the
+    // panels are registered and switched on.
+    for (UI_Togglable* panel : engine::FindObjectsOfType<UI_Togglable>(true)) panel->MakeSpaceForAds(height);
+    if (Cam* cam = Cam::instance()) cam->SetAdMode(true);
+}
+
+void AdMob::ShowBanner(bool show) {
+    BannerViewController* banner = BannerViewController::instance();
+    if (!banner) return;
+    if (show)
+        banner->ShowAd();
+    else
+        banner->HideAd();
+}
+
+void AdMob::RequestInterstitial() {
+    InterstitialAdController* interstitial = InterstitialAdController::instance();
+    if (!interstitial) return;
+    interstitial->LoadAd();
+    engine::Ref<AdMob> self(this);
+    interstitial->OnAdOpening = [self] {
+        if (AdMob* ads = self.get()) ads->isInterstitialShowing = true;
+    };
+    interstitial->OnAdClosed = [self] {
+        AdMob* ads = self.get();
+        if (!ads) return;
+        ads->isInterstitialShowing = false;
+        ads->RequestInterstitial();
+    };
+    lastInterstitialTime = WallClock::UtcNow();
+}
+
+bool AdMob::IsEnoughTimePassedForInterstitial() const {
+    // The whole time since the last request counts, hours included: an interstitial is due
+    // from four minutes on and stays due until it has been shown.
+    int64_t elapsedTicks = WallClock::UtcNow().ticks - lastInterstitialTime.ticks;
+    return double(elapsedTicks) >= kInterstitialIntervalSeconds * double(DateTime::kTicksPerSecond);
+}
+
+void AdMob::ShowInterstitial() {
+    engine::Log::Info("ShowInterstitial");
+    if (InterstitialAdController* interstitial = InterstitialAdController::instance()) interstitial->ShowAd();
+}
+
+void AdMob::RequrestRewarded() {
+    RewardedAdController* rewarded = RewardedAdController::instance();
+    if (!rewarded) return;
+    rewarded->LoadAd();
+    engine::Ref<AdMob> self(this);
+    rewarded->OnAdOpening = [self] {
+        AdMob* ads = self.get();
+        if (!ads) return;
+        ads->isRewardedWaiting = false;
+        ads->isRewardedShowing = true;
+    };
+    rewarded->OnAdClosed = [self] {
+        AdMob* ads = self.get();
+        if (!ads) return;
+        ads->isRewardedShowing = false;
+        ads->RequrestRewarded();
+    };
+    rewarded->OnAdFullScreenContentFailed = [self] {
+        AdMob* ads = self.get();
+        if (!ads) return;
+        if (ads->rewardedProfile.onFailed) ads->rewardedProfile.onFailed();
+        ads->isRewardedWaiting = false;
+    };
+    rewarded->OnAdImpressionRecorded = [self] {
+        AdMob* ads = self.get();
+        if (ads && ads->rewardedProfile.onFinished) ads->rewardedProfile.onFinished();
+    };
+}
+
+void AdMob::ShowRewarded(RewardedProfile profile) {
+    rewardedProfile = std::move(profile);
+    RewardedAdController* rewarded = RewardedAdController::instance();
+    if (!rewarded || !rewarded->Loaded()) return;
+    isRewardedWaiting = true;
+    if (!rewarded->ShowAd()) {
+        // A held video that cannot be shown (expired, say) would leave the caller waiting for
+        // ever: lower the flag and tell it the video failed.
+        isRewardedWaiting = false;
+        if (rewardedProfile.onFailed) rewardedProfile.onFailed();
+    }
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The game's advertising service, over the advertising interface (engine/platform/ads): it
+// starts the network, requests the banner, the interstitial and the rewarded video, keeps the
+// flags callers wait on, applies the interstitial's time gate and routes the rewarded video's
+// outcome to the caller's RewardedProfile. A service host: AdMob::instance() makes it (with its
+// three controllers on its object) when the scene has none.
+//
+// Start-up calls, before anything else: Initialize(), RequestBanner(), RequestInterstitial(),
+// RequrestRewarded(); all return at once and the ads arrive later. Then:
+//
+//     if (ads->IsEnoughTimePassedForInterstitial()) {          // after a won stage
+//         ads->ShowInterstitial();
+//         while (ads->isInterstitialShowing) co_await NextFrame();
+//     }
+//
+//     ads->ShowRewarded({.onFinished = [&] { watched = true; }});   // the slow-mode offer
+//     while (ads->isRewardedWaiting) co_await NextFrame();
+//     while (ads->isRewardedShowing) co_await NextFrame();
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "game/GeneralAsset/Serialization/DateTime.h"
+
+class AdMob : public engine::Component {
+public:
+    // What the caller of ShowRewarded wants to hear; each callback is optional.
+    struct RewardedProfile {
+        // The video could not be shown, or failed to open.
+        std::function<void()> onFailed;
+        // Never called: a skipped video just closes without onFinished.
+        std::function<void()> onSkipped;
+        // The video was watched to its end (its impression was recorded).
+        std::function<void()> onFinished;
+    };
+
+    // The interstitial gate's span: open once this much time has passed since the last request.
+    static constexpr double kInterstitialIntervalSeconds = 4 * 60;
+
+    // When the interstitial was last requested (UTC).
+    DateTime lastInterstitialTime;
+    // Flags callers poll each frame.
+    bool isInterstitialShowing = false;
+    bool isRewardedWaiting = false;
+    bool isRewardedShowing = false;
+    // The profile of the rewarded video last asked for.
+    RewardedProfile rewardedProfile;
+
+    // Per-store identifiers of the original set-up; nothing reads them (the unit identifiers are
+    // settings of the build, see the controllers).
+    std::string bannerID_Android, bannerID_iOS;
+    std::string interstitialID_Android, interstitialID_iOS;
+    std::string rewardedID_Android, rewardedID_iOS;
+    bool testMode = true;
+
+    // The scene's service (made, with its controllers, when the scene has none).
+    static AdMob* instance();
+
+    // Adds the three controllers to this object unless the scene has them.
+    void Awake() override;
+
+    // Starts the network; its completion does nothing.
+    void Initialize();
+    // Loads the banner, makes room for it at the bottom of every panel (MakeSpaceForAds with its
+    // height in pixels) and tilts the camera to its ad mode.
+    void RequestBanner();
+    // Shows (true) or hides the banner.
+    void ShowBanner(bool show);
+    // Loads an interstitial, wires its opening and closing to isInterstitialShowing (a closed
+    // one requests the next) and restarts the time gate.
+    void RequestInterstitial();
+    // True once kInterstitialIntervalSeconds have passed since the last request, however long
+    // ago that was.
+    bool IsEnoughTimePassedForInterstitial() const;
+    // Writes "ShowInterstitial" to the log and shows the loaded interstitial, if any.
+    void ShowInterstitial();
+    // Loads a rewarded video and wires its events to the flags and to rewardedProfile (a closed
+    // one requests the next).
+    void RequrestRewarded();
+    // Keeps `profile`; with a video loaded, raises isRewardedWaiting and shows it. A video that
+    // cannot be shown lowers the flag again and calls onFailed; with none loaded nothing happens
+    // (both flags stay down and no callback runs).
+    void ShowRewarded(RewardedProfile profile);
+};
