@@ -5,6 +5,7 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/AdMob/AdMob.h"
 #include "game/Effect/Effect.h"
 #include "game/Effect/SizzleSound.h"
 #include "game/Flags/Flags.h"
@@ -384,6 +385,11 @@ engine::Routine Game::Success() {
     if (result) result->Enter(resultData);
     if ((pan = FryingPan::instance())) pan->CancelMove("Game_Success");
     while (result && result->isProcessing) co_await engine::NextFrame();
+
+    if (AdMob* ads = AdMob::instance(); ads && ads->IsEnoughTimePassedForInterstitial()) {
+        ads->ShowInterstitial();
+        while (ads->isInterstitialShowing) co_await engine::NextFrame();
+    }
 
     ++Flags::PlayCount();
     ReturnToStageSelect();

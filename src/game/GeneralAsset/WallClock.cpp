@@ -12,14 +12,19 @@ namespace {
 
 struct PinnedClock {
     std::optional<int64_t> utcTicks;
+    // Runs with the World's unscaled time from this instant (headless runs).
+    std::optional<int64_t> followFrom;
 };
 
 constexpr int64_t kTicksPerDay = 864'000'000'000;
 
 int64_t UtcTicksNow() {
     if (engine::World* world = engine::World::CurrentOrNull())
-        if (PinnedClock* pinned = world->registry.Find<PinnedClock>(); pinned && pinned->utcTicks)
-            return *pinned->utcTicks;
+        if (PinnedClock* pinned = world->registry.Find<PinnedClock>()) {
+            if (pinned->utcTicks) return *pinned->utcTicks;
+            if (pinned->followFrom)
+                return *pinned->followFrom + int64_t(world->time.unscaledTime * 1e7);
+        }
     auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return kUnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
 }
@@ -70,6 +75,10 @@ std::string LocalTimeStamp() {
     std::snprintf(text, sizeof text, "%04d_%02d_%02d_%02d%02d%02d", now.year, now.month, now.day, hour12,
                   now.minute, now.second);
     return text;
+}
+
+void FollowGameTime(int64_t utcTicks) {
+    if (engine::World* world = engine::World::CurrentOrNull()) world->registry.Get<PinnedClock>().followFrom = utcTicks;
 }
 
 void Pin(std::optional<int64_t> utcTicks) { engine::World::Current().registry.Get<PinnedClock>().utcTicks = utcTicks; }

@@ -31,6 +31,10 @@ Fields FieldsOf(const DateTime& value);
 // (2024_03_05_071502).
 std::string LocalTimeStamp();
 
+// Makes the clock of the current World start at `utcTicks` and run with the World's unscaled
+// time, so a headless run reads the same calendar whatever the machine's clock says.
+void FollowGameTime(int64_t utcTicks);
+
 // Pins the clock of the current World at `utcTicks`; nothing lets it run again.
 void Pin(std::optional<int64_t> utcTicks);
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/AdMob/AdMob.h"
 #include "game/Flags/Flags.h"
 #include "game/FlyingPan/FryingPan.h"
 #include "game/Game/Game.h"
@@ -38,6 +39,12 @@ void LoadStageRecords() {
 void Initializer::Start() { StartRoutine("CR_Setup", CR_Setup()); }
 
 engine::Routine Initializer::CR_Setup() {
+    if (AdMob* ads = AdMob::instance()) {
+        ads->Initialize();
+        ads->RequestBanner();
+        ads->RequestInterstitial();
+        ads->RequrestRewarded();
+    }
     Prefs::Initialize();
     count = 0;
     GUILoadingScreen::Enter(GUILoadingScreen::Mode::Bar);

@@ -23,6 +23,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/GeneralAsset/GameEvents.h"
 #include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/WallClock.h"
 #include "game/GeneralAsset/TogglableManager.h"
 #include "game/Lib/Lib.h"
 #include "game/Logo/StartupScenes.h"
@@ -31,6 +32,9 @@
 
 namespace {
 using Json = nlohmann::ordered_json;
+
+// 2026-01-01 00:00 UTC, in ticks of 100 ns from 0001-01-01.
+constexpr int64_t kScriptEpochTicks = WallClock::kUnixEpochTicks + 1767225600LL * 10000000LL;
 
 // Numbers as printed: rounded to 1e-6 so the text does not show float noise, never "-0".
 double Num(double v) {
@@ -138,6 +142,9 @@ public:
         engine::World world(worldOptions);
         world.time.maximumDeltaTime = std::max(world.time.maximumDeltaTime, float(script.dt));
         engine::SystemLanguage::Override(script.language);
+        // The calendar follows the game's clock, from a fixed day: the same script reads the
+        // same dates (the interstitial's time gate, save stamps) on every run.
+        WallClock::FollowGameTime(kScriptEpochTicks);
         engine::Input::Current().SetScreen(glm::vec2(options.width, options.height), 96);
         world.logger.SetSink([this](engine::LogLevel level, std::string_view text) {
             Print(GameEvent("Log").With("level", std::string(engine::ToString(level))).With("text", std::string(text)));
