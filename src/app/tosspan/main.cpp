@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
         // The canvases draw after the cameras.
         else if (!engine::InstallUIRendering(w, &error))
             engine::Log::Error("No interface drawing: " + error);
+        // Until the main scene's pacer takes over, the start-up scenes run at 60 frames a second
+        // (a display without vertical synchronisation would otherwise run them flat out).
+        engine::Display::Of(w).targetFrameRate = 60;
         MainScene::Options main;
         main.pacing = true;
         Lib::InstallGameLibrary(MainScene::AssetFolder(main));
