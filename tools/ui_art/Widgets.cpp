@@ -397,6 +397,7 @@ std::vector<Art> AllArt() {
     };
     for (Art& a : StartupArt()) art.push_back(std::move(a));
     for (Art& a : AdArt()) art.push_back(std::move(a));
+    for (Art& a : ScreenArt()) art.push_back(std::move(a));
     return art;
 }
 

@@ -15,5 +15,7 @@ struct Art {
 
 // Every picture the tool makes, in a fixed order.
 std::vector<Art> AllArt();
+// The stage select's and the in-game display's pictures (ScreenArt.cpp), part of AllArt.
+std::vector<Art> ScreenArt();
 
 }  // namespace ui_art

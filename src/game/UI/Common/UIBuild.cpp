@@ -9,6 +9,7 @@
 #include "game/GeneralScripts/sShadow.h"
 #include "game/UI/Common/UISprite.h"
 #include "game/UI/Common/UI_Button.h"
+#include "game/UI/UI_Lib/RectSwitcher.h"
 
 namespace UIBuild {
 
@@ -89,6 +90,27 @@ UI_Button* MakeButton(engine::GameObject* parent, const std::string& caption, co
     }
     if (!enabled) button->SetInteractable(false);
     return button;
+}
+
+void Apply(engine::GameObject* o, const Place& place) {
+    engine::RectTransform& r = engine::RectOf(*o);
+    r.anchorMin = place.anchorMin;
+    r.anchorMax = place.anchorMax;
+    r.pivot = place.pivot;
+    r.anchoredPosition = place.position;
+    r.sizeDelta = place.size;
+}
+
+void PlaceByShape(engine::GameObject* o, engine::GameObject* templates, const Place& landscape,
+                  const Place& portrait) {
+    auto* switcher = o->AddComponent<RectSwitcher>();
+    engine::GameObject* l = Node((o->name + "_landscape").c_str(), templates);
+    engine::GameObject* p = Node((o->name + "_portrait").c_str(), templates);
+    Apply(l, landscape);
+    Apply(p, portrait);
+    switcher->landscape = &engine::RectOf(*l);
+    switcher->portrait = &engine::RectOf(*p);
+    switcher->Apply();
 }
 
 }  // namespace UIBuild

@@ -4,6 +4,7 @@
 // pixel borders.
 #include <string>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/ui/LayoutGroup.h"
@@ -47,5 +48,24 @@ inline const ButtonLook kCreamButton{"Button_Cream", "Button_Cream_Pressed", kCo
 // `pressed` draws it held down (for pictures of the look); `enabled` false makes it disabled.
 UI_Button* MakeButton(engine::GameObject* parent, const std::string& caption, const ButtonLook& look,
                       const char* icon = nullptr, bool pressed = false, bool enabled = true);
+
+// Where an element sits in its parent's rectangle for one screen shape.
+struct Place {
+    glm::vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
+    glm::vec2 pivot{0.5f, 0.5f};
+    glm::vec2 position{0, 0};  // anchored position
+    glm::vec2 size{0, 0};      // size delta
+};
+// A fixed-size element whose anchor and pivot are the same point of the parent (0..1).
+inline Place At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    return Place{anchor, anchor, anchor, position, size};
+}
+// Sets `o`'s rectangle from `place`.
+void Apply(engine::GameObject* o, const Place& place);
+// Switches `o` between two placements with the parent's shape (RectSwitcher): `landscape` while
+// the parent is wider than tall, else `portrait`. The two template rectangles go under
+// `templates`, an inactive holder. Applied at once.
+void PlaceByShape(engine::GameObject* o, engine::GameObject* templates, const Place& landscape,
+                  const Place& portrait);
 
 }  // namespace UIBuild
