@@ -1,6 +1,11 @@
 #pragma once
 // The in-game display: the exit button, the slow-motion switch, and the pulsing overlay while
 // slow motion is in effect. The play controller opens and closes it.
+//
+// Controls (below the panel root "UI_Game"): "exit" leaves the stage for the stage select at the
+// same page; "slow" switches slow motion once it is unlocked, and before that asks the player
+// (promptSlowMode: the rewarded-video offer).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +24,13 @@ class UI_Button;
 class UI_Game : public UI_Togglable {
 public:
     static UI_Game* instance();
-    // Makes the panel under the main canvas.
+    // Makes the panel under the main canvas: the root "UI_Game" with its Togglable, the two
+    // buttons in the top corners and the slow-motion overlay over the whole screen.
     static UI_Game* Build(engine::GameObject* canvas);
+
+    // The offer that unlocks slow motion, run when "slow" is pressed while it is locked (a
+    // free-standing routine of the scene's making). Nothing happens while it is empty.
+    static inline std::function<void()> promptSlowMode;
 
     engine::Ref<engine::Image> img_toggle;
     // [0] while slow mode is enabled, [1] while it is not.
@@ -29,11 +39,21 @@ public:
     engine::Ref<UI_Button> btn_exit;
     engine::Ref<UI_Button> btn_slow;
 
+    // Shows the panel with the switch as it is, no overlay, and the exit button once the
+    // player has been through the first launch (the flag First).
     void Enter();
     void Exit();
     void ShowExitButton(bool b);
+    // "exit": leaves play for the stage select at its page; "slow": the switch (or the offer
+    // while slow motion is locked). Other ids do nothing.
     void ButtonIsPressed(const std::string& id);
+    // The switch's picture: sprite_toggle[0] while slow mode is enabled, else [1].
     void RefreshToggle();
+    // (Re)starts the overlay's pulse: white, alpha 0.3 to 0.5 eight times a second of game time.
     void EnterSlowEffect();
+    // Stops the pulse and hides the overlay.
     void ExitSlowEffect();
+
+private:
+    engine::Routine CR_EnterSlowEffect();
 };

@@ -17,6 +17,7 @@
 #include "game/GeneralScripts/sShadow.h"
 #include "game/Lib/Lib.h"
 #include "game/SL/SL.h"
+#include "game/SL/SLText.h"
 #include "game/Scripts/CNS.h"
 #include "game/Scripts/FoodController.h"
 #include "game/Scripts/Stage.h"
@@ -206,6 +207,7 @@ UI_StageSelect* UI_StageSelect::Build(GameObject* canvas) {
     select->btn_Play = play;
     select->playBackground = dynamic_cast<engine::Image*>(play->targetGraphic.get());
     for (engine::Text* t : play->gameObject().GetComponentsInChildren<engine::Text>(true)) select->playLabel = t;
+    if (engine::Text* t = select->playLabel.get()) t->gameObject().AddComponent<SLText>()->slID = "Play";
     // The disabled look is its own picture; no extra tint over it.
     play->disabledColor = {1, 1, 1, 1};
 
@@ -346,10 +348,10 @@ void UI_StageSelect::ButtonIsPressed(const std::string& id) {
 }
 
 void UI_StageSelect::OnLanguageChange(LanguageType) {
-    // The title follows the language; a locked stage keeps its "? ? ?".
+    // The title follows the language (the button labels have their own SLText); a locked stage
+    // keeps its "? ? ?".
     if (currentStage && currentStage->IsUnlocked())
         if (engine::Text* t = text_title.get()) t->SetText(currentStage->title.value());
-    if (engine::Text* t = playLabel.get()) t->SetText(SL::Get(SL::ID::Play));
 }
 
 void UI_StageSelect::ShowPlayable(bool playable) {

@@ -78,7 +78,7 @@ public:
     // "left", "right", "start", "option", "link"; other ids do nothing.
     void ButtonIsPressed(const std::string& id);
 
-    // The shown title and the play button's label follow the language.
+    // The shown title follows the language.
     void OnLanguageChange(LanguageType language) override;
 
 private:

@@ -1,0 +1,39 @@
+#pragma once
+// One flip counter: a bubble that follows its food on the screen, 50 canvas units above it,
+// showing the flips still needed, or the "done" mark once there are none. Every change of the
+// count makes it bounce.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+class Food;
+
+class UI_Flip_Instance : public engine::Component {
+public:
+    // Canvas units between the food's point on the screen and the counter.
+    static constexpr float kHeightAbove = 50;
+
+    engine::Ref<engine::Text> text;
+    engine::Ref<engine::Image> img_done;
+    engine::Ref<Food> target;
+    engine::RoutineHandle cr_bounce;
+
+    engine::RectTransform& rectTransform() const;
+
+    // Follows `food` from now on (stopping whatever the counter did).
+    void Enter(Food* food);
+    // Shows `count`, or the "done" mark when it is 0 or less; bounces.
+    void SetCount(int count);
+    // Stops following and bouncing.
+    void Exit();
+
+private:
+    engine::Routine CR_Follow();
+    engine::Routine CR_Bounce();
+    void Follow();
+};
