@@ -108,9 +108,9 @@ Canvas SlowVignette() {
                    glm::vec2 d = (p - glm::vec2(128)) / 128.0f;
                    // A rounded square distance, so the mist hugs the screen's edges.
                    float r = std::pow(std::pow(std::abs(d.x), 4.0f) + std::pow(std::abs(d.y), 4.0f), 0.25f);
-                   float t = std::clamp((r - 0.55f) / 0.45f, 0.0f, 1.0f);
+                   float t = std::clamp((r - 0.35f) / 0.65f, 0.0f, 1.0f);
                    float a = t * t * (3 - 2 * t);
-                   return Mix(Hex(0xE8F6FF, a * 0.9f), Hex(0xBFE3FF, a * 0.9f), t);
+                   return Mix(Hex(0xDDF1FF, a), Hex(0x8CC8FF, a), t);
                });
     return c;
 }

@@ -6,5 +6,6 @@ const SimCommand kSimCommands[] = {
     {"audio-demo", "audio-demo OUT.wav", RunAudioDemo},
     {"play", "play SCRIPT.json [--data DIR] [--shots DIR] [--size WxH] [--assets DIR]", RunPlay},
     {"gallery", "gallery OUT.png [--size WxH]", RunGallery},
+    {"panels", "panels OUTDIR [--size WxH]", RunPanelShots},
     {nullptr, nullptr, nullptr},
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -33,6 +34,13 @@ void UI_Flip_Instance::SetCount(int count) {
 }
 
 void UI_Flip_Instance::Exit() { StopAllRoutines(); }
+
+void UI_Flip_Instance::OnCloned(const engine::CloneMap& map) {
+    text = map.Map(text);
+    img_done = map.Map(img_done);
+    target.reset();
+    cr_bounce = {};
+}
 
 void UI_Flip_Instance::Follow() {
     Food* food = target.get();

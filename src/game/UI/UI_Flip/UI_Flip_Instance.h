@@ -32,6 +32,9 @@ public:
     // Stops following and bouncing.
     void Exit();
 
+    // A pooled copy points at its own number and mark.
+    void OnCloned(const engine::CloneMap& map) override;
+
 private:
     engine::Routine CR_Follow();
     engine::Routine CR_Bounce();

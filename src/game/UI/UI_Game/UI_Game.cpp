@@ -58,6 +58,8 @@ UI_Game* UI_Game::Build(engine::GameObject* canvas) {
     ui->btn_exit = wire(MakeButton(area, "", kCreamButton, "Exit"), "exit");
     PlaceByShape(&ui->btn_exit->gameObject(), layouts, At({0, 1}, {14, -14}, {80, 80}),
                  At({0, 1}, {14, -14}, {80, 80}));
+    for (engine::Image* image : ui->btn_exit->gameObject().GetComponentsInChildren<engine::Image>(true))
+        if (image->gameObject().name == "icon") Size(&image->gameObject(), 50, -1, 50);
     ui->btn_slow = wire(MakeButton(area, SL::Get(SL::ID::Slow), kGreenButton, "Slow_Off"), "slow");
     PlaceByShape(&ui->btn_slow->gameObject(), layouts, At({1, 1}, {-14, -14}, {176, 80}),
                  At({1, 1}, {-14, -14}, {176, 80}));

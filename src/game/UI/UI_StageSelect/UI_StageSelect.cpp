@@ -114,6 +114,13 @@ UI_StageSelect* UI_StageSelect::Build(GameObject* canvas) {
         return b;
     };
 
+    // A card under the stage's details and controls: a tray along the bottom when upright, a
+    // column on the left when lying.
+    GameObject* card = Node("Card", area);
+    Picture(card, "Panel")->raycastTarget = false;
+    PlaceByShape(card, layouts, Place{{0, 0}, {0, 1}, {0, 0.5f}, {4, -44}, {360, -124}},
+                 Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-16, 228}});
+
     // Settings and links in the top corners.
     sButton* option = wire(MakeSButton(area, "option", "", "Button_Cream", kCocoa, "Option", 44), "option");
     PlaceByShape(&option->gameObject(), layouts, At({0, 1}, {14, -14}, {76, 76}), At({0, 1}, {14, -14}, {76, 76}));
@@ -123,7 +130,7 @@ UI_StageSelect* UI_StageSelect::Build(GameObject* canvas) {
     // The player's stars against the maximum, in a capsule at the top.
     GameObject* total = Node("TotalStars", area);
     Picture(total, "Pill");
-    PlaceByShape(total, layouts, At({0.5f, 1}, {0, -20}, {170, 56}), At({0.5f, 1}, {0, -24}, {170, 56}));
+    PlaceByShape(total, layouts, At({0, 1}, {104, -24}, {170, 56}), At({0.5f, 1}, {0, -24}, {170, 56}));
     auto* totalRow = total->AddComponent<engine::HorizontalLayoutGroup>();
     totalRow->childAlignment = TextAnchor::MiddleCenter;
     totalRow->childForceExpandWidth = false;
@@ -139,7 +146,7 @@ UI_StageSelect* UI_StageSelect::Build(GameObject* canvas) {
     // The stage's title on a ribbon, its best stars below.
     GameObject* plate = Node("TitlePlate", area);
     Picture(plate, "Title_Plate");
-    PlaceByShape(plate, layouts, At({0.5f, 1}, {0, -84}, {440, 64}), At({0.5f, 1}, {0, -94}, {440, 64}));
+    PlaceByShape(plate, layouts, At({0, 1}, {8, -110}, {356, 64}), At({0.5f, 1}, {0, -94}, {440, 64}));
     select->text_title = Label(plate, "", 32, kWhite, TextAnchor::MiddleCenter, "text_title");
     engine::RectOf(select->text_title->gameObject()).StretchToParent();
     engine::RectOf(select->text_title->gameObject()).sizeDelta = {-120, -8};
@@ -150,7 +157,7 @@ UI_StageSelect* UI_StageSelect::Build(GameObject* canvas) {
     titleShadow->effectDistance = {0, -2};
 
     GameObject* starRow = Node("stars", area);
-    PlaceByShape(starRow, layouts, At({0.5f, 1}, {0, -152}, {200, 58}), At({0.5f, 1}, {0, -166}, {216, 64}));
+    PlaceByShape(starRow, layouts, At({0, 1}, {76, -180}, {216, 64}), At({0.5f, 1}, {0, -166}, {216, 64}));
     auto* starLayout = starRow->AddComponent<engine::HorizontalLayoutGroup>();
     starLayout->childAlignment = TextAnchor::MiddleCenter;
     starLayout->childForceExpandWidth = true;
@@ -197,23 +204,25 @@ UI_StageSelect* UI_StageSelect::Build(GameObject* canvas) {
 
     // Paging and play along the bottom (landscape: the arrows at the sides).
     sButton* left = wire(MakeSButton(area, "left", "", nullptr, kCocoa, "Arrow_Left", 84), "left");
-    PlaceByShape(&left->gameObject(), layouts, At({0, 0.5f}, {20, -10}, {92, 92}), At({0, 0}, {18, 124}, {92, 92}));
+    PlaceByShape(&left->gameObject(), layouts, At({0, 0}, {14, 100}, {84, 84}), At({0, 0}, {18, 124}, {92, 92}));
     sButton* right = wire(MakeSButton(area, "right", "", nullptr, kCocoa, "Arrow_Right", 84), "right");
-    PlaceByShape(&right->gameObject(), layouts, At({1, 0.5f}, {-20, -10}, {92, 92}), At({1, 0}, {-18, 124}, {92, 92}));
+    PlaceByShape(&right->gameObject(), layouts, At({0, 0}, {266, 100}, {84, 84}), At({1, 0}, {-18, 124}, {92, 92}));
     sButton* play = wire(MakeSButton(area, "start", SL::Get(SL::ID::Play), "Button_Green", kWhite, "Play", 44), "start");
-    PlaceByShape(&play->gameObject(), layouts, At({0.5f, 0}, {0, 62}, {250, 86}), At({0.5f, 0}, {0, 124}, {260, 92}));
+    PlaceByShape(&play->gameObject(), layouts, At({0, 0}, {102, 98}, {160, 88}), At({0.5f, 0}, {0, 124}, {260, 92}));
     select->btn_Left = left;
     select->btn_Right = right;
     select->btn_Play = play;
     select->playBackground = dynamic_cast<engine::Image*>(play->targetGraphic.get());
     for (engine::Text* t : play->gameObject().GetComponentsInChildren<engine::Text>(true)) select->playLabel = t;
     if (engine::Text* t = select->playLabel.get()) t->gameObject().AddComponent<SLText>()->slID = "Play";
+    for (engine::Image* i : play->gameObject().GetComponentsInChildren<engine::Image>(true))
+        if (i->gameObject().name == "icon") select->playIcon = i;
     // The disabled look is its own picture; no extra tint over it.
     play->disabledColor = {1, 1, 1, 1};
 
     // The slider: one step per stage.
     GameObject* sliderObject = Node("slider", area);
-    PlaceByShape(sliderObject, layouts, At({0.5f, 0}, {0, 18}, {420, 34}), At({0.5f, 0}, {0, 52}, {440, 34}));
+    PlaceByShape(sliderObject, layouts, At({0, 0}, {24, 42}, {316, 34}), At({0.5f, 0}, {0, 52}, {440, 34}));
     Picture(sliderObject, "Slider_Track");
     auto* slider = sliderObject->AddComponent<engine::Slider>();
     GameObject* fillArea = Node("Fill Area", sliderObject);
@@ -359,6 +368,7 @@ void UI_StageSelect::ShowPlayable(bool playable) {
     if (!play) return;
     play->SetInteractable(playable);
     if (engine::Image* bg = playBackground.get()) bg->sprite = UISprite(playable ? "Button_Green" : "Button_Disabled");
+    if (engine::Image* icon = playIcon.get()) icon->sprite = UISprite(playable ? "Play" : "Lock");
     if (engine::Text* t = playLabel.get()) t->color = playable ? UIBuild::kWhite : glm::vec4(0.55f, 0.5f, 0.45f, 1);
     for (sShadow* shadow : play->gameObject().GetComponentsInChildren<sShadow>(true)) shadow->SetEnabled(playable);
 }

@@ -90,6 +90,7 @@ private:
     bool ordered = false;  // stagesInOrder was built
     engine::Ref<engine::Image> playBackground;
     engine::Ref<engine::Text> playLabel;
+    engine::Ref<engine::Image> playIcon;
     // The star row's pictures, while the stage select sets them itself (no star row component).
     std::vector<engine::Ref<engine::Image>> starImages;
 };
