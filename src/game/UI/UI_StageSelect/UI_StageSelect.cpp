@@ -16,8 +16,6 @@
 #include "game/GeneralScripts/sButton.h"
 #include "game/GeneralScripts/sShadow.h"
 #include "game/Lib/Lib.h"
-#include "game/SL/SL.h"
-#include "game/SL/SLText.h"
 #include "game/Scripts/CNS.h"
 #include "game/Scripts/FoodController.h"
 #include "game/Scripts/Stage.h"
@@ -207,14 +205,12 @@ UI_StageSelect* UI_StageSelect::Build(GameObject* canvas) {
     PlaceByShape(&left->gameObject(), layouts, At({0, 0}, {14, 100}, {84, 84}), At({0, 0}, {18, 124}, {92, 92}));
     sButton* right = wire(MakeSButton(area, "right", "", nullptr, kCocoa, "Arrow_Right", 84), "right");
     PlaceByShape(&right->gameObject(), layouts, At({0, 0}, {266, 100}, {84, 84}), At({1, 0}, {-18, 124}, {92, 92}));
-    sButton* play = wire(MakeSButton(area, "start", SL::Get(SL::ID::Play), "Button_Green", kWhite, "Play", 44), "start");
+    sButton* play = wire(MakeSButton(area, "start", "", "Button_Green", kWhite, "Play", 64), "start");
     PlaceByShape(&play->gameObject(), layouts, At({0, 0}, {102, 98}, {160, 88}), At({0.5f, 0}, {0, 124}, {260, 92}));
     select->btn_Left = left;
     select->btn_Right = right;
     select->btn_Play = play;
     select->playBackground = dynamic_cast<engine::Image*>(play->targetGraphic.get());
-    for (engine::Text* t : play->gameObject().GetComponentsInChildren<engine::Text>(true)) select->playLabel = t;
-    if (engine::Text* t = select->playLabel.get()) t->gameObject().AddComponent<SLText>()->slID = "Play";
     for (engine::Image* i : play->gameObject().GetComponentsInChildren<engine::Image>(true))
         if (i->gameObject().name == "icon") select->playIcon = i;
     // The disabled look is its own picture; no extra tint over it.
@@ -357,8 +353,7 @@ void UI_StageSelect::ButtonIsPressed(const std::string& id) {
 }
 
 void UI_StageSelect::OnLanguageChange(LanguageType) {
-    // The title follows the language (the button labels have their own SLText); a locked stage
-    // keeps its "? ? ?".
+    // The title follows the language; a locked stage keeps its "? ? ?".
     if (currentStage && currentStage->IsUnlocked())
         if (engine::Text* t = text_title.get()) t->SetText(currentStage->title.value());
 }
@@ -369,8 +364,6 @@ void UI_StageSelect::ShowPlayable(bool playable) {
     play->SetInteractable(playable);
     if (engine::Image* bg = playBackground.get()) bg->sprite = UISprite(playable ? "Button_Green" : "Button_Disabled");
     if (engine::Image* icon = playIcon.get()) icon->sprite = UISprite(playable ? "Play" : "Lock");
-    if (engine::Text* t = playLabel.get()) t->color = playable ? UIBuild::kWhite : glm::vec4(0.55f, 0.5f, 0.45f, 1);
-    for (sShadow* shadow : play->gameObject().GetComponentsInChildren<sShadow>(true)) shadow->SetEnabled(playable);
 }
 
 void UI_StageSelect::ShowStars(int bestScore) {

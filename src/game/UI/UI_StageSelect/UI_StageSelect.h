@@ -83,13 +83,12 @@ public:
 
 private:
     int ClampIndex(int index) const;
-    // The play button's state and look (its own picture when disabled).
+    // The play button's state and look (its own picture and the padlock when disabled).
     void ShowPlayable(bool playable);
     void ShowStars(int bestScore);
 
     bool ordered = false;  // stagesInOrder was built
     engine::Ref<engine::Image> playBackground;
-    engine::Ref<engine::Text> playLabel;
     engine::Ref<engine::Image> playIcon;
     // The star row's pictures, while the stage select sets them itself (no star row component).
     std::vector<engine::Ref<engine::Image>> starImages;

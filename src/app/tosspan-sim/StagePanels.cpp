@@ -1,8 +1,9 @@
-// tosspan-sim panels OUTDIR [--size WxH]: the stage select and the in-game display drawn
+// tosspan-sim stage-panels OUTDIR [--size WxH]: the stage select and the in-game display drawn
 // offscreen over the cooking scene, for judging their look: an open stage with its foods on the
 // pan (stage_select.png), a locked one (stage_locked.png), the stage being played with its flip
 // counters (in_game.png) and slow motion's overlay (slow.png). The stages are made here: an
 // open one with three foods, one with two, and one that needs more stars than there are.
+// Exit status 0, 1 when no picture can be drawn, 2 for bad arguments.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -65,14 +66,14 @@ bool ParseSize(const char* text, int& w, int& h) {
 
 }  // namespace
 
-int RunPanelShots(int argc, char** argv) {
-    const char* usage = "usage: tosspan-sim panels OUTDIR [--size WxH]\n";
+int RunStagePanels(int argc, char** argv) {
+    const char* usage = "usage: tosspan-sim stage-panels OUTDIR [--size WxH]\n";
     std::string out;
     int width = 540, height = 960;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
             if (!ParseSize(argv[++i], width, height)) {
-                std::fprintf(stderr, "tosspan-sim panels: --size wants WxH, e.g. 540x960\n");
+                std::fprintf(stderr, "tosspan-sim stage-panels: --size wants WxH, e.g. 540x960\n");
                 return 2;
             }
         } else if (out.empty() && argv[i][0] != '-') {
@@ -92,10 +93,10 @@ int RunPanelShots(int argc, char** argv) {
     std::string error;
     auto context = engine::GlContext::CreateOffscreen(width, height, &error);
     if (!context) {
-        std::fprintf(stderr, "tosspan-sim panels: no offscreen GL context: %s\n", error.c_str());
+        std::fprintf(stderr, "tosspan-sim stage-panels: no offscreen GL context: %s\n", error.c_str());
         return 1;
     }
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "tosspan-panels";
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "tosspan-stage-panels";
     std::filesystem::create_directories(data, ec);
     int status = 0;
     {
@@ -105,14 +106,14 @@ int RunPanelShots(int argc, char** argv) {
         engine::Input::Current().SetScreen({float(width), float(height)}, 96);
         if (!engine::GlRenderBackend::Install(world, width, height, &error) ||
             !engine::InstallUIRendering(world, &error)) {
-            std::fprintf(stderr, "tosspan-sim panels: %s\n", error.c_str());
+            std::fprintf(stderr, "tosspan-sim stage-panels: %s\n", error.c_str());
             return 1;
         }
         std::vector<std::string> roots;
         for (const auto& root : engine::AssetRoots()) roots.push_back(root.string());
         const auto manifest = engine::FindAsset("lib.json");
         if (manifest.empty()) {
-            std::fprintf(stderr, "tosspan-sim panels: lib.json not found\n");
+            std::fprintf(stderr, "tosspan-sim stage-panels: lib.json not found\n");
             return 1;
         }
         auto lib = Lib::LoadManifest(manifest.string(), roots);
@@ -128,6 +129,8 @@ int RunPanelShots(int argc, char** argv) {
             lib->AddEntry(entry);
         }
         Lib::SetInstance(lib);
+        // Two stars earned on the first stage.
+        if (Stage* first = lib->stage().GetByID(kStages[0].id).get()) first->bestScore = 120;
 
         world.objects.BeginConstruction();
         SandboxScene::Handles scene = SandboxScene::Build(manifest.parent_path().string());
@@ -162,7 +165,7 @@ int RunPanelShots(int argc, char** argv) {
             std::string why;
             const std::string path = (std::filesystem::path(out) / name).string();
             if (!graphics.SaveScreenshot(path, &why)) {
-                std::fprintf(stderr, "tosspan-sim panels: %s\n", why.c_str());
+                std::fprintf(stderr, "tosspan-sim stage-panels: %s\n", why.c_str());
                 status = 1;
             }
         };
