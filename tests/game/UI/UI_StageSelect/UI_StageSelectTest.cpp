@@ -12,6 +12,7 @@
 #include "game/Flags/Flags.h"
 #include "game/Food/FoodResources.h"
 #include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralScripts/GameLanguage.h"
 #include "game/GeneralScripts/sButton.h"
 #include "game/Scripts/FoodController.h"
 
@@ -181,4 +182,17 @@ TEST(UI_StageSelect, OptionAndLinkRunTheirHooksAndTheLinkListBringsThePanelBack)
     // Without a link list nothing changes.
     s.select->ButtonIsPressed("link");
     EXPECT_TRUE(Togglable::IsVisible("UI_StageSelect"));
+}
+
+TEST(UI_StageSelect, TheShownTitleFollowsTheLanguageAndALockedOneStaysHidden) {
+    PanelScene s({{"A"}, {"B", 7}});
+    auto* language = engine::GameObject::Create("GameLanguage")->AddComponent<GameLanguage>();
+    s.select->LoadData();
+    s.select->Enter(0);
+    EXPECT_EQ(s.select->text_title->text(), "Title A");
+    language->SetLanguage(LanguageType::Jp);
+    EXPECT_EQ(s.select->text_title->text(), "題 A");
+    s.select->OpenPage(1);
+    language->SetLanguage(LanguageType::En);
+    EXPECT_EQ(s.select->text_title->text(), "? ? ?");
 }
