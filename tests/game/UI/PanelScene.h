@@ -4,11 +4,14 @@
 //     PanelScene s({{"A", 3}, {"B", 0}, {"C", 3}});   // name, required stars (, forceUnlock)
 //     s.select->Enter(0);
 //     s.Tap("UI_StageSelect/right");
-// Each stage cooks one egg unless it says otherwise. "Page" events are recorded in `pages`.
+// Each stage cooks one egg unless it says otherwise; the game's own stages are left out. "Page"
+// events are recorded in `pages`.
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
@@ -47,7 +50,13 @@ struct PageEvent {
 class PanelScene {
 public:
     explicit PanelScene(const std::vector<StageSpec>& stages) {
-        auto lib = Lib::LoadManifest(TOSSPAN_ASSET_DIR "/lib.json", {TOSSPAN_BUILD_ASSET_DIR});
+        // The game's library without its stages: the test's own take their place.
+        std::ifstream in(TOSSPAN_ASSET_DIR "/lib.json");
+        nlohmann::json manifest = nlohmann::json::parse(in);
+        manifest["stage"] = nlohmann::json::array();
+        std::string error;
+        auto lib = Lib::FromJson(manifest.dump(), {TOSSPAN_ASSET_DIR, TOSSPAN_BUILD_ASSET_DIR}, error);
+        if (!lib) throw std::runtime_error("lib.json: " + error);
         for (const StageSpec& s : stages) {
             const std::filesystem::path file = world.dataDir() / (s.name + ".json");
             std::ofstream(file) << R"({"title": {"en": "Title )" << s.name << R"(", "jp": "題 )" << s.name
