@@ -6,6 +6,5 @@ const SimCommand kSimCommands[] = {
     {"audio-demo", "audio-demo OUT.wav", RunAudioDemo},
     {"play", "play SCRIPT.json [--data DIR] [--shots DIR] [--size WxH] [--assets DIR]", RunPlay},
     {"gallery", "gallery OUT.png [--size WxH]", RunGallery},
-    {"stage-panels", "stage-panels OUTDIR [--size WxH]", RunStagePanels},
     {nullptr, nullptr, nullptr},
 };

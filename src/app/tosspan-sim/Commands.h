@@ -16,4 +16,3 @@ int RunScenario(int argc, char** argv);  // Run.cpp
 int RunAudioDemo(int argc, char** argv);  // AudioDemo.cpp
 int RunGallery(int argc, char** argv);  // Gallery.cpp
 int RunPlay(int argc, char** argv);  // Play.cpp
-int RunStagePanels(int argc, char** argv);  // StagePanels.cpp
