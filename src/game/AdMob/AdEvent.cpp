@@ -3,5 +3,5 @@
 #include "game/GeneralAsset/GameEvents.h"
 
 void EmitAdEvent(std::string_view kind, std::string_view event) {
-    if (GameEvents::Listening()) GameEvents::Emit(GameEvent("Ad").With("kind", kind).With("event", event));
+    if (GameEvents::Listening()) GameEvents::Emit(GameEvent("Ad").With("kind", kind).With("ad", event));
 }

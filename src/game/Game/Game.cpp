@@ -84,7 +84,8 @@ void Game::ClearFoods() {
 void Game::Notify(std::string_view event, Food* food) {
     if (!food) return;
     if (observer) observer(event, *food);
-    if (GameEvents::Listening()) {
+    // The headless player hears of the attempt's foods only (not of the stage select's preview).
+    if (GameEvents::Listening() && IndexOf(food) >= 0) {
         GameEvent e{std::string(event)};
         e.With("food", IndexOf(food)).With("kind", food->id);
         if (event == "Flip") {

@@ -39,6 +39,8 @@ void UI_Fader::SetProcessing(bool value) {
 
 void UI_Fader::Awake() {
     if (!image) image = gameObject().GetComponent<engine::Image>();
+    // A transparent fader is switched off, so it never covers what lies under it.
+    Apply();
 }
 
 engine::RoutineHandle UI_Fader::FadeOut(bool force, float fadeSpeed, const glm::vec4& fadeColor) {

@@ -22,6 +22,7 @@
 #include "game/Scripts/Initializer.h"
 #include "game/Scripts/SandboxScene.h"
 #include "game/Scripts/SceneLook.h"
+#include "game/Scripts/UIFX/UIFX_AddScore.h"
 #include "game/UI/UI_AskDonation/UI_AskDonation.h"
 #include "game/UI/UI_Flip/UI_Flip.h"
 #include "game/UI/UI_Game/UI_Game.h"
@@ -70,6 +71,11 @@ engine::GameObject* BuildCanvas() {
     UI_StageSelect::Build(root);
     UI_Result::Build(root);
     UI_AskDonation::Build(root);
+
+    // The interface effects (floating scores) in front of the panels.
+    engine::GameObject* effects = engine::CreateUIObject("UIFX", root);
+    engine::RectOf(*effects).StretchToParent();
+    UIFX_AddScore::RegisterEffect();
 
     // Over every panel: the input blocker and the fader.
     FullScreen("Blocker_All", root)->AddComponent<UI_Blocker>();

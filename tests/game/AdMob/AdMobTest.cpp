@@ -311,7 +311,7 @@ TEST(AdMob, TheBannerMakesRoomOnEveryPanelAndTiltsTheCamera) {
     std::vector<std::string> events;
     GameEvents::SetListener([&](const GameEvent& e) {
         if (e.name == "Ad") events.push_back(std::get<std::string>(*e.Find("kind")) + " " +
-                                             std::get<std::string>(*e.Find("event")));
+                                             std::get<std::string>(*e.Find("ad")));
     });
     a.world.Seconds(0.6);
     EXPECT_EQ(events, (std::vector<std::string>{"banner loaded", "banner impression"}));
