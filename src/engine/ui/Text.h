@@ -2,7 +2,8 @@
 // A text element of the canvas: a UTF-8 string drawn with a Font in its rectangle, with
 // rich-text colour tags ("<color=#ff1428>...</color>") when supportRichText is on (shown as
 // written otherwise), alignment, wrapping and line breaks. Its preferred size (for layout
-// groups and size fitters) is the laid-out text's size.
+// groups and size fitters) is the laid-out text's size. Text in a fully transparent run
+// ("<color=#00000000>") takes its place in the layout but is not drawn (see TextGenerator.h).
 #include <cstdint>
 #include <string>
 

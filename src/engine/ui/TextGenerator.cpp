@@ -230,7 +230,9 @@ TextMetrics GenerateText(Font& font, std::string_view text, const TextSettings& 
             const Char& ch = chars[k];
             if (ch.code == '\n') continue;
             const Glyph& g = font.GetGlyph(ch.code, pixelSize);
-            if (g.size.x > 0 && g.size.y > 0) {
+            // A fully transparent glyph keeps its place but draws nothing (and gives mesh
+            // effects such as shadows nothing to copy).
+            if (g.size.x > 0 && g.size.y > 0 && ch.color.w > 0) {
                 glm::vec2 lo{penX + g.bearing.x * unit, baseline + (g.bearing.y - g.size.y) * unit};
                 glm::vec2 hi = lo + g.size * unit;
                 mesh->AddQuad(lo, hi, g.uv.min(), g.uv.max(), ch.color);

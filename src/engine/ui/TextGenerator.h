@@ -3,6 +3,11 @@
 // ("<color=#RRGGBB>" or "#RRGGBBAA", or a colour name, up to "</color>"; <b>, <i> and <size=..>
 // are accepted and dropped), line breaks at "\n", word wrapping (Latin at spaces, Japanese
 // between characters, never before closing punctuation or small kana), and alignment.
+//
+// A run in a fully transparent colour ("<color=#00000000>...</color>") is laid out exactly like
+// visible text but emits no quads: a message typed out character by character keeps its
+// untyped rest in such a run, so the lines are broken once, for the whole text, and nothing
+// moves as the typed part grows.
 #include <string_view>
 
 #include <glm/vec4.hpp>

@@ -80,3 +80,44 @@ TEST(TextLayoutTest, AlignmentCentresLines) {
     TextMetrics m = GenerateText(Font::Default(), "Yes", Settings(300), nullptr);
     EXPECT_NEAR(shift, (300 - m.preferredWidth) / 2, 1.0);
 }
+
+// What a typist shows: the typed prefix, then the rest of the text in a fully transparent run.
+// Every step must place the typed glyphs exactly where the whole text puts them, draw nothing
+// of the rest, and measure the same as the whole text.
+TEST(TextLayoutTest, TransparentRunKeepsTheWholeLayoutAndDrawsNothing) {
+    TestWorld world;
+    Font& font = Font::Default();
+    const std::string whole = "But the spatula flew <color=#ff1428>far away</color>, over the fence!";
+    const std::string plain = StripRichText(whole);
+    TextSettings settings = Settings(150);
+    UIMesh full;
+    TextMetrics wholeMetrics = GenerateText(font, whole, settings, &full);
+    ASSERT_GE(wholeMetrics.lineCount, 3);
+
+    size_t quadsBefore = 0;  // quads of the whole text's first k visible characters
+    for (size_t k = 0; k <= plain.size(); ++k) {
+        // The typed part keeps the red run (closed where it is cut), the rest is transparent.
+        std::string typed = plain.substr(0, k);
+        std::string shown;
+        const size_t redBegin = plain.find("far away"), redEnd = redBegin + 8;
+        for (size_t i = 0; i < typed.size(); ++i) {
+            if (i == redBegin) shown += "<color=#ff1428>";
+            if (i == redEnd) shown += "</color>";
+            shown += typed[i];
+        }
+        if (typed.size() > redBegin && typed.size() < redEnd) shown += "</color>";
+        shown += "<color=#00000000>" + plain.substr(k) + "</color>";
+
+        UIMesh step;
+        TextMetrics metrics = GenerateText(font, shown, settings, &step);
+        EXPECT_EQ(metrics.lineCount, wholeMetrics.lineCount) << k;
+        EXPECT_EQ(metrics.preferredHeight, wholeMetrics.preferredHeight) << k;
+        if (k > 0 && plain[k - 1] != ' ') quadsBefore += 4;
+        ASSERT_EQ(step.vertices.size(), quadsBefore) << "step " << k << ": " << shown;
+        for (size_t v = 0; v < step.vertices.size(); ++v) {
+            EXPECT_EQ(step.vertices[v].position, full.vertices[v].position) << k;
+            EXPECT_EQ(step.vertices[v].color, full.vertices[v].color) << k;
+        }
+    }
+    EXPECT_EQ(quadsBefore, full.vertices.size());
+}
