@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
+#include "engine/platform/AppPolicy.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/RealClock.h"
 
@@ -141,6 +142,14 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
 
     if (callbacks.started) callbacks.started(world);
 
+    // Screen sleep and running unfocused, as the game asks (AppPolicy); SDL keeps the screen
+    // awake by default, so the system's setting is handed back explicitly.
+    AppPolicy& policy = AppPolicy::Of(world);
+    bool appliedNeverSleep = policy.neverSleep;
+    if (appliedNeverSleep) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+    bool focused = true;  // until the window says otherwise
+
     TouchState touches;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -176,8 +185,12 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
             case SDL_APP_DIDENTERFOREGROUND: world.SendApplicationPause(false); break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: world.SendApplicationFocus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focused = true;
+                    world.SendApplicationFocus(true);
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focused = false;
                     input.ReleaseAll();
                     world.SendApplicationFocus(false);
                     break;
@@ -195,6 +208,19 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
             std::erase_if(touches.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
         }
         if (!running) break;
+
+        if (policy.neverSleep != appliedNeverSleep) {
+            appliedNeverSleep = policy.neverSleep;
+            if (appliedNeverSleep) SDL_DisableScreenSaver();
+            else SDL_EnableScreenSaver();
+        }
+        if (!focused && !policy.runInBackground) {
+            // Paused: wait for events (the focus coming back) without stepping, and start the
+            // next frame's clock afresh so the pause is not one long frame.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = Clock::now();
+            continue;
+        }
 
         if (displaySettings.vSyncCount != appliedSwapInterval) {
             appliedSwapInterval = displaySettings.vSyncCount;
