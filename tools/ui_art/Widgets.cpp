@@ -111,6 +111,39 @@ Canvas Dots() {
     return c;
 }
 
+// A banner's edge stripe, tiling sideways (64 px a tile): diagonal bands of white and light
+// grey (the image colour tints both), scalloped along the outer edge, a shade line along the
+// edge that meets the band. `top`: the scallops point up (the stripe above the band); else the
+// picture is mirrored for the stripe below.
+Canvas BannerStripe(bool top) {
+    const int w = 64, h = 56;
+    Canvas c(w, h);
+    auto flip = [top, h](glm::vec2 p) { return top ? p : glm::vec2(p.x, float(h) - p.y); };
+    auto body = [flip](glm::vec2 q) {
+        glm::vec2 p = flip(q);
+        float strip = p.y < 16 ? 16 - p.y : 0.0f;  // 0 inside below the scallop line
+        float scallops = 1e9f;
+        for (float x : {-16.0f, 16.0f, 48.0f, 80.0f}) scallops = std::min(scallops, Circle(p, {x, 16}, 16.5f));
+        return std::min(p.y >= 16 ? -std::min(p.y - 16, 40.0f) : strip, scallops);
+    };
+    c.Fill(body, Hex(0xE4E4E4));
+    // Bands along x + y, 32 px a period: the tile repeats, the band edges at 45 degrees.
+    c.FillClipped(
+        [flip](glm::vec2 q) {
+            glm::vec2 p = flip(q);
+            float u = std::fmod(p.x + p.y, 32.0f);
+            return (std::abs(u - 24) - 8) / std::sqrt(2.0f);
+        },
+        body, Hex(White));
+    c.FillClipped(
+        [flip, h](glm::vec2 q) {
+            glm::vec2 p = flip(q);
+            return std::abs(p.y - float(h) + 2.5f) - 2.5f;
+        },
+        body, Hex(0xB8B8B8));
+    return c;
+}
+
 Canvas Plain(glm::vec4 color) {
     Canvas c(8, 8);
     c.Fill([](glm::vec2) { return -100.0f; }, color);
@@ -370,6 +403,8 @@ std::vector<Art> AllArt() {
         {"ui/blocker_flash.png", [] { return Plain(Hex(White)); }},
         {"ui/fader.png", [] { return Plain(Hex(White)); }},
         {"ui/pattern_dots.png", [] { return Dots(); }},
+        {"ui/stripe_top.png", [] { return BannerStripe(true); }},
+        {"ui/stripe_bottom.png", [] { return BannerStripe(false); }},
         {"ui/icon_star.png", [] { return StarIcon(true); }},
         {"ui/icon_star_empty.png", [] { return StarIcon(false); }},
         {"ui/icon_valid.png", [] { return BadgeIcon(Leaf, [](glm::vec2 p) { return Check(p, 8); }); }},

@@ -6,5 +6,7 @@ const SimCommand kSimCommands[] = {
     {"audio-demo", "audio-demo OUT.wav", RunAudioDemo},
     {"play", "play SCRIPT.json [--data DIR] [--shots DIR] [--size WxH] [--assets DIR]", RunPlay},
     {"gallery", "gallery OUT.png [--size WxH]", RunGallery},
+    {"panel", "panel dialogue|note|banner|choices|autoplay OUT.png [--size WxH] [--at SECONDS] [--lang en|jp|id]",
+     RunPanels},
     {nullptr, nullptr, nullptr},
 };

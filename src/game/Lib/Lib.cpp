@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "game/Lib/LibLoader.h"
 #include "game/SL/SL.h"
+#include "game/UI/UI_Dialogue/DialogueData.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ std::string_view LibListKey(LibList list) { return kListKeys[size_t(list)]; }
 Lib::Lib() {
     name = "Lib";
     RegisterDataAssetType("SL", LoadStringLibrary);
+    RegisterDataAssetType("DialogueData", DialogueData::LoadLibAsset);
 }
 
 std::shared_ptr<Lib> Lib::LoadManifest(const std::string& path, const std::vector<std::string>& extraRoots) {

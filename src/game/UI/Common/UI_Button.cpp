@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -77,4 +78,12 @@ void UI_Button::Update() {
         float x = float(std::fmod(2 * world().time.time, 2.0));
         blinker->color = {1, 1, 1, 1 - std::fabs(x - 1)};
     }
+}
+
+void UI_Button::OnCloned(const engine::CloneMap& map) {
+    targetGraphic = map.Map(targetGraphic);
+    img_bg = map.Map(img_bg);
+    img_fg = map.Map(img_fg);
+    img_blinker = map.Map(img_blinker);
+    text = map.Map(text);
 }

@@ -66,6 +66,8 @@ public:
     void OnPointerUp(engine::PointerEventData& data) override;
     void OnPointerClick(engine::PointerEventData& data) override;
     void Update() override;
+    // A copy (a pooled row, say) animates and labels its own images and text.
+    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     bool _interactable = true;
