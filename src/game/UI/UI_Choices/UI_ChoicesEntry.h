@@ -8,13 +8,13 @@
 #include "engine/ui/Sprite.h"
 
 struct UI_ChoicesEntry {
-    std::string title;
+    std::string title = {};
     // Run when the answer is chosen (may be empty).
-    std::function<void()> onSelected;
+    std::function<void()> onSelected = nullptr;
     // Kept with the answer, not shown.
-    std::optional<int> price;
+    std::optional<int> price = std::nullopt;
     // Beside the title (may be absent).
-    std::shared_ptr<engine::Sprite> icon;
+    std::shared_ptr<engine::Sprite> icon = nullptr;
     // The icon shown as a half-transparent black silhouette.
     bool shadowMode = false;
 };

@@ -11,7 +11,6 @@
 #include "game/GeneralAsset/Togglable.h"
 #include "game/GeneralScripts/OutlineShadow.h"
 #include "game/Lib/Lib.h"
-#include "game/UI/Common/OrientedRect.h"
 #include "game/UI/Common/UIBuild.h"
 
 namespace {
@@ -84,8 +83,10 @@ UI_FancyMessage* UI_FancyMessage::Build(engine::GameObject* canvas) {
     panel->side_bottom = stripe("side_bottom", "Stripe_Bottom", false);
 
     engine::Text* message = Label(modelObject, "", 62, kWhite, engine::TextAnchor::MiddleCenter);
+    // One line, centred on the screen's middle: a longer line runs out past the rectangle's
+    // sides evenly, still on the band.
     message->wrap = false;
-    OrientRect(&message->gameObject(), RectSpec::Centre({520, 130}), RectSpec::Centre({900, 130}));
+    engine::RectOf(message->gameObject()).sizeDelta = {500, 130};
     auto* outline = message->gameObject().AddComponent<OutlineShadow>();
     outline->effectColor = {0.2f, 0.1f, 0.05f, 0.35f};
     outline->effectDistance = {2, 2};
