@@ -2,6 +2,7 @@
 
 const SimCommand kSimCommands[] = {
     {"strings", "strings [--lang en|jp|id] [--assets DIR]", RunStrings},
+    {"type", "type TEXT [--sl] [--lang en|jp|id] [--assets DIR]", RunType},
     {"run", "run SCENARIO.json [--assets DIR] [--render OUT.png [--size WxH]]", RunScenario},
     {"audio-demo", "audio-demo OUT.wav", RunAudioDemo},
     {"play", "play SCRIPT.json [--data DIR] [--shots DIR] [--size WxH] [--assets DIR]", RunPlay},

@@ -17,3 +17,4 @@ int RunAudioDemo(int argc, char** argv);  // AudioDemo.cpp
 int RunGallery(int argc, char** argv);  // Gallery.cpp
 int RunPlay(int argc, char** argv);  // Play.cpp
 int RunPanels(int argc, char** argv);  // Panels.cpp
+int RunType(int argc, char** argv);  // Type.cpp

@@ -39,19 +39,12 @@
 #include "game/UI/UI_FancyMessage/UI_FancyMessage.h"
 
 #include "Commands.h"
+#include "StringLibrary.h"
 
 namespace {
 
 const char* kUsage = "usage: tosspan-sim panel dialogue|note|banner|choices|autoplay OUT.png [--size WxH] "
                      "[--at SECONDS] [--lang en|jp|id]\n";
-
-bool ParseLanguage(std::string_view name, LanguageType& language) {
-    if (name == "en") language = LanguageType::En;
-    else if (name == "jp") language = LanguageType::Jp;
-    else if (name == "id") language = LanguageType::Id;
-    else return false;
-    return true;
-}
 
 // Opens `panel` with its sample content; returns false for an unknown name.
 bool Open(const std::string& panel, engine::GameObject* canvas) {
@@ -107,7 +100,7 @@ int RunPanels(int argc, char** argv) {
         } else if (arg == "--at" && i + 1 < argc) {
             at = std::atof(argv[++i]);
         } else if (arg == "--lang" && i + 1 < argc) {
-            if (!ParseLanguage(argv[++i], language)) {
+            if (!sim::ParseLanguage(argv[++i], language)) {
                 std::fprintf(stderr, "tosspan-sim panel: unknown language \"%s\"\n", argv[i]);
                 return 2;
             }
