@@ -169,14 +169,18 @@ float Font::Ascent(int pixelSize) {
 }
 
 float Font::Kerning(char32_t left, char32_t right, int pixelSize) {
+    const uint64_t key = (uint64_t(left) << 32) | (uint64_t(right & 0x1FFFFF) << 10) | uint64_t(pixelSize & 0x3FF);
+    if (auto it = kerning.find(key); it != kerning.end()) return it->second;
+    float& value = kerning[key];
+    value = 0;
     unsigned a = 0, b = 0;
     Face* fa = FaceFor(left, a);
     Face* fb = FaceFor(right, b);
-    if (!fa || fa != fb || !FT_HAS_KERNING(fa->face)) return 0;
+    if (!fa || fa != fb || !FT_HAS_KERNING(fa->face)) return value;
     fa->SetSize(pixelSize);
     FT_Vector k;
-    if (FT_Get_Kerning(fa->face, a, b, FT_KERNING_DEFAULT, &k) != 0) return 0;
-    return float(k.x) / 64.0f;
+    if (FT_Get_Kerning(fa->face, a, b, FT_KERNING_DEFAULT, &k) == 0) value = float(k.x) / 64.0f;
+    return value;
 }
 
 }  // namespace engine

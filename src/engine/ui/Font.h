@@ -58,6 +58,9 @@ private:
     std::vector<std::unique_ptr<Face>> faces;
     std::shared_ptr<Texture2D> atlasTexture;
     std::unordered_map<uint64_t, Glyph> glyphs;
+    // Kerning by (left, right, pixel size): asked for every character pair of every text laid
+    // out, so it is looked up in FreeType once.
+    std::unordered_map<uint64_t, float> kerning;
     glm::ivec2 pen{1, 1};
     int rowHeight = 0;
     unsigned generation = 0;

@@ -120,7 +120,15 @@ bool IsWide(char32_t c) {
 
 // Characters that must not begin a line.
 bool NoBreakBefore(char32_t c) {
-    static const char32_t list[] = U"、。，．・：；？！ー」』）】〉》〕ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…!?,.:;)]}%";
+    if (c < 0x80) {
+        switch (c) {
+        case '!': case '?': case ',': case '.': case ':': case ';': case ')': case ']': case '}': case '%':
+            return true;
+        default:
+            return false;
+        }
+    }
+    static const char32_t list[] = U"、。，．・：；？！ー」』）】〉》〕ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…";
     for (char32_t x : std::u32string_view(list))
         if (x == c) return true;
     return false;
@@ -157,13 +165,15 @@ TextMetrics GenerateText(Font& font, std::string_view text, const TextSettings& 
     float lineHeight = font.LineHeight(pixelSize) * unit * settings.lineSpacing;
     float ascent = font.Ascent(pixelSize) * unit;
 
-    auto advanceOf = [&](size_t k) {
+    // Each character's advance (with the kerning to the next one), worked out once.
+    std::vector<float> advances(chars.size(), 0.0f);
+    for (size_t k = 0; k < chars.size(); ++k) {
         char32_t c = chars[k].code;
-        if (c == '\n') return 0.0f;
-        float a = font.GetGlyph(c, pixelSize).advance * unit;
-        if (k + 1 < chars.size()) a += font.Kerning(c, chars[k + 1].code, pixelSize) * unit;
-        return a;
-    };
+        if (c == '\n') continue;
+        advances[k] = font.GetGlyph(c, pixelSize).advance * unit;
+        if (k + 1 < chars.size()) advances[k] += font.Kerning(c, chars[k + 1].code, pixelSize) * unit;
+    }
+    auto advanceOf = [&](size_t k) { return advances[k]; };
 
     // Break into lines.
     std::vector<Line> lines;
