@@ -119,7 +119,9 @@ void UI_Choices::Enter(const std::string& message, const std::vector<Entry>& ent
 
     UI_Choices_Button* templ = p_btn.get();
     if (!templ) {
+        // Nothing could be chosen: close again rather than leave a caller waiting for ever.
         engine::Log::Error("UI_Choices: no button template.");
+        Exit();
         return;
     }
     if (!pool) {
