@@ -38,16 +38,18 @@ int StepCount(const std::string& message) {
 }
 
 benchmark::Counter PerStep(int steps) {
-    return benchmark::Counter(double(steps), benchmark::Counter::kIsIterationInvariantRate |
-                                                 benchmark::Counter::kInvert);
+    return benchmark::Counter(double(steps),
+                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_TypingSteps(benchmark::State& state) {
     const std::string message = Message();
     const int steps = StepCount(message);
-    if (engine::StripRichText(message).size() != 300) state.SkipWithError("the message is not 300 characters");
+    if (engine::StripRichText(message).size() != 300)
+        state.SkipWithError("the message is not 300 characters");
     for (auto _ : state) {
-        for (TypeEffectProfile& step : TextTypeEffect::Iterate(message)) benchmark::DoNotOptimize(step.text.data());
+        for (TypeEffectProfile& step : TextTypeEffect::Iterate(message))
+            benchmark::DoNotOptimize(step.text.data());
     }
     state.counters["step"] = PerStep(steps);
 }

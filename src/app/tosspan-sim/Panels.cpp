@@ -4,7 +4,7 @@
 // holds it, SECONDS of game time after it was opened with sample content: "dialogue" (a
 // titled message with a small picture, typing), "note" (the same in the middle, with a large
 // picture), "banner" (the success banner opening),
-// "choices" (a question, an answer with an icon and one in shadow mode) and "autoplay" (the
+// "choices" (a question, an answer with an icon, one in shadow mode, the close button) and "autoplay" (the
 // automatic mode's log). For judging the look in portrait and landscape.
 #include <cstdio>
 #include <cstring>
@@ -43,13 +43,15 @@
 
 namespace {
 
-const char* kUsage = "usage: tosspan-sim panel dialogue|note|banner|choices|autoplay OUT.png [--size WxH] "
-                     "[--at SECONDS] [--lang en|jp|id]\n";
+const char* kUsage =
+    "usage: tosspan-sim panel dialogue|note|banner|choices|autoplay OUT.png [--size WxH] "
+    "[--at SECONDS] [--lang en|jp|id]\n";
 
 // Opens `panel` with its sample content; returns false for an unknown name.
 bool Open(const std::string& panel, engine::GameObject* canvas) {
     if (panel == "dialogue" || panel == "note") {
-        MessageProfile profile({SL::Get(SL::ID::Tutorial_First001) + "$$" + SL::Get(SL::ID::Tutorial_First002)});
+        MessageProfile profile(
+            {SL::Get(SL::ID::Tutorial_First001) + "$$" + SL::Get(SL::ID::Tutorial_First002)});
         profile.title = "Red Panda";
         profile.sprite = UISprite("Heart");
         if (panel == "dialogue") {
@@ -59,7 +61,8 @@ bool Open(const std::string& panel, engine::GameObject* canvas) {
             UI_Note::instance()->Enter(std::move(profile));
         }
     } else if (panel == "banner") {
-        UI_FancyMessage::instance()->Enter(SL::Get(SL::ID::FM_Success), {216 / 255.0f, 62 / 255.0f, 14 / 255.0f, 1});
+        UI_FancyMessage::instance()->Enter(SL::Get(SL::ID::FM_Success),
+                                           {216 / 255.0f, 62 / 255.0f, 14 / 255.0f, 1});
     } else if (panel == "choices") {
         std::vector<UI_Choices::Entry> entries(3);
         entries[0].title = SL::Get(SL::ID::Yes);
@@ -69,6 +72,7 @@ bool Open(const std::string& panel, engine::GameObject* canvas) {
         entries[1].shadowMode = true;
         entries[2].title = SL::Get(SL::ID::No);
         UI_Choices::instance()->Enter(SL::Get(SL::ID::WatchVideo), entries);
+        UI_Choices::instance()->AllowCancel();
     } else if (panel == "autoplay") {
         AutoPlay* autoPlay = AutoPlay::Build(canvas);
         autoPlay->Enter();
@@ -142,7 +146,9 @@ int RunPanels(int argc, char** argv) {
             return 1;
         }
         Lib::SetInstance(Lib::LoadManifest(manifest.string(), roots));
-        engine::GameObject::Create("GameLanguage")->AddComponent<GameLanguage>()->SetCurrentLanguage(language);
+        engine::GameObject::Create("GameLanguage")
+            ->AddComponent<GameLanguage>()
+            ->SetCurrentLanguage(language);
 
         auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
         camera->backgroundColor = {1.0f, 0.86f, 0.70f, 1};

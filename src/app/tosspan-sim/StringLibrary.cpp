@@ -20,7 +20,8 @@ std::string FindBuiltAssets() {
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return {};
     for (std::filesystem::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (std::filesystem::is_regular_file(dir / "assets" / kLibraryFile, error)) return (dir / "assets").string();
+        if (std::filesystem::is_regular_file(dir / "assets" / kLibraryFile, error))
+            return (dir / "assets").string();
         if (dir == dir.root_path()) break;
     }
     return {};
@@ -29,10 +30,14 @@ std::string FindBuiltAssets() {
 }  // namespace
 
 bool ParseLanguage(std::string_view name, LanguageType& language) {
-    if (name == "en") language = LanguageType::En;
-    else if (name == "jp") language = LanguageType::Jp;
-    else if (name == "id") language = LanguageType::Id;
-    else return false;
+    if (name == "en")
+        language = LanguageType::En;
+    else if (name == "jp")
+        language = LanguageType::Jp;
+    else if (name == "id")
+        language = LanguageType::Id;
+    else
+        return false;
     return true;
 }
 

@@ -36,7 +36,9 @@ namespace {
 const char* kUsage = "usage: tosspan-sim type TEXT [--sl] [--lang en|jp|id] [--assets DIR]\n";
 
 // The value the game uses, as its shortest decimal (0.02, not 0.0199999996).
-double Decimal(float value) { return std::round(double(value) * 1e6) / 1e6; }
+double Decimal(float value) {
+    return std::round(double(value) * 1e6) / 1e6;
+}
 
 }  // namespace
 
@@ -95,8 +97,10 @@ int RunType(int argc, char** argv) {
     for (const std::string& pageText : UI_MessageSystem::SplitPages(*text)) {
         ++page;
         for (const TypeEffectProfile& step : TextTypeEffect::Iterate(pageText)) {
-            nlohmann::ordered_json line = {
-                {"text", step.text}, {"volume", Decimal(step.volume)}, {"wait", Decimal(step.wait)}, {"page", page}};
+            nlohmann::ordered_json line = {{"text", step.text},
+                                           {"volume", Decimal(step.volume)},
+                                           {"wait", Decimal(step.wait)},
+                                           {"page", page}};
             std::cout << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         }
     }

@@ -4,8 +4,12 @@
 
 namespace engine {
 
-AppPolicy& AppPolicy::Current() { return World::Current().registry.Get<AppPolicy>(); }
+AppPolicy& AppPolicy::Current() {
+    return World::Current().registry.Get<AppPolicy>();
+}
 
-AppPolicy& AppPolicy::Of(World& world) { return world.registry.Get<AppPolicy>(); }
+AppPolicy& AppPolicy::Of(World& world) {
+    return world.registry.Get<AppPolicy>();
+}
 
 }  // namespace engine

@@ -159,6 +159,6 @@ void AutoPlay::Log(const std::string& message) {
 }
 
 void AutoPlay::Log(const std::string& message, const glm::vec4& color) {
-    Log("<color=#" + HexByte(color.x) + HexByte(color.y) + HexByte(color.z) + HexByte(color.w) + ">" + message +
-        "</color>");
+    Log("<color=#" + HexByte(color.x) + HexByte(color.y) + HexByte(color.z) + HexByte(color.w) + ">" +
+        message + "</color>");
 }

@@ -20,13 +20,13 @@ constexpr float kButtonHeight = 46;
 UI_AutoPlay* UI_AutoPlay::Build(engine::GameObject* canvas) {
     using namespace UIBuild;
     engine::GameObject* root = Node("UI_AutoPlay", canvas);
-    RectSpec portrait;
+    RectPlacement portrait;
     portrait.anchorMin = {0, 1};
     portrait.anchorMax = {1, 1};
     portrait.pivot = {0.5f, 1};
     portrait.sizeDelta = {-16, 300};
     portrait.anchoredPosition = {0, -8};
-    RectSpec landscape;
+    RectPlacement landscape;
     landscape.anchorMin = landscape.anchorMax = {0, 1};
     landscape.pivot = {0, 1};
     landscape.sizeDelta = {440, 320};
@@ -40,13 +40,13 @@ UI_AutoPlay* UI_AutoPlay::Build(engine::GameObject* canvas) {
     pane->raycastTarget = false;
 
     engine::ScrollView scroll = engine::CreateScrollView("Scroll", root);
-    RectSpec::Inset(10, 10, 10, kButtonHeight + 18).ApplyTo(engine::RectOf(*scroll.root));
+    RectPlacement::Inset(10, 10, 10, kButtonHeight + 18).ApplyTo(engine::RectOf(*scroll.root));
     scroll.layout->padding = {4, 4, 0, 6};
     scroll.layout->childControlHeight = true;
     panel->scrollRect = scroll.scrollRect;
     panel->cg_scroll = scroll.root->AddComponent<engine::CanvasGroup>();
-    engine::Text* log = Label(&scroll.content->gameObject(), "", 17, {0.95f, 0.93f, 0.88f, 1},
-                              engine::TextAnchor::UpperLeft);
+    engine::Text* log =
+        Label(&scroll.content->gameObject(), "", 17, {0.95f, 0.93f, 0.88f, 1}, engine::TextAnchor::UpperLeft);
     panel->text = log;
 
     engine::GameObject* row = Node("Buttons", root);
@@ -101,7 +101,8 @@ void UI_AutoPlay::PrintLog() {
 void UI_AutoPlay::Fastforward() {
     AutoPlay::SetFast(!AutoPlay::isFast());
     if (UI_Button* button = btn_fast.get())
-        if (engine::Text* label = button->text.get()) label->SetText(AutoPlay::isFast() ? "Fast ON" : "Fast OFF");
+        if (engine::Text* label = button->text.get())
+            label->SetText(AutoPlay::isFast() ? "Fast ON" : "Fast OFF");
 }
 
 void UI_AutoPlay::DropScroll() {
@@ -110,7 +111,10 @@ void UI_AutoPlay::DropScroll() {
 }
 
 void UI_AutoPlay::ButtonIsPressed(const std::string& id) {
-    if (id == "exit") Exit();
-    else if (id == "fast") Fastforward();
-    else engine::Log::Warning("UI_AutoPlay: no button " + id);
+    if (id == "exit")
+        Exit();
+    else if (id == "fast")
+        Fastforward();
+    else
+        engine::Log::Warning("UI_AutoPlay: no button " + id);
 }

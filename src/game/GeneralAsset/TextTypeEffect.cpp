@@ -94,7 +94,8 @@ bool TextTypeEffect::Sequence::MoveNext() {
     const size_t restFrom = strippedFrom[at];
     std::string& text = step.text;
     text.clear();
-    text.reserve(typed.size() + kClose.size() + kTransparent.size() + (stripped.size() - restFrom) + kClose.size());
+    text.reserve(typed.size() + kClose.size() + kTransparent.size() + (stripped.size() - restFrom) +
+                 kClose.size());
     text += typed;
     if (opened > closed) text += kClose;
     text += kTransparent;

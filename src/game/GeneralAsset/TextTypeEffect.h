@@ -59,15 +59,15 @@ public:
         Sentinel end() const { return {}; }
 
     private:
-        std::string whole;        // the text, cut at a "<" that is never closed
-        std::string stripped;     // `whole` without its colour tags
+        std::string whole;     // the text, cut at a "<" that is never closed
+        std::string stripped;  // `whole` without its colour tags
         // For each byte offset p of `whole`, where the stripped form of whole[p..] begins in
         // `stripped` (offsets inside a colour tag point past it).
         std::vector<uint32_t> strippedFrom;
-        std::string typed;        // the typed part so far
-        int opened = 0;           // "<color=...>" in `typed`
-        int closed = 0;           // "</color>" in `typed`
-        size_t at = 0;            // next byte of `whole` to type
+        std::string typed;  // the typed part so far
+        int opened = 0;     // "<color=...>" in `typed`
+        int closed = 0;     // "</color>" in `typed`
+        size_t at = 0;      // next byte of `whole` to type
         TypeEffectProfile step;
     };
 

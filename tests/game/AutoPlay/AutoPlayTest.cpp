@@ -70,7 +70,8 @@ TEST_F(AutoPlayTest, EnteringTwiceKeepsOnePanelAndLogsTheActivationTwice) {
     // The panel's exit button prints the log and switches the mode off.
     log.Clear();
     panel->ButtonIsPressed("exit");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "AUTO-----------\n\nAutoPlay activated.\nAutoPlay activated."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Info, "AUTO-----------\n\nAutoPlay activated.\nAutoPlay activated."));
     EXPECT_FALSE(second.IsRunning());
     EXPECT_FALSE(autoPlay->ui);
     EXPECT_FALSE(AutoPlay::isActive());
@@ -168,7 +169,8 @@ TEST_F(AutoPlayTest, IsBlockedByTheBlockerTheFaderAndTheJobQueue) {
     ModalThread::instance()->Lock("Test");
     EXPECT_TRUE(AutoPlay::IsBlocked());
     ModalThread::instance()->Unlock("Test");
-    ModalThread::instance()->AddQueue("job", [] { return []() -> engine::Routine { co_await engine::NextFrame(); }(); });
+    ModalThread::instance()->AddQueue(
+        "job", [] { return []() -> engine::Routine { co_await engine::NextFrame(); }(); });
     EXPECT_TRUE(AutoPlay::IsBlocked());
     Frames(3);
     EXPECT_FALSE(AutoPlay::IsBlocked());

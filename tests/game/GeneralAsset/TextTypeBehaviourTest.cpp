@@ -20,7 +20,8 @@ protected:
         engine::GameObject* o = engine::CreateUIObject("Message");
         text = o->AddComponent<engine::Text>();
         sound = o->AddComponent<engine::AudioSource>();
-        sound->SetClip(std::make_shared<engine::AudioClip>("Typing", 48000, 1, std::vector<float>(4800, 0.0f)));
+        sound->SetClip(
+            std::make_shared<engine::AudioClip>("Typing", 48000, 1, std::vector<float>(4800, 0.0f)));
         sound->SetLoop(true);
         typist = o->AddComponent<TextTypeBehaviour>();
         typist->audioSource = sound;
@@ -44,7 +45,7 @@ TEST_F(TypistTest, TypesStepByStepWithTheSoundAtEachStepsVolume) {
     Frames(2);  // 0.02 s
     EXPECT_EQ(text->text(), "a <color=#00000000>b</color>");
     EXPECT_EQ(sound->volume(), 0);  // a space is silent
-    Frames(2);  // 0.03 s
+    Frames(2);                      // 0.03 s
     EXPECT_EQ(text->text(), "a b<color=#00000000></color>");
     EXPECT_EQ(sound->volume(), 0.5f);
     EXPECT_TRUE(typist->isTyping);  // the last step's pause

@@ -35,7 +35,11 @@ std::vector<TypeEffectProfile> ReferenceSteps(const std::string& whole) {
             continue;
         }
         unsigned char lead = static_cast<unsigned char>(whole[i]);
-        size_t length = std::min<size_t>(lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4, whole.size() - i);
+        size_t length = std::min<size_t>(lead < 0xC0   ? 1
+                                         : lead < 0xE0 ? 2
+                                         : lead < 0xF0 ? 3
+                                                       : 4,
+                                         whole.size() - i);
         std::string character = whole.substr(i, length);
         TypeEffectProfile step;
         if (character == "*") {
@@ -145,8 +149,28 @@ TEST(TextTypeEffect, StepsAreMadeOneAtATimeAsTheyAreAskedFor) {
 // feed, lone brackets, pauses, punctuation, multi-byte characters), every "<" closed somewhere.
 TEST(TextTypeEffect, ScanGivesTheStringsOfTheThreePatterns) {
     const std::vector<std::string> pieces = {
-        "a", "Z", " ", ",", ".", "*", "\n", ">", "<", "é", "焼", "<color=#ff1428>", "<color=#156aff>",
-        "</color>", "<color=", "</color", "<b>", "</b>", "<color=x\n>", "<color=>", "<<color=#1f8589>", "color>",
+        "a",
+        "Z",
+        " ",
+        ",",
+        ".",
+        "*",
+        "\n",
+        ">",
+        "<",
+        "é",
+        "焼",
+        "<color=#ff1428>",
+        "<color=#156aff>",
+        "</color>",
+        "<color=",
+        "</color",
+        "<b>",
+        "</b>",
+        "<color=x\n>",
+        "<color=>",
+        "<<color=#1f8589>",
+        "color>",
     };
     std::mt19937 random(7);
     for (int n = 0; n < 3000; ++n) {

@@ -28,7 +28,8 @@ engine::GameObject* AtPath(const std::string& path) {
     engine::GameObject* at = engine::World::Current().objects.Find(path.substr(0, slash));
     while (at && slash != std::string::npos) {
         size_t next = path.find('/', slash + 1);
-        std::string name = path.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
+        std::string name =
+            path.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
         engine::GameObject* found = nullptr;
         at->VisitTree(false, [&](const engine::GameObject& o) {
             if (&o != at && o.name == name) found = const_cast<engine::GameObject*>(&o);
@@ -57,6 +58,7 @@ TEST(PanelsBuild, FromTheLibraryWithoutAWarningNamedAndLaidOutForBothOrientation
     scene.Register();
     autoPlay->Enter();
     choices->Enter("?", {{"A"}, {"B"}});
+    choices->AllowCancel();
     dialogue->Enter({"Hello"});
     note->Enter({"Note"});
     scene.Frames(2);
@@ -72,9 +74,24 @@ TEST(PanelsBuild, FromTheLibraryWithoutAWarningNamedAndLaidOutForBothOrientation
     EXPECT_TRUE(typist->audioSource->loop());
     EXPECT_TRUE(dialogue->messageSystem->blinkArrow->sprite);
 
-    for (const char* path : {"UI_Dialogue/click", "UI_Note/click", "UI_Choices/cancel", "UI_Choices/0",
-                             "UI_Choices/1", "UI_AutoPlay/exit", "UI_AutoPlay/fast"})
-        EXPECT_NE(AtPath(path), nullptr) << path;
+    // Each control is there and a tap on its middle reaches it (nothing covers it).
+    engine::UISystem::Current().Layout();
+    for (const char* path :
+         {"UI_Choices/cancel", "UI_Choices/0", "UI_Choices/1", "UI_AutoPlay/exit", "UI_AutoPlay/fast"}) {
+        engine::GameObject* control = AtPath(path);
+        ASSERT_NE(control, nullptr) << path;
+        const auto corners = engine::RectOf(*control).GetWorldCorners();
+        engine::Graphic* hit =
+            engine::UISystem::Current().Raycast((glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f);
+        ASSERT_NE(hit, nullptr) << path;
+        bool within = false;
+        for (const engine::Transform* t = &hit->transform(); t; t = t->parent())
+            within |= &t->gameObject() == control;
+        EXPECT_TRUE(within) << path << " is covered by " << hit->gameObject().name;
+    }
+    // Under the choices here (only one talking panel is open at a time in the game).
+    EXPECT_NE(AtPath("UI_Dialogue/click"), nullptr);
+    EXPECT_NE(AtPath("UI_Note/click"), nullptr);
     EXPECT_EQ(AtPath("UI_Choices/2"), nullptr);
 
     struct Shape {

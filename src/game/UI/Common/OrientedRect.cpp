@@ -4,32 +4,32 @@
 #include "engine/ui/RectTransform.h"
 #include "game/UI/UI_Lib/RectSwitcher.h"
 
-RectSpec RectSpec::Centre(glm::vec2 size, glm::vec2 offset) {
-    RectSpec spec;
-    spec.sizeDelta = size;
-    spec.anchoredPosition = offset;
-    return spec;
+RectPlacement RectPlacement::Centre(glm::vec2 size, glm::vec2 offset) {
+    RectPlacement placement;
+    placement.sizeDelta = size;
+    placement.anchoredPosition = offset;
+    return placement;
 }
 
-RectSpec RectSpec::Bottom(glm::vec2 size, float margin) {
-    RectSpec spec;
-    spec.anchorMin = spec.anchorMax = {0.5f, 0};
-    spec.pivot = {0.5f, 0};
-    spec.sizeDelta = size;
-    spec.anchoredPosition = {0, margin};
-    return spec;
+RectPlacement RectPlacement::Bottom(glm::vec2 size, float margin) {
+    RectPlacement placement;
+    placement.anchorMin = placement.anchorMax = {0.5f, 0};
+    placement.pivot = {0.5f, 0};
+    placement.sizeDelta = size;
+    placement.anchoredPosition = {0, margin};
+    return placement;
 }
 
-RectSpec RectSpec::Inset(float left, float right, float top, float bottom) {
-    RectSpec spec;
-    spec.anchorMin = {0, 0};
-    spec.anchorMax = {1, 1};
-    spec.sizeDelta = {-(left + right), -(top + bottom)};
-    spec.anchoredPosition = {(left - right) * 0.5f, (bottom - top) * 0.5f};
-    return spec;
+RectPlacement RectPlacement::Inset(float left, float right, float top, float bottom) {
+    RectPlacement placement;
+    placement.anchorMin = {0, 0};
+    placement.anchorMax = {1, 1};
+    placement.sizeDelta = {-(left + right), -(top + bottom)};
+    placement.anchoredPosition = {(left - right) * 0.5f, (bottom - top) * 0.5f};
+    return placement;
 }
 
-void RectSpec::ApplyTo(engine::RectTransform& rect) const {
+void RectPlacement::ApplyTo(engine::RectTransform& rect) const {
     rect.anchorMin = anchorMin;
     rect.anchorMax = anchorMax;
     rect.pivot = pivot;
@@ -37,7 +37,8 @@ void RectSpec::ApplyTo(engine::RectTransform& rect) const {
     rect.anchoredPosition = anchoredPosition;
 }
 
-RectSwitcher* OrientRect(engine::GameObject* o, const RectSpec& portrait, const RectSpec& landscape) {
+RectSwitcher* OrientRect(engine::GameObject* o, const RectPlacement& portrait,
+                         const RectPlacement& landscape) {
     auto* switcher = o->AddComponent<RectSwitcher>();
     engine::GameObject* p = engine::CreateUIObject("portrait", o);
     engine::GameObject* l = engine::CreateUIObject("landscape", o);

@@ -22,6 +22,7 @@ namespace {
 constexpr float kWindowWidth = 460;
 constexpr float kButtonHeight = 66;
 constexpr float kIconSize = 44;
+constexpr float kCloseSize = 60;
 
 }  // namespace
 
@@ -32,10 +33,11 @@ UI_Choices* UI_Choices::instance() {
 }
 
 //   UI_Choices      Togglable, the panel
-//     cancel        a veil over the game; a tap on it cancels (when allowed)
+//     Veil          over the game; a tap on it cancels (when allowed)
 //     Window        a paper column in the middle, as tall as what it holds
 //       Message     the question, its Text
 //       Buttons     the button column: Template (off) and its copies "0", "1", ...
+//       cancel      the close button on the window's corner (while cancelling is allowed)
 UI_Choices* UI_Choices::Build(engine::GameObject* canvas) {
     using namespace UIBuild;
     engine::GameObject* root = Node("UI_Choices", canvas);
@@ -44,7 +46,7 @@ UI_Choices* UI_Choices::Build(engine::GameObject* canvas) {
     auto* panel = root->AddComponent<UI_Choices>();
     engine::Ref<UI_Choices> self(panel);
 
-    engine::GameObject* cancel = Node("cancel", root);
+    engine::GameObject* cancel = Node("Veil", root);
     engine::RectOf(*cancel).StretchToParent();
     auto* veil = cancel->AddComponent<engine::Image>();
     veil->color = {0.16f, 0.09f, 0.05f, 0.35f};
@@ -87,7 +89,8 @@ UI_Choices* UI_Choices::Build(engine::GameObject* canvas) {
     r.pivot = {0.5f, 1};
     r.sizeDelta = {0, kButtonHeight};
     r.anchoredPosition = {0, 0};
-    engine::GameObject* face = templ->transform().Find("fg") ? &templ->transform().Find("fg")->gameObject() : templ;
+    engine::GameObject* face =
+        templ->transform().Find("fg") ? &templ->transform().Find("fg")->gameObject() : templ;
     if (auto* row = face->GetComponent<engine::HorizontalLayoutGroup>()) {
         row->padding = {22, 22, 4, 8};
         row->spacing = 12;
@@ -102,6 +105,22 @@ UI_Choices* UI_Choices::Build(engine::GameObject* canvas) {
     engine::Text* label = Label(face, "", 25, kCocoa, engine::TextAnchor::MiddleCenter);
     Size(&label->gameObject(), -1, -1, 1, 1);
     button->text = label;
+    engine::GameObject* close = Node("cancel", window);
+    Size(close, kCloseSize, -1, kCloseSize)->ignore = true;
+    auto& closeRect = engine::RectOf(*close);
+    closeRect.anchorMin = closeRect.anchorMax = {1, 1};
+    closeRect.sizeDelta = {kCloseSize, kCloseSize};
+    closeRect.anchoredPosition = {-12, -12};
+    engine::Image* cross = Picture(close, "Close", false);
+    auto* closeButton = close->AddComponent<UI_Button>();
+    closeButton->img_fg = cross;
+    closeButton->targetGraphic = cross;
+    closeButton->onClick.AddListener([self] {
+        if (UI_Choices* p = self.get()) p->Cancel();
+    });
+    close->SetActive(false);
+    panel->cancelControl = close;
+
     // Switched off before the answer component joins, so the template never wakes: each copy
     // wires its own button when it is first switched on.
     templ->SetActive(false);
@@ -115,6 +134,7 @@ UI_Choices* UI_Choices::Build(engine::GameObject* canvas) {
 void UI_Choices::Enter(const std::string& message, const std::vector<Entry>& entries) {
     Show();
     allowCancel = false;
+    if (engine::GameObject* close = cancelControl.get()) close->SetActive(false);
     isProcessing = true;
 
     UI_Choices_Button* templ = p_btn.get();
@@ -164,15 +184,22 @@ void UI_Choices::Enter(const std::string& message, const std::vector<Entry>& ent
     for (size_t k = 0; k < shown.size(); ++k) {
         engine::RectTransform& r = engine::RectOf(shown[k]->gameObject());
         r.sizeDelta = {0, h};
-        r.anchoredPosition = {model.anchoredPosition.x, model.anchoredPosition.y - float(k) * (h + kButtonGap)};
+        r.anchoredPosition = {model.anchoredPosition.x,
+                              model.anchoredPosition.y - float(k) * (h + kButtonGap)};
     }
     if (engine::Transform* column = parent.get())
         if (auto* size = column->gameObject().GetComponent<engine::LayoutElement>())
-            size->minH = size->preferredH = shown.empty() ? 0 : float(shown.size()) * (h + kButtonGap) - kButtonGap;
+            size->minH = size->preferredH =
+                shown.empty() ? 0 : float(shown.size()) * (h + kButtonGap) - kButtonGap;
 
     pool->DeactivateAllInactive();
     for (const engine::Ref<UI_Choices_Button>& spare : pool->inactives())
         spare->gameObject().name = templ->gameObject().name;
+}
+
+void UI_Choices::AllowCancel() {
+    allowCancel = true;
+    if (engine::GameObject* close = cancelControl.get()) close->SetActive(true);
 }
 
 void UI_Choices::Cancel() {

@@ -1,8 +1,9 @@
 #pragma once
 // The choices panel: a question over a column of answer buttons ("UI_Choices/0",
 // "UI_Choices/1", ... in entry order), each with its own action; choosing one runs it and
-// closes the panel. A tap beside the window ("UI_Choices/cancel") closes it only after
-// AllowCancel. Callers wait on isProcessing:
+// closes the panel. Once AllowCancel has been called, a tap beside the window or on its close
+// button ("UI_Choices/cancel", shown only then) closes it without an answer. Callers wait on
+// isProcessing:
 //
 //     choices->Enter(SL::Get("WatchVideo"), {{SL::Get("Yes"), [&] { accepted = true; }},
 //                                            {SL::Get("No")}});
@@ -37,6 +38,8 @@ public:
     // The question's object; its text is in a child.
     engine::Ref<engine::GameObject> messageText;
     bool allowCancel = false;
+    // The close button, shown while cancelling is allowed.
+    engine::Ref<engine::GameObject> cancelControl;
     // From Enter until an answer is chosen or the panel is cancelled.
     bool isProcessing = false;
 
@@ -47,7 +50,8 @@ public:
 
     // Shows the question (hidden when empty) and one button per entry, in order.
     void Enter(const std::string& message, const std::vector<Entry>& entries);
-    void AllowCancel() { allowCancel = true; }
+    // Lets Cancel close the panel (until the next Enter) and shows the close button.
+    void AllowCancel();
     // Exit when cancelling is allowed; nothing otherwise.
     void Cancel();
     // isProcessing false, every button switched off, the panel hidden.

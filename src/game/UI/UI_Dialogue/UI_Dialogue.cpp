@@ -54,15 +54,21 @@ constexpr float kTitleHeight = 58;
 
 }  // namespace
 
-UI_Dialogue* UI_Dialogue::instance() { return FindExact<UI_Dialogue>("UI_Dialogue"); }
+UI_Dialogue* UI_Dialogue::instance() {
+    return FindExact<UI_Dialogue>("UI_Dialogue");
+}
 
-UI_Note* UI_Note::instance() { return FindExact<UI_Note>("UI_Note"); }
+UI_Note* UI_Note::instance() {
+    return FindExact<UI_Note>("UI_Note");
+}
 
 UI_Dialogue* UI_Dialogue::Build(engine::GameObject* canvas) {
     return BuildPanel<UI_Dialogue>(canvas, "UI_Dialogue", false);
 }
 
-UI_Note* UI_Note::Build(engine::GameObject* canvas) { return BuildPanel<UI_Note>(canvas, "UI_Note", true); }
+UI_Note* UI_Note::Build(engine::GameObject* canvas) {
+    return BuildPanel<UI_Note>(canvas, "UI_Note", true);
+}
 
 template <class T>
 T* UI_Dialogue::BuildPanel(engine::GameObject* canvas, const char* name, bool centred) {
@@ -98,12 +104,15 @@ void UI_Dialogue::Furnish(UI_Dialogue* panel, bool centred) {
     engine::GameObject* largeArea = Node("LargeArea", root);
     engine::GameObject* boxObject = Node("Box", root);
     if (centred) {
-        OrientRect(largeArea, RectSpec::Inset(24, 24, 40, 960 * 0.5f + 150), RectSpec::Inset(120, 120, 20, 540 * 0.5f + 125));
-        OrientRect(boxObject, RectSpec::Centre(portraitBox, {0, -40}), RectSpec::Centre(landscapeBox, {0, -40}));
+        OrientRect(largeArea, RectPlacement::Inset(24, 24, 40, 960 * 0.5f + 150),
+                   RectPlacement::Inset(120, 120, 20, 540 * 0.5f + 125));
+        OrientRect(boxObject, RectPlacement::Centre(portraitBox, {0, -40}),
+                   RectPlacement::Centre(landscapeBox, {0, -40}));
     } else {
-        OrientRect(largeArea, RectSpec::Inset(24, 24, 48, 36 + portraitBox.y + 36),
-                   RectSpec::Inset(120, 120, 20, 20 + landscapeBox.y + 28));
-        OrientRect(boxObject, RectSpec::Bottom(portraitBox, 36), RectSpec::Bottom(landscapeBox, 20));
+        OrientRect(largeArea, RectPlacement::Inset(24, 24, 48, 36 + portraitBox.y + 36),
+                   RectPlacement::Inset(120, 120, 20, 20 + landscapeBox.y + 28));
+        OrientRect(boxObject, RectPlacement::Bottom(portraitBox, 36),
+                   RectPlacement::Bottom(landscapeBox, 20));
     }
     engine::GameObject* pictureObject = Node("Picture", largeArea);
     auto* picture = pictureObject->AddComponent<engine::RawImage>();
@@ -136,7 +145,7 @@ void UI_Dialogue::Furnish(UI_Dialogue* panel, bool centred) {
     title->SetActive(false);
 
     engine::GameObject* content = Node("Content", boxObject);
-    RectSpec::Inset(32, 32, 34, 38).ApplyTo(engine::RectOf(*content));
+    RectPlacement::Inset(32, 32, 34, 38).ApplyTo(engine::RectOf(*content));
     auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 18;
     row->childAlignment = engine::TextAnchor::MiddleLeft;

@@ -52,7 +52,9 @@ engine::Routine UI_MessageSystem::CR_Enter(MessageProfile value) {
     profile = std::move(value);
     isProcessing = true;
 
-    engine::GameObject* title = titleRoot ? titleRoot.get() : text_title ? &text_title->gameObject() : nullptr;
+    engine::GameObject* title = titleRoot    ? titleRoot.get()
+                                : text_title ? &text_title->gameObject()
+                                             : nullptr;
     SetShown(title, !profile.title.empty());
     if (engine::Text* t = text_title.get(); t && !profile.title.empty()) t->SetText(profile.title);
     if (engine::Image* small = img_sprite.get()) {
@@ -127,7 +129,9 @@ void UI_MessageSystem::TellShown(const std::string& text) {
                          .With("text", text));
 }
 
-void UI_MessageSystem::LateUpdate() { FitLargePicture(); }
+void UI_MessageSystem::LateUpdate() {
+    FitLargePicture();
+}
 
 // The large picture keeps its proportion, as big as its area allows.
 void UI_MessageSystem::FitLargePicture() {

@@ -21,7 +21,9 @@ constexpr float kBandWidth = 1600;
 // The stripe pictures are 64 x 56 pixels drawn at twice their size.
 constexpr float kStripeTileWidth = 32, kStripeHeight = 28;
 
-float Fraction(double x) { return float(x - std::floor(x)); }
+float Fraction(double x) {
+    return float(x - std::floor(x));
+}
 
 // The stripe picture with its texture set to repeat (it tiles along the band).
 std::shared_ptr<engine::Texture> StripeTexture(const char* id) {

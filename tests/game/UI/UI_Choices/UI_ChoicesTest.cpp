@@ -24,7 +24,8 @@ protected:
     std::vector<UI_Choices_Button*> Shown() {
         std::vector<UI_Choices_Button*> out;
         for (engine::Transform* child : choices->parent->children())
-            if (auto* b = child->gameObject().GetComponent<UI_Choices_Button>(); b && child->gameObject().activeSelf())
+            if (auto* b = child->gameObject().GetComponent<UI_Choices_Button>();
+                b && child->gameObject().activeSelf())
                 out.push_back(b);
         return out;
     }
@@ -35,7 +36,8 @@ protected:
 
 TEST_F(ChoicesTest, TwoAnswersStackTheirButtonsAndChoosingOneRunsItThenCloses) {
     std::vector<std::string> ran;
-    choices->Enter("Watch a video?", {{"Yes", [&] { ran.push_back("yes"); }}, {"No", [&] { ran.push_back("no"); }}});
+    choices->Enter("Watch a video?",
+                   {{"Yes", [&] { ran.push_back("yes"); }}, {"No", [&] { ran.push_back("no"); }}});
     EXPECT_TRUE(choices->isProcessing);
     EXPECT_TRUE(Togglable::IsVisible("UI_Choices"));
     ASSERT_EQ(Shown().size(), 2u);
@@ -94,14 +96,19 @@ TEST_F(ChoicesTest, IconsShowInColourOrAsAShadowWithTheTitleBesideThem) {
 TEST_F(ChoicesTest, CancelClosesOnlyOnceAllowed) {
     bool chose = false;
     choices->Enter("Sure?", {{"Yes", [&] { chose = true; }}});
+    EXPECT_FALSE(choices->cancelControl->activeSelf());
     choices->Cancel();
     EXPECT_TRUE(choices->isProcessing);
     choices->AllowCancel();
-    choices->Cancel();
+    EXPECT_TRUE(choices->cancelControl->activeSelf());
+    scene.Frames(12);
+    choices->cancelControl->GetComponent<UI_Button>()->InvokeClick();
+    scene.Frames(13);
     EXPECT_FALSE(choices->isProcessing);
     EXPECT_FALSE(chose);
     // Entering again takes the permission back.
     choices->Enter("Sure?", {{"Yes"}});
+    EXPECT_FALSE(choices->cancelControl->activeSelf());
     choices->Cancel();
     EXPECT_TRUE(choices->isProcessing);
 }

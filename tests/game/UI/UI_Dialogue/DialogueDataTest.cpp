@@ -9,8 +9,8 @@
 #include "game/GeneralScripts/GameLanguage.h"
 #include "game/Lib/Lib.h"
 #include "game/SL/SL.h"
-#include "game/UI/UI_Dialogue/UI_Dialogue.h"
 #include "game/UI/TalkScene.h"
+#include "game/UI/UI_Dialogue/UI_Dialogue.h"
 
 using talk_test::TalkScene;
 
@@ -32,7 +32,9 @@ TEST(DialogueData, EachEntryIsOneProfileWithItsTextAndPicture) {
     entry.path = file.string();
     lib->AddEntry(entry);
     Lib::SetInstance(lib);
-    engine::GameObject::Create("GameLanguage")->AddComponent<GameLanguage>()->SetCurrentLanguage(LanguageType::Jp);
+    engine::GameObject::Create("GameLanguage")
+        ->AddComponent<GameLanguage>()
+        ->SetCurrentLanguage(LanguageType::Jp);
 
     auto data = std::dynamic_pointer_cast<DialogueData>(Lib::instance()->scriptableObject().GetByID("Story"));
     ASSERT_TRUE(data);
@@ -61,8 +63,13 @@ TEST(DialogueData, EachEntryIsOneProfileWithItsTextAndPicture) {
 }
 
 TEST(DialogueData, RefusesTextsThatAreNotDialogues) {
-    const char* bad[] = {"[1]", "{}", R"({"entries": {}})", R"({"entries": [{"texture": "x"}]})",
-                         R"({"entries": [{"slID": 3}]})", R"({"entries": [{"slID": "Yes", "texture": 1}]})", "{"};
+    const char* bad[] = {"[1]",
+                         "{}",
+                         R"({"entries": {}})",
+                         R"({"entries": [{"texture": "x"}]})",
+                         R"({"entries": [{"slID": 3}]})",
+                         R"({"entries": [{"slID": "Yes", "texture": 1}]})",
+                         "{"};
     for (const char* text : bad) {
         std::string error;
         EXPECT_FALSE(DialogueData::FromJson(text, error)) << text;

@@ -16,7 +16,9 @@ namespace {
 const std::string kSentence = "But the spatula flew away!";
 
 // The text element once `page` has been typed out.
-std::string Whole(const std::string& page) { return page + "<color=#00000000></color>"; }
+std::string Whole(const std::string& page) {
+    return page + "<color=#00000000></color>";
+}
 
 class DialogueTest : public ::testing::Test {
 protected:

@@ -40,7 +40,8 @@ TEST_F(BannerTest, OpensWithAnOvershootInHalfASecondStaysASecondAndCloses) {
     scene.Frames(8);  // f = 1/2
     EXPECT_NEAR(Height(), 0.55f, 1e-5f);
     scene.Frames(4);  // f = 5/8: the overshoot
-    EXPECT_NEAR(Height(), 0.1f + 0.9f * 0.625f + 0.625f * std::abs(std::sin(2 * 3.14159265f * 0.625f)), 1e-5f);
+    EXPECT_NEAR(Height(), 0.1f + 0.9f * 0.625f + 0.625f * std::abs(std::sin(2 * 3.14159265f * 0.625f)),
+                1e-5f);
     EXPECT_GT(Height(), 1);
     scene.Frames(12);  // f = 1
     EXPECT_NEAR(Height(), 1, 1e-5f);
