@@ -26,6 +26,7 @@
 #include "game/Seasonings/Seasonings.h"
 #include "game/Stove/Stove.h"
 #include "game/UI/UI_AskDonation/UI_AskDonation.h"
+#include "game/UI/UI_FancyMessage/UI_FancyMessage.h"
 #include "game/UI/UI_Flip/UI_Flip.h"
 #include "game/UI/UI_Game/UI_Game.h"
 #include "game/UI/UI_Result/UI_Result.h"
@@ -50,8 +51,7 @@ std::string StageName(const Stage* stage) { return stage ? stage->name : std::st
 
 // The banner message over the screen (the failure and success banners).
 void ShowBanner(const std::string& text, const glm::vec4& color) {
-    (void)color;
-    GameEvents::Emit(GameEvent("Message").With("panel", "UI_FancyMessage").With("text", text));
+    if (UI_FancyMessage* banner = UI_FancyMessage::instance()) banner->Enter(text, color);
 }
 }  // namespace
 

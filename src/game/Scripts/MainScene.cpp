@@ -23,7 +23,11 @@
 #include "game/Scripts/SandboxScene.h"
 #include "game/Scripts/SceneLook.h"
 #include "game/Scripts/UIFX/UIFX_AddScore.h"
+#include "game/AutoPlay/AutoPlay.h"
 #include "game/UI/UI_AskDonation/UI_AskDonation.h"
+#include "game/UI/UI_Choices/UI_Choices.h"
+#include "game/UI/UI_Dialogue/UI_Dialogue.h"
+#include "game/UI/UI_FancyMessage/UI_FancyMessage.h"
 #include "game/UI/UI_Flip/UI_Flip.h"
 #include "game/UI/UI_Game/UI_Game.h"
 #include "game/UI/UI_Result/UI_Result.h"
@@ -71,6 +75,11 @@ engine::GameObject* BuildCanvas() {
     UI_StageSelect::Build(root);
     UI_Result::Build(root);
     UI_AskDonation::Build(root);
+    UI_Choices::Build(root);
+    UI_Dialogue::Build(root);
+    UI_Note::Build(root);
+    UI_FancyMessage::Build(root);
+    AutoPlay::Build(root);
 
     // The interface effects (floating scores) in front of the panels.
     engine::GameObject* effects = engine::CreateUIObject("UIFX", root);

@@ -1,5 +1,7 @@
 #include "game/UI/UI_Game/UI_Game.h"
 
+#include "game/GeneralAsset/Routine.h"
+
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -92,7 +94,7 @@ void UI_Game::ButtonIsPressed(const std::string& id) {
         if (UI_StageSelect* select = UI_StageSelect::instance()) select->Enter(select->currentStageIndex);
     } else if (id == "slow") {
         if (!SlowMode::IsAllowed()) {
-            if (promptSlowMode) promptSlowMode();
+            Routine::Run(PromptSlowMode());
             return;
         }
         if (Game* game = Game::instance()) game->SetSlowMode(!game->isSlowModeEnabled);

@@ -28,9 +28,10 @@ public:
     // buttons in the top corners and the slow-motion overlay over the whole screen.
     static UI_Game* Build(engine::GameObject* canvas);
 
-    // The offer that unlocks slow motion, run when "slow" is pressed while it is locked (a
-    // free-standing routine of the scene's making). Nothing happens while it is empty.
-    static inline std::function<void()> promptSlowMode;
+    // The offer that unlocks slow motion, run as a free-standing routine when "slow" is pressed
+    // while it is locked: the choices panel asks whether to watch a video; a video watched to its
+    // end unlocks slow motion and switches it on. The pan neither moves nor burns meanwhile.
+    static engine::Routine PromptSlowMode();
 
     engine::Ref<engine::Image> img_toggle;
     // [0] while slow mode is enabled, [1] while it is not.

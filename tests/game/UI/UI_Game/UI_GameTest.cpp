@@ -7,6 +7,7 @@
 #include "../PanelScene.h"
 #include "engine/ui/Image.h"
 #include "game/Flags/Flags.h"
+#include "game/FlyingPan/FryingPan.h"
 #include "game/GeneralAsset/Togglable.h"
 #include "game/Scripts/SlowMode.h"
 #include "game/UI/Common/UI_Button.h"
@@ -38,25 +39,20 @@ TEST(UI_Game, TheExitButtonWaitsForTheFirstLaunchToBeOver) {
 TEST(UI_Game, SlowWhileLockedOnlyRunsTheOfferThenSwitchesOnceAllowed) {
     InGame s;
     s.Start();
-    // With no offer to make, the locked switch does nothing.
-    s.game->ButtonIsPressed("slow");
-    EXPECT_FALSE(s.scene.game->isSlowModeEnabled);
-    int offers = 0;
-    UI_Game::promptSlowMode = [&] { ++offers; };
+    // Locked, the switch only makes the offer (this scene has no choices panel to ask with, so
+    // the offer ends at once, unanswered).
     s.Tap("UI_Game/slow");
-    EXPECT_EQ(offers, 1);
     EXPECT_FALSE(s.scene.game->isSlowModeEnabled);
     EXPECT_FALSE(s.ToggleShowsOn());
+    EXPECT_TRUE(s.scene.pan->allowMove.GetValue()) << "the offer let go of the pan";
 
     SlowMode::Allow();
     s.Tap("UI_Game/slow");
-    EXPECT_EQ(offers, 1);
     EXPECT_TRUE(s.scene.game->isSlowModeEnabled);
     EXPECT_TRUE(s.ToggleShowsOn());
     s.Tap("UI_Game/slow");
     EXPECT_FALSE(s.scene.game->isSlowModeEnabled);
     EXPECT_FALSE(s.ToggleShowsOn());
-    UI_Game::promptSlowMode = nullptr;
 }
 
 TEST(UI_Game, TheSlowOverlayPulsesBetweenThreeAndFiveTenthsEveryEighthOfAGameSecond) {
