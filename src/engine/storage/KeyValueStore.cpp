@@ -146,7 +146,10 @@ StoreStatus KeyValueStore::OpenDatabase() {
     std::string mode;
     if (StoreStatus status = QueryText(db, "PRAGMA journal_mode=WAL", mode); !status) return status;
     if (mode != "wal") Log::Warning("Key-value store " + path + " runs in journal mode " + mode);
-    if (StoreStatus status = Exec(db, "PRAGMA synchronous=NORMAL"); !status) return status;
+    // FULL: every commit syncs the write-ahead log before it returns, so a flush survives a
+    // power cut or a crash of the system, not only of the game (NORMAL can lose the last
+    // commits then). Flushes are rare (background, quit, options, the end of a stage).
+    if (StoreStatus status = Exec(db, "PRAGMA synchronous=FULL"); !status) return status;
     if (StoreStatus status = Exec(db, kCreateTable); !status) return status;
 
     std::string version;

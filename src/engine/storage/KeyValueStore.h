@@ -1,7 +1,8 @@
 #pragma once
 // The key-value store: typed 32-bit integer, 32-bit float and string entries under string keys,
 // kept in memory and written to one SQLite database only on Flush(), as one transaction. A value
-// flushed survives the process being killed; a value set since the last flush does not.
+// flushed is on the disk when Flush returns: it survives the process being killed and a power
+// cut; a value set since the last flush does not.
 //
 // Every World has one, reached through its registry (KeyValueStore::Current()); it lives in the
 // World's persistent data folder as "store.sqlite". A database that cannot be opened or is corrupt

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "engine/storage/DataFolder.h"
+#include "support/FaultyDisk.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
@@ -164,6 +165,25 @@ TEST_F(StoreFolder, FlushedValueSurvivesSigkillAndUnflushedValueIsLost) {
     EXPECT_EQ(store.GetInt("flushed"), 42);
     EXPECT_EQ(store.GetString("flushed.text"), "kept");
     EXPECT_FALSE(store.HasKey("unflushed"));
+}
+
+// A power cut right after a flush must not take the flush back: its commit has reached the disk
+// (synced) before Flush returns. A flush with nothing to write syncs nothing.
+TEST_F(StoreFolder, AFlushIsOnTheDiskWhenItReturns) {
+    testing_support::FaultyDisk disk;
+    KeyValueStore store(path);
+    store.SetInt("first", 1);
+    ASSERT_TRUE(store.Flush());
+    for (int i = 0; i < 3; ++i) {
+        store.SetInt("score", i);
+        disk.syncs = disk.writes = 0;
+        ASSERT_TRUE(store.Flush());
+        ASSERT_GE(disk.writes, 1u) << "the store does not write through the faulty disk";
+        EXPECT_GE(disk.syncs, 1u) << "flush " << i << " returned before its commit was synced";
+    }
+    disk.syncs = 0;
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(disk.syncs, 0u);
 }
 
 TEST_F(StoreFolder, CorruptDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
