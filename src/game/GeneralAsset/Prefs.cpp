@@ -316,9 +316,14 @@ void Prefs::ApplyNodes(std::vector<Node> nodes) {
         std::string key = *node.path;
         state.dictionary.emplace(std::move(key), std::move(node));
     }
+    // The applied nodes' play time wins: the session clock restarts from it before the write,
+    // which stores the clock over local/playtime (otherwise this session's time would replace
+    // the loaded one).
+    float seconds = 0;
+    local().LoadData("playtime", seconds, 0.0f);
+    SetPlaytime(seconds);
     ForceOverwrite();
 
-    float seconds = 0;
     local().LoadData("playtime", seconds, 0.0f);
     SetPlaytime(seconds);
 }

@@ -115,7 +115,8 @@ public:
     static void DeleteAllNode();
 
     // Replaces the whole tree, and every entry of the key-value store, with `nodes`, writes them
-    // and flushes. A repeated path keeps its first node ("Error at loading: " + path).
+    // and flushes. A repeated path keeps its first node ("Error at loading: " + path). The play
+    // time becomes the nodes' local/playtime (0 without one) and runs on from there.
     static void ApplyNodes(std::vector<Node> nodes);
     // ApplyNodes of the nodes of a text export.
     static void LoadText(std::string_view text);

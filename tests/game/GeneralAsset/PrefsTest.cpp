@@ -362,6 +362,26 @@ TEST_F(PrefsTest, PlaytimeRunsOnTheUnscaledClockAndIsStoredByEveryWrite) {
     EXPECT_NEAR(store().GetFloat("local/playtime"), 11.0f, 0.05f);
 }
 
+// Loading a save brings back the player's play time with it; the session's clock goes on from
+// there. A save without play time starts it at 0.
+TEST_F(PrefsTest, AnAppliedSavesPlaytimeWinsAndTheClockRunsOnFromIt) {
+    world.Seconds(5.0);
+    EXPECT_NEAR(Prefs::playtime(), 5.0f, 0.05f);
+
+    Prefs::Node playtime("local/playtime");
+    playtime.SetValue(1000.0f);
+    Prefs::ApplyNodes({playtime});
+    EXPECT_NEAR(Prefs::playtime(), 1000.0f, 0.001f);
+    EXPECT_NEAR(store().GetFloat("local/playtime"), 1000.0f, 0.001f);
+    EXPECT_NEAR(prefs_testing::OnDisk()->GetFloat("local/playtime"), 1000.0f, 0.001f) << "the flush holds it too";
+
+    world.Seconds(2.0);
+    EXPECT_NEAR(Prefs::playtime(), 1002.0f, 0.05f);
+
+    Prefs::ApplyNodes({});
+    EXPECT_NEAR(Prefs::playtime(), 0.0f, 0.001f);
+}
+
 TEST_F(PrefsTest, CloneCopiesUnderTheNewAddressForTheNextWrite) {
     Prefs::local().Child("slot").SaveData("a", int32_t(1));
     Prefs::local().Child("slot").Child("deep").SaveData("b", std::string("x"));
