@@ -344,8 +344,11 @@ void Prefs::Write(bool saveImmediate) {
         if (!node.isDeleted) {
             if (node.isPending || state.ignorePending) node.Write();
         } else if (!state.writeLock) {
-            // The node stays in the map, flagged, until the next Initialize.
+            // The node stays in the map, flagged, until the next Initialize, but it is no longer
+            // in use: a later locked write must not list it again (every start would then load
+            // a path without entries).
             node.Delete();
+            node.isUsed = false;
             continue;
         }
         if (node.isUsed) index.push_back(path);

@@ -227,6 +227,31 @@ TEST_F(PrefsTest, DeleteUnderTheLockFlagsTheNodeUntilTheNextStart) {
     EXPECT_FALSE(Prefs::local().HasData("gone"));
 }
 
+// Once the unlocking write has dropped a node deleted under the lock, no later write (locked
+// or not) lists it again: otherwise every start would load a path that has no entries.
+TEST_F(PrefsTest, ANodeDeletedUnderTheLockStaysOutOfTheIndex) {
+    Prefs flags = Prefs::local().Child("Flags");
+    flags.SaveData("First", Flag("First", 1));
+    Prefs::Write(true);
+    Prefs::LockWriting();
+    flags.Delete();
+    Prefs::UnlockWriting();
+    Prefs::LockWriting();
+    Prefs::Write(true);  // quitting while locked
+
+    std::vector<std::string> index =
+        Prefs::Deserialize<std::vector<std::string>>(prefs_testing::OnDisk()->GetString(Prefs::keyName));
+    EXPECT_EQ(std::count(index.begin(), index.end(), "local/Flags/First"), 0);
+
+    prefs_testing::RestartStore();
+    LogCapture log;
+    Prefs::Initialize();
+    EXPECT_EQ(Prefs::GetNode("local/Flags/First"), nullptr);
+    Flag first("First", 0);
+    EXPECT_FALSE(flags.LoadData("First", first, Flag("First", 0)));
+    EXPECT_EQ(log.ErrorCount(), 0u) << log.Dump();
+}
+
 TEST_F(PrefsTest, SavingIntoANodeDeletedUnderTheLockKeepsTheValue) {
     Prefs::LockWriting();
     Prefs::local().SaveData("revived", int32_t(1));
