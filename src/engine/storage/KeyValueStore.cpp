@@ -123,7 +123,8 @@ KeyValueStore::KeyValueStore(World& world)
     const DataFolderLock& lock = DataFolderLock::Of(world);
     if (lock.state() == DataFolderLock::State::HeldElsewhere) {
         inUseElsewhere = true;
-        OpenForReadingOnly(lock.Describe());
+        OpenForReadingOnly("its data folder is in use by another running instance" +
+                           (lock.holder() ? " (process " + std::to_string(lock.holder()) + ")" : std::string()));
         return;
     }
     // Without a lock (a folder we cannot write, a file system without locks) the database's
@@ -202,7 +203,7 @@ void KeyValueStore::OpenForReadingOnly(const std::string& reason) {
     }
     if (status) {
         state = StoreState::ReadOnly;
-        Log::Error("Key-value store " + path + " " + reason + "; read " + std::to_string(values.size()) +
+        Log::Error("Key-value store " + path + ": " + reason + "; read " + std::to_string(values.size()) +
                    " entries" + (withoutLog ? " from its main file (changes not yet merged into it are missing)" : "") +
                    ", and nothing will be saved this run.");
         return;
@@ -210,7 +211,7 @@ void KeyValueStore::OpenForReadingOnly(const std::string& reason) {
     CloseDatabase();
     values.clear();
     state = StoreState::Unavailable;
-    Log::Error("Key-value store " + path + " " + reason + "; nothing could be read (" + status.error +
+    Log::Error("Key-value store " + path + ": " + reason + "; nothing could be read (" + status.error +
                "), and nothing will be saved this run.");
 }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/KeyValueStore.h"
 #include "game/GeneralAsset/UI_Fader.h"
 #include "game/GeneralAsset/WallClock.h"
 
@@ -21,6 +22,13 @@ std::optional<SaveStatus> Refusal(std::string_view name) {
 
 SaveStatus SaveAt(PrefsFile& file, std::string_view name) {
     if (std::optional<SaveStatus> refused = Refusal(name)) return *refused;
+    // A run that cannot save its store saves no folder either: another game may be writing
+    // this data folder, or the disk refused the store at launch.
+    if (!Prefs::IsSaving()) {
+        std::string why = engine::KeyValueStore::Current().Problem();
+        engine::Log::Warning("Save \"" + std::string(name) + "\" not written: nothing is saved this run (" + why + ").");
+        return SaveStatus::Failure("Nothing is saved this run: " + why);
+    }
     file.directoryPath = PrefsFile::GetFullpath(name);
     return file.Save();
 }

@@ -5,7 +5,7 @@
 //
 // A name given to Save, SaveAuto, Delete or DeleteMultiple must be a plain folder name: one that
 // could leave the save root is refused with an error in the log, and nothing is written or
-// deleted.
+// deleted. While the run saves nothing (Prefs::saveBlock()), every save is refused.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "PrefsTesting.h"
 #include "engine/core/GameObject.h"
@@ -307,6 +308,56 @@ TEST_F(PrefsTest, InitializeWithoutDataOrWithAGarbageIndexStartsEmpty) {
 
     // Only one writer object, however often the tree is loaded.
     EXPECT_EQ(engine::FindObjectsOfType<PrefsWriter>(true).size(), 1u);
+}
+
+// The store holds the player's progress even when its index does not say so: a missing or
+// garbled index rebuilds the tree from the nodes' type entries, with an error; a listed node
+// whose entries cannot hold it is named in an error and left out. Nothing empties the tree
+// without a word.
+TEST_F(PrefsTest, AStoreAtOddsWithItsIndexIsNamedInErrors) {
+    Prefs::local().Child("Stage").SaveData("best", int32_t(98765));
+    Prefs::local().SaveData("note", std::string("int"));  // a value that reads like a tag
+    Prefs::local().SaveData("speed", 1.5f);
+    Prefs::Write(true);  // four nodes with the play time
+
+    struct Case {
+        const char* name;
+        std::function<void(KeyValueStore&)> damage;
+        std::string error;
+        size_t nodes;
+        size_t errors = 1;
+    };
+    const Case cases[] = {
+        {"missing index", [](KeyValueStore& s) { s.DeleteKey(Prefs::keyName); },
+         "\"playerPrefsDictionary\" is missing; the tree is rebuilt from the 4 nodes", 4},
+        {"garbled index", [](KeyValueStore& s) { s.SetString(Prefs::keyName, "not an index!"); },
+         "\"playerPrefsDictionary\" does not decode; the tree is rebuilt from the 4 nodes", 4, 2},  // and the codec's
+        {"no type entry", [](KeyValueStore& s) { s.DeleteKey("local/Stage/best_type"); },
+         "The stored node local/Stage/best has no type entry local/Stage/best_type; left out.", 3},
+        {"wrong kind", [](KeyValueStore& s) { s.SetString("local/Stage/best", "98765"); },
+         "The stored node local/Stage/best of type int has a string value entry, not the int its type needs", 3},
+        {"no value", [](KeyValueStore& s) { s.DeleteKey("local/speed"); },
+         "The stored node local/speed of type float has no value entry", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prefs_testing::RestartStore();  // the flushed state, damaged in memory only
+        c.damage(store());
+        LogCapture log;
+        Prefs::Initialize();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.error)) << log.Dump();
+        EXPECT_EQ(log.ErrorCount(), c.errors) << log.Dump();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Prefs loaded with " + std::to_string(c.nodes) + " nodes."))
+            << log.Dump();
+        int32_t best = 0;
+        if (c.nodes == 4) {
+            EXPECT_TRUE(Prefs::local().LoadData("Stage/best", best));
+            EXPECT_EQ(best, 98765);
+            std::string note;
+            EXPECT_TRUE(Prefs::local().LoadData("note", note));
+            EXPECT_EQ(note, "int");
+        }
+    }
 }
 
 TEST_F(PrefsTest, ApplyNodesReplacesTreeAndStoreAndKeepsTheFirstOfARepeatedPath) {
