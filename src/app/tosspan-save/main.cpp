@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/GeneralAsset/Prefs.h"
 #include "game/GeneralAsset/SaveFileIo.h"
@@ -178,6 +180,22 @@ Nodes ReadNodes(const std::string& path, bool allowJson) {
     throw Failure{path + " is not a save (binary, text or Base64)" + log.Detail()};
 }
 
+// --- writing into a data folder ---
+
+// Every command that writes holds the lock of the data folder its output lies in (when it lies in
+// one) for as long as it writes, and refuses while the game runs there: two writers of one save
+// folder lose each other's files.
+std::unique_ptr<engine::DataFolderLock> ClaimFolderOf(const std::string& out) {
+    std::string folder = engine::DataFolderLock::FindLockedFolder(out);
+    if (folder.empty()) return nullptr;
+    auto lock = std::make_unique<engine::DataFolderLock>(folder);
+    if (lock->state() == engine::DataFolderLock::State::HeldElsewhere)
+        throw Failure{"the game is running on the data folder " + folder +
+                      (lock->holder() ? " (process " + std::to_string(lock->holder()) + ")" : std::string()) +
+                      "; quit it before writing there"};
+    return lock;
+}
+
 // --- commands ---
 
 int Dump(const std::string& path) {
@@ -190,6 +208,7 @@ int Convert(const std::string& in, const std::string& out) {
     if (extension != ".bin" && extension != ".txt" && extension != ".json")
         throw Failure{"the output must end in .bin, .txt or .json: " + out};
     Nodes nodes = ReadNodes(in, true);
+    std::unique_ptr<engine::DataFolderLock> lock = ClaimFolderOf(out);
     SaveStatus written;
     if (extension == ".bin") {
         written = SaveFileIo::Write(out, PrefsGeneric<Nodes>::Encode(nodes), true);

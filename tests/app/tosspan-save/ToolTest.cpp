@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/GeneralAsset/Prefs.h"
 #include "game/GeneralAsset/PrefsFile.h"
@@ -24,9 +26,21 @@ struct ToolRun {
 
 class ToolTest : public ::testing::Test {
 protected:
+    // The game's World: it holds the lock of its data folder Dir() once it touches its store,
+    // as a running game does. Converted files go to Out(), a folder of their own.
     testing_support::TestWorld world;
+    fs::path outFolder;
+
+    void SetUp() override {
+        outFolder = fs::temp_directory_path() / ("tosspan-tool-out-" + std::to_string(::getpid()) + "-" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(outFolder);
+        fs::create_directories(outFolder);
+    }
+    void TearDown() override { fs::remove_all(outFolder); }
 
     std::string Dir() { return world.dataDir().string(); }
+    std::string Out() { return outFolder.string(); }
 
     static std::string Quote(const std::string& text) {
         std::string quoted = "'";
@@ -110,23 +124,44 @@ TEST_F(ToolTest, ConvertRoundTripsBinaryThroughJsonByteForByte) {
     file.directoryPath = folder;
     ASSERT_TRUE(file.Save());
 
-    ASSERT_EQ(Tool({"convert", folder + "/data.bin", Dir() + "/save.json"}).status, 0);
-    ToolRun back = Tool({"convert", Dir() + "/save.json", Dir() + "/again.bin"});
+    ASSERT_EQ(Tool({"convert", folder + "/data.bin", Out() + "/save.json"}).status, 0);
+    ToolRun back = Tool({"convert", Out() + "/save.json", Out() + "/again.bin"});
     ASSERT_EQ(back.status, 0) << back.err;
-    EXPECT_EQ(Slurp(Dir() + "/again.bin"), Slurp(folder + "/data.bin"));
-    EXPECT_TRUE(Json::parse(Slurp(Dir() + "/save.json"))[1]["isDeleted"]);
+    EXPECT_EQ(Slurp(Out() + "/again.bin"), Slurp(folder + "/data.bin"));
+    EXPECT_TRUE(Json::parse(Slurp(Out() + "/save.json"))[1]["isDeleted"]);
 
-    ToolRun toText = Tool({"convert", Dir() + "/save.json", Dir() + "/save.txt"});
+    ToolRun toText = Tool({"convert", Out() + "/save.json", Out() + "/save.txt"});
     ASSERT_EQ(toText.status, 0);
     EXPECT_NE(toText.err.find("leaves out 1"), std::string::npos) << toText.err;
-    std::vector<Prefs::Node> nodes = Prefs::TextToNodes(Slurp(Dir() + "/save.txt"));
+    std::vector<Prefs::Node> nodes = Prefs::TextToNodes(Slurp(Out() + "/save.txt"));
     EXPECT_EQ(nodes.size(), 3u);
 
-    EXPECT_EQ(Tool({"convert", folder + "/data.bin", Dir() + "/save.xml"}).status, 1);
+    EXPECT_EQ(Tool({"convert", folder + "/data.bin", Out() + "/save.xml"}).status, 1);
     std::ofstream(Dir() + "/bad.json") << R"([{"path": 5}])";
-    ToolRun bad = Tool({"convert", Dir() + "/bad.json", Dir() + "/x.bin"});
+    ToolRun bad = Tool({"convert", Dir() + "/bad.json", Out() + "/x.bin"});
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.err.find("path"), std::string::npos) << bad.err;
+}
+
+// The game runs on Dir(): nothing may be written there until it quits; reading is fine.
+TEST_F(ToolTest, WritingIntoTheFolderOfARunningGameIsRefused) {
+    std::string folder = WriteSave(PrefsFile::FileType::Binary);
+    ASSERT_TRUE(engine::DataFolderLock::Of(*world).IsHeld());
+
+    for (const std::string& out : {Dir() + "/copy.txt", folder + "/data.json"}) {
+        ToolRun run = Tool({"convert", folder + "/data.bin", out});
+        EXPECT_EQ(run.status, 1) << out;
+        EXPECT_EQ(run.err, "tosspan-save: the game is running on the data folder " + Dir() + " (process " +
+                               std::to_string(::getpid()) + "); quit it before writing there\n");
+        EXPECT_FALSE(fs::exists(out)) << out;
+    }
+    EXPECT_EQ(Tool({"dump", folder}).status, 0);
+    EXPECT_EQ(Tool({"store", Dir()}).status, 0);
+
+    // A data folder whose game has quit (its lock file is free) takes the output.
+    { engine::DataFolderLock quit(Out()); }
+    ToolRun run = Tool({"convert", folder + "/data.bin", Out() + "/copy.txt"});
+    EXPECT_EQ(run.status, 0) << run.err;
 }
 
 TEST_F(ToolTest, StoreListsTheFlushedEntries) {
