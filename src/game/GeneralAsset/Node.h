@@ -106,6 +106,9 @@ std::string FormatFloat(float value);
 std::optional<float> ParseFloat(std::string_view text);
 // A decimal 32-bit integer with optional spaces around it and a sign.
 std::optional<int32_t> ParseInt(std::string_view text);
+// Why `text` is no value of type `tag` (when SetValueString refused it), for messages:
+// "is out of range for a 32-bit integer", "is not a decimal number", ...
+std::string DescribeBadValue(std::string_view tag, std::string_view text);
 }  // namespace PrefsTags
 
 // A node list is one of the graphs the binary object encoding carries ("data.bin").

@@ -123,8 +123,11 @@ public:
     static void ApplyNodes(std::vector<Node> nodes);
     // ApplyNodes of the nodes of a text export.
     static void LoadText(std::string_view text);
-    // Reads the text encoding ("<nodes>" lines); a line that does not parse loses only its node.
+    // Reads the text encoding ("<nodes>" lines); a line that does not parse loses only its node,
+    // with an error in the log naming its path, line number and why.
     static std::vector<Node> TextToNodes(std::string_view text);
+    // The same, the errors given to the caller instead of the log.
+    static std::vector<Node> TextToNodes(std::string_view text, std::vector<std::string>* errors);
 
     // The generic value encoding: Base64 of the binary object encoding, padded with zero bytes to
     // the capacity of the buffer it was written into. Deserialize gives T{} for an empty text or
