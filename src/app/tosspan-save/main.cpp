@@ -7,7 +7,9 @@
 //   tosspan-save store [DATADIR]    key-value store entries as JSON lines
 //   tosspan-save decode TEXT        a Base64 "generic" value or index entry as JSON ("-": stdin)
 //
-// Exit status: 0 done, 1 the input cannot be read (one line on stderr), 2 wrong usage.
+// Exit status: 0 done, 1 the input cannot be read or the output cannot be written (one line on
+// stderr), 2 wrong usage. `convert` replaces OUT whole or not at all, and refuses to write into
+// the data folder of a running game.
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
