@@ -1,6 +1,8 @@
-// A tree write over 1,000 nodes (index rebuild, and with every node pending), and a flush of
-// 1,000 changed entries of the key-value store (one SQLite transaction in WAL mode), against
-// 16.7 ms per frame at 60 Hz.
+// A tree write over 1,000 nodes (index rebuild, and with every node pending), a flush of 1,000
+// changed entries of the key-value store (one SQLite transaction in WAL mode), and the flush the
+// game makes most (play time and index), against 16.7 ms per frame at 60 Hz. The data folder is
+// made in the temporary folder: where that is a tmpfs the disk syncs cost nothing, so compare
+// figures from a disk only.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -90,5 +92,21 @@ void BM_Flush1000ChangedEntries(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kNodes);
 }
 BENCHMARK(BM_Flush1000ChangedEntries)->Unit(benchmark::kMicrosecond);
+
+// What the game flushes most: going to the background or quitting after a little play rewrites
+// the play time (value and tag) and the index entry of a 1,000-node tree.
+void BM_FlushAfterALittlePlay(benchmark::State& state) {
+    BenchWorld bench;
+    FillTree();
+    Prefs::Write(true);
+    float seconds = 0;
+    for (auto _ : state) {
+        // A new play time each round: SQLite writes nothing for a row rewritten unchanged.
+        Prefs::SetPlaytime(seconds += 1);
+        Prefs::Write(true);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FlushAfterALittlePlay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

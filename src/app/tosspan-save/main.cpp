@@ -7,14 +7,22 @@
 //   tosspan-save store [DATADIR]    key-value store entries as JSON lines
 //   tosspan-save decode TEXT        a Base64 "generic" value or index entry as JSON ("-": stdin)
 //
-// Exit status: 0 done, 1 the input cannot be read (one line on stderr), 2 wrong usage.
+// Exit status: 0 done, 1 the input cannot be read or the output cannot be written (one line on
+// stderr), 2 wrong usage. `convert` replaces OUT whole or not at all, and refuses to write into
+// the data folder of a running game.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cerrno>
+#include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +30,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/GeneralAsset/Prefs.h"
 #include "game/GeneralAsset/SaveFileIo.h"
@@ -59,9 +68,34 @@ private:
 };
 
 std::string ReadFile(const std::string& path) {
-    std::optional<std::string> content = SaveFileIo::Read(path);
-    if (!content) throw Failure{"cannot read " + path};
-    return *content;
+    std::error_code error;
+    if (!fs::exists(path, error)) throw Failure{path + " does not exist"};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw Failure{"cannot read " + path + ": " + std::strerror(errno)};
+    std::string content(std::istreambuf_iterator<char>(in), {});
+    if (in.bad()) throw Failure{"cannot read " + path + ": " + std::strerror(errno)};
+    return content;
+}
+
+// `text` with bytes that are not printable ASCII as \xNN, for a message quoting raw input.
+std::string Printable(std::string_view text) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7f) {
+            out += char(c);
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// 1-based line of byte `offset` in `text`.
+size_t LineAt(std::string_view text, size_t offset) {
+    return 1 + size_t(std::count(text.begin(), text.begin() + std::ptrdiff_t(std::min(offset, text.size())), '\n'));
 }
 
 std::span<const uint8_t> Bytes(const std::string& text) {
@@ -104,45 +138,113 @@ Json NodesJson(const Nodes& nodes) {
     return array;
 }
 
-std::optional<std::string> StringField(const Json& object, const char* name, size_t index) {
-    if (!object.contains(name) || object[name].is_null()) return std::nullopt;
-    if (!object[name].is_string()) throw Failure{"node " + std::to_string(index) + ": " + name + " is not a string or null"};
-    return object[name].get<std::string>();
+// Where each element of the top-level array starts (byte offsets), for messages with line
+// numbers. `text` is known to be a valid JSON array.
+std::vector<size_t> ElementOffsets(std::string_view text) {
+    std::vector<size_t> offsets;
+    int depth = 0;
+    bool inString = false, escaped = false, expectElement = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+        if (depth == 1 && expectElement) {
+            offsets.push_back(i);
+            expectElement = false;
+        }
+        if (c == '"') inString = true;
+        else if (c == '[' || c == '{') expectElement = ++depth == 1;
+        else if (c == ']' || c == '}') --depth;
+        else if (c == ',' && depth == 1) expectElement = true;
+    }
+    return offsets;
 }
 
-Nodes NodesFromJson(const std::string& text) {
-    Json array = Json::parse(text, nullptr, false);
-    if (array.is_discarded() || !array.is_array()) throw Failure{"not a JSON array of nodes"};
+// nlohmann's message without its "[json.exception...] " prefix, raw bytes escaped. A number
+// too large for a double is named with the line it stands on.
+std::string JsonProblem(const std::exception& error, std::string_view text) {
+    std::string message = error.what();
+    if (size_t close = message.find("] "); message.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
+        message.erase(0, close + 2);
+    const std::string overflow = "number overflow parsing '";
+    if (message.rfind(overflow, 0) == 0) {
+        std::string number = message.substr(overflow.size(), message.size() - overflow.size() - 1);
+        size_t at = text.find(number);
+        return "line " + std::to_string(LineAt(text, at)) + ": the number " + Printable(number) +
+               " is out of range for a double";
+    }
+    return Printable(message);
+}
+
+Nodes NodesFromJson(const std::string& path, const std::string& text) {
+    Json array;
+    try {
+        array = Json::parse(text);
+    } catch (const Json::exception& error) {
+        throw Failure{path + ": " + JsonProblem(error, text)};
+    }
+    if (!array.is_array())
+        throw Failure{path + ": the JSON root is " + std::string(array.type_name()) + ", not an array of nodes"};
+    const std::vector<size_t> offsets = ElementOffsets(text);
+    auto where = [&](size_t i) {
+        std::string at = "node " + std::to_string(i);
+        if (i < offsets.size()) at += " (line " + std::to_string(LineAt(text, offsets[i])) + ")";
+        return at;
+    };
     Nodes nodes;
     for (size_t i = 0; i < array.size(); ++i) {
         const Json& object = array[i];
-        if (!object.is_object()) throw Failure{"node " + std::to_string(i) + " is not an object"};
-        Prefs::Node node;
+        if (!object.is_object()) throw Failure{path + ": " + where(i) + " is not an object"};
+        auto fail = [&](const std::string& what) { return Failure{path + ": " + where(i) + ": " + what}; };
         auto flag = [&](const char* name) {
             if (!object.contains(name)) return false;
-            if (!object[name].is_boolean()) throw Failure{"node " + std::to_string(i) + ": " + name + " is not true or false"};
+            if (!object[name].is_boolean()) throw fail(std::string(name) + " is not true or false");
             return object[name].get<bool>();
         };
+        auto text = [&](const char* name) -> std::optional<std::string> {
+            if (!object.contains(name) || object[name].is_null()) return std::nullopt;
+            if (!object[name].is_string()) throw fail(std::string(name) + " is not a string or null");
+            return object[name].get<std::string>();
+        };
+        Prefs::Node node;
         node.isPending = flag("isPending");
         node.isDeleted = flag("isDeleted");
         node.isUsed = flag("isUsed");
-        node.path = StringField(object, "path", i);
-        node.type = StringField(object, "type", i);
+        node.path = text("path");
+        node.type = text("type");
         if (object.contains("value_int")) {
             const Json& value = object["value_int"];
-            if (!value.is_number_integer() || value.get<int64_t>() < INT32_MIN || value.get<int64_t>() > INT32_MAX)
-                throw Failure{"node " + std::to_string(i) + ": value_int is not a 32-bit integer"};
+            if (value.is_number_unsigned() ? value.get<uint64_t>() > uint64_t(INT32_MAX)
+                : value.is_number_integer() ? value.get<int64_t>() < INT32_MIN || value.get<int64_t>() > INT32_MAX
+                                            : false)
+                throw fail("value_int " + value.dump() + " is out of range for a 32-bit integer");
+            if (!value.is_number_integer()) throw fail("value_int " + value.dump() + " is not an integer");
             node.value_int = int32_t(value.get<int64_t>());
         }
         if (object.contains("value_float")) {
             const Json& value = object["value_float"];
-            std::optional<float> parsed;
-            if (value.is_number()) parsed = float(value.get<double>());
-            if (value.is_string()) parsed = PrefsTags::ParseFloat(value.get<std::string>());
-            if (!parsed) throw Failure{"node " + std::to_string(i) + ": value_float is not a number"};
-            node.value_float = *parsed;
+            if (value.is_number()) {
+                const double wide = value.get<double>();
+                // A double beyond the float range has no float; one too small for it would read as 0.
+                if (std::fabs(wide) > double(FLT_MAX) || (wide != 0 && float(wide) == 0))
+                    throw fail("value_float " + value.dump() + " is out of range for a 32-bit float");
+                node.value_float = float(wide);
+            } else if (value.is_string()) {
+                const std::string number = value.get<std::string>();
+                std::optional<float> parsed = PrefsTags::ParseFloat(number);
+                if (!parsed)
+                    throw fail("value_float \"" + Printable(number) + "\" " + PrefsTags::DescribeBadValue("float", number));
+                node.value_float = *parsed;
+            } else {
+                throw fail("value_float is not a number");
+            }
         }
-        node.value_string = StringField(object, "value_string", i);
+        node.value_string = text("value_string");
         nodes.push_back(std::move(node));
     }
     return nodes;
@@ -169,13 +271,38 @@ Nodes ReadNodes(const std::string& path, bool allowJson) {
     std::string content = ReadFile(path);
     std::string_view start = TrimmedStart(content);
     if (!content.empty() && content[0] == '\0') return DecodeBinary(content, path, log);  // a stream header
-    if (start.substr(0, 7) == "<nodes>" || start.substr(0, 6) == "<node>") return Prefs::TextToNodes(content);
-    if (allowJson && start.substr(0, 1) == "[") return NodesFromJson(content);
+    if (start.substr(0, 7) == "<nodes>" || start.substr(0, 6) == "<node>") {
+        std::vector<std::string> errors;
+        Nodes nodes = Prefs::TextToNodes(content, &errors);
+        if (!errors.empty())
+            throw Failure{path + ": " + Printable(errors.front()) +
+                          (errors.size() > 1 ? " (and " + std::to_string(errors.size() - 1) + " more)" : "")};
+        // A text save holds only nodes in use: each line is one.
+        for (Prefs::Node& node : nodes) node.isUsed = true;
+        return nodes;
+    }
+    if (allowJson && (start.substr(0, 1) == "[" || start.substr(0, 1) == "{")) return NodesFromJson(path, content);
     if (std::optional<std::vector<uint8_t>> stream = GenericTextToStream(content)) {
         std::optional<Nodes> nodes = PrefsGeneric<Nodes>::Decode(*stream);
         if (nodes) return *nodes;
     }
     throw Failure{path + " is not a save (binary, text or Base64)" + log.Detail()};
+}
+
+// --- writing into a data folder ---
+
+// Every command that writes holds the lock of the data folder its output lies in (when it lies in
+// one) for as long as it writes, and refuses while the game runs there: two writers of one save
+// folder lose each other's files.
+std::unique_ptr<engine::DataFolderLock> ClaimFolderOf(const std::string& out) {
+    std::string folder = engine::DataFolderLock::FindLockedFolder(out);
+    if (folder.empty()) return nullptr;
+    auto lock = std::make_unique<engine::DataFolderLock>(folder);
+    if (lock->state() == engine::DataFolderLock::State::HeldElsewhere)
+        throw Failure{"the game is running on the data folder " + folder +
+                      (lock->holder() ? " (process " + std::to_string(lock->holder()) + ")" : std::string()) +
+                      "; quit it before writing there"};
+    return lock;
 }
 
 // --- commands ---
@@ -185,21 +312,40 @@ int Dump(const std::string& path) {
     return 0;
 }
 
+// The JSON of `nodes`, refusing text that is not UTF-8: JSON cannot hold it, and a replacement
+// character would change the save without a word.
+std::string NodesJsonText(const Nodes& nodes) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const Prefs::Node& node = nodes[i];
+        for (auto [name, field] : {std::pair{"path", &node.path}, {"type", &node.type}, {"value_string", &node.value_string}}) {
+            try {
+                (void)StringJson(*field).dump();
+            } catch (const Json::exception&) {
+                throw Failure{"node " + std::to_string(i) + " (" + Printable(node.Path()) + "): its " + name +
+                              " is not valid UTF-8, which JSON cannot hold; convert to .bin or .txt instead"};
+            }
+        }
+    }
+    return NodesJson(nodes).dump(2) + "\n";
+}
+
 int Convert(const std::string& in, const std::string& out) {
     std::string extension = fs::path(out).extension().string();
     if (extension != ".bin" && extension != ".txt" && extension != ".json")
         throw Failure{"the output must end in .bin, .txt or .json: " + out};
     Nodes nodes = ReadNodes(in, true);
+    std::unique_ptr<engine::DataFolderLock> lock = ClaimFolderOf(out);
+    // Written beside OUT and renamed over it: a failure (a full disk) leaves OUT as it was.
     SaveStatus written;
     if (extension == ".bin") {
-        written = SaveFileIo::Write(out, PrefsGeneric<Nodes>::Encode(nodes), true);
+        written = SaveFileIo::WriteReplacing(out, PrefsGeneric<Nodes>::Encode(nodes));
     } else if (extension == ".txt") {
         size_t dropped = 0;
         for (const Prefs::Node& node : nodes) dropped += !node.isUsed || node.isDeleted;
         if (dropped) std::cerr << "tosspan-save: the text encoding leaves out " << dropped << " unused or deleted nodes\n";
-        written = TextGenerator(nodes).GenerateText(out);
+        written = SaveFileIo::WriteReplacing(out, TextGenerator(nodes).ToText());
     } else {
-        written = SaveFileIo::Write(out, NodesJson(nodes).dump(2, ' ', false, Json::error_handler_t::replace) + "\n", true);
+        written = SaveFileIo::WriteReplacing(out, NodesJsonText(nodes));
     }
     if (!written) throw Failure{written.error};
     return 0;

@@ -34,6 +34,16 @@ std::string Ensured(std::string folder) {
 std::string DefaultDataPath() {
     if (const char* fromEnvironment = std::getenv("TOSSPAN_DATA_DIR"); fromEnvironment && *fromEnvironment)
         return WithoutTrailingSlash(fromEnvironment);
+#if defined(__linux__) && !defined(__ANDROID__)
+    // SDL's per-user preference path, worked out as SDL does on these systems, because
+    // SDL_GetPrefPath also creates the folder: a tool that only reads must leave no folder behind.
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::string(home) + "/.local/share";
+    if (!base.empty()) return WithoutTrailingSlash(base) + "/Tosspan/Tosspan";
+#endif
     // SDL_GetPrefPath needs no SDL_Init; it creates the folder itself.
     char* pref = SDL_GetPrefPath("Tosspan", "Tosspan");
     if (!pref) return {};

@@ -15,7 +15,8 @@ std::string PersistentDataPath(const World& world);
 // The same for the current World; without one, the platform default.
 std::string PersistentDataPath();
 
-// TOSSPAN_DATA_DIR, else SDL's per-user preference path; not created. Empty when neither exists.
+// TOSSPAN_DATA_DIR, else SDL's per-user preference path ($XDG_DATA_HOME or ~/.local/share, then
+// Tosspan/Tosspan); not created (on Linux; elsewhere SDL creates it). Empty when neither exists.
 std::string DefaultDataPath();
 
 }  // namespace engine

@@ -3,13 +3,16 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
 
 namespace engine {
 
@@ -32,28 +35,33 @@ std::string SqliteMessage(sqlite3* db, int rc) {
     return text + " (code " + std::to_string(rc) + ")";
 }
 
-StoreStatus Failure(std::string text) { return StoreStatus{false, std::move(text)}; }
+StoreStatus Failure(std::string text, int code = 0) { return StoreStatus{false, std::move(text), code}; }
 
-// Another live connection holds the file: the file is fine, it must not be moved aside.
-bool IsBusy(int rc) {
+// What SQLite says of a damaged file. Everything else (a full disk, I/O errors, permissions,
+// locks, memory) is a fault of the machine: the file itself may be perfectly good.
+bool IsDamage(int rc) {
     int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 StoreStatus Exec(sqlite3* db, const char* sql) {
     char* message = nullptr;
     int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
     if (rc == SQLITE_OK) return {};
+    rc = sqlite3_extended_errcode(db);
     std::string text = message ? message : sqlite3_errstr(rc);
     sqlite3_free(message);
-    return Failure(std::string(sql) + ": " + text + " (code " + std::to_string(rc) + ")");
+    return Failure(std::string(sql) + ": " + text + " (code " + std::to_string(rc) + ")", rc);
 }
 
 // First column of the first row of `sql` as text, or an error.
 StoreStatus QueryText(sqlite3* db, const char* sql, std::string& out) {
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    if (rc != SQLITE_OK) return Failure(std::string(sql) + ": " + SqliteMessage(db, rc));
+    if (rc != SQLITE_OK) {
+        rc = sqlite3_extended_errcode(db);
+        return Failure(std::string(sql) + ": " + SqliteMessage(db, rc), rc);
+    }
     rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW) {
         const unsigned char* text = sqlite3_column_text(statement, 0);
@@ -62,13 +70,42 @@ StoreStatus QueryText(sqlite3* db, const char* sql, std::string& out) {
     } else if (rc == SQLITE_DONE) {
         out.clear();
         rc = SQLITE_OK;
+    } else {
+        rc = sqlite3_extended_errcode(db);
     }
-    StoreStatus status = rc == SQLITE_OK ? StoreStatus{} : Failure(std::string(sql) + ": " + SqliteMessage(db, rc));
+    StoreStatus status =
+        rc == SQLITE_OK ? StoreStatus{} : Failure(std::string(sql) + ": " + SqliteMessage(db, rc), rc);
     sqlite3_finalize(statement);
     return status;
 }
 
-int LastCode(sqlite3* db) { return db ? sqlite3_extended_errcode(db) : SQLITE_ERROR; }
+// `path` as the file name part of an SQLite URI.
+std::string UriPath(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri;
+    for (unsigned char c : path) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                     c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            uri += char(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri;
+}
+
+const char* StorageClassName(int type) {
+    switch (type) {
+    case SQLITE_INTEGER: return "an integer";
+    case SQLITE_FLOAT: return "a real number";
+    case SQLITE_TEXT: return "a text";
+    case SQLITE_BLOB: return "a blob";
+    default: return "no value";
+    }
+}
 
 }  // namespace
 
@@ -82,39 +119,121 @@ std::string_view ToString(StoreKind kind) {
 }
 
 KeyValueStore::KeyValueStore(World& world)
-    : KeyValueStore(PersistentDataPath(world) + "/" + kFileName) {}
-
-KeyValueStore::KeyValueStore(std::string databasePath) : KeyValueStore(std::move(databasePath), false) {
-    StoreStatus opened = OpenDatabase();
-    if (opened) opened = LoadAll();
-    if (opened) return;
-
-    int code = LastCode(db);
-    CloseDatabase();
-    values.clear();
-    if (IsBusy(code)) {
-        Log::Error("Key-value store " + path + " is in use elsewhere; running without saving: " + opened.error);
+    : path(PersistentDataPath(world) + "/" + kFileName) {
+    const DataFolderLock& lock = DataFolderLock::Of(world);
+    if (lock.state() == DataFolderLock::State::HeldElsewhere) {
+        inUseElsewhere = true;
+        OpenForReadingOnly("its data folder is in use by another running instance" +
+                           (lock.holder() ? " (process " + std::to_string(lock.holder()) + ")" : std::string()));
         return;
     }
-    Log::Error("Key-value store " + path + " cannot be opened: " + opened.error);
-    MoveAside();
-    StoreStatus fresh = OpenDatabase();
-    if (!fresh) {
-        CloseDatabase();
-        Log::Error("Key-value store " + path + " cannot be created; running without saving: " + fresh.error);
-    }
+    // Without a lock (a folder we cannot write, a file system without locks) the database's
+    // own locks still keep two writers apart.
+    if (lock.state() == DataFolderLock::State::Unavailable) Log::Warning(lock.Describe());
+    OpenForWriting();
 }
+
+KeyValueStore::KeyValueStore(std::string databasePath) : path(std::move(databasePath)) { OpenForWriting(); }
 
 KeyValueStore::KeyValueStore(std::string databasePath, bool readOnlyMode)
     : path(std::move(databasePath)), readOnly(readOnlyMode) {}
 
+void KeyValueStore::OpenForWriting() {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    const bool existed = fs::is_regular_file(path, ignored);
+    const bool wasEmpty = existed && fs::file_size(path, ignored) == 0;
+
+    StoreStatus opened = OpenDatabase();
+    if (opened) opened = LoadAll();
+    if (opened) {
+        // Never one of ours: a store we made has its table from the first launch. Something
+        // emptied it (a full disk while it was made, a copy that went wrong).
+        if (wasEmpty && values.empty())
+            Log::Error("Key-value store " + path + " was an empty file (0 bytes): it held no saved data.");
+        state = StoreState::Ready;
+        return;
+    }
+
+    CloseDatabase();
+    values.clear();
+    if (IsDamage(opened.code)) {
+        Log::Error("Key-value store " + path + " is damaged: " + opened.error);
+        MoveAside();
+        StoreStatus fresh = OpenDatabase();
+        if (fresh) {
+            state = StoreState::Recovered;
+            return;
+        }
+        CloseDatabase();
+        state = StoreState::Unavailable;
+        problem = "the damaged store could not be replaced: " + fresh.error;
+        Log::Error("Key-value store " + path + ": " + problem + "; nothing will be saved this run.");
+        return;
+    }
+
+    // A fault of the machine, not of the file: the file stays exactly as it was. An empty file
+    // this open has just made is not worth keeping (the next launch would take it for a store).
+    if (!existed && fs::is_regular_file(path, ignored) && fs::file_size(path, ignored) == 0) {
+        for (const char* suffix : {"-wal", "-shm"})
+            if (fs::is_regular_file(path + suffix, ignored) && fs::file_size(path + suffix, ignored) == 0)
+                fs::remove(path + suffix, ignored);
+        fs::remove(path, ignored);
+    }
+    OpenForReadingOnly("cannot be opened for writing: " + opened.error);
+}
+
+void KeyValueStore::OpenForReadingOnly(const std::string& reason) {
+    namespace fs = std::filesystem;
+    readOnly = true;
+    problem = reason;
+    std::error_code ignored;
+    StoreStatus status = fs::is_regular_file(path, ignored) ? OpenDatabase() : Failure("there is no such file");
+    if (status) status = LoadAll();
+    bool withoutLog = false;
+    if (!status && fs::is_regular_file(path, ignored)) {
+        CloseDatabase();
+        values.clear();
+        StoreStatus immutable = OpenImmutable();
+        if (immutable) immutable = LoadAll();
+        if (immutable) {
+            status = immutable;
+            withoutLog = true;
+        }
+    }
+    if (status) {
+        state = StoreState::ReadOnly;
+        Log::Error("Key-value store " + path + ": " + reason + "; read " + std::to_string(values.size()) +
+                   " entries" + (withoutLog ? " from its main file (changes not yet merged into it are missing)" : "") +
+                   ", and nothing will be saved this run.");
+        return;
+    }
+    CloseDatabase();
+    values.clear();
+    state = StoreState::Unavailable;
+    Log::Error("Key-value store " + path + ": " + reason + "; nothing could be read (" + status.error +
+               "), and nothing will be saved this run.");
+}
+
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenReadOnly(const std::string& databasePath, std::string* error) {
     std::unique_ptr<KeyValueStore> store(new KeyValueStore(databasePath, true));
+    store->state = StoreState::ReadOnly;
+    store->problem = "open read-only";
     std::error_code ignored;
-    StoreStatus status = std::filesystem::is_regular_file(databasePath, ignored)
-                             ? store->OpenDatabase()
-                             : Failure(databasePath + " not found.");
+    if (!std::filesystem::is_regular_file(databasePath, ignored)) {
+        if (error) *error = databasePath + " not found.";
+        return nullptr;
+    }
+    StoreStatus status = store->OpenDatabase();
     if (status) status = store->LoadAll();
+    if (!status && !IsDamage(status.code)) {
+        // A folder we may not write: the main file alone still reads.
+        store->CloseDatabase();
+        store->values.clear();
+        StoreStatus immutable = store->OpenImmutable();
+        if (immutable) immutable = store->LoadAll();
+        if (immutable) status = immutable;
+    }
     if (status) return store;
     if (error) *error = status.error;
     return nullptr;
@@ -132,21 +251,46 @@ StoreStatus KeyValueStore::OpenDatabase() {
     }
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) return Failure(SqliteMessage(db, rc));
+    if (rc != SQLITE_OK) {
+        rc = db ? sqlite3_extended_errcode(db) : rc;
+        return Failure(SqliteMessage(db, rc), rc);
+    }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
+    // A file the system lets us read but not write opens read-only without a word.
+    if (!readOnly && sqlite3_db_readonly(db, "main") == 1)
+        return Failure("the file cannot be written", SQLITE_READONLY);
+    return CheckAndPrepare();
+}
 
+StoreStatus KeyValueStore::OpenImmutable() {
+    std::string uri = "file:" + UriPath(path) + "?immutable=1";
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        rc = db ? sqlite3_extended_errcode(db) : rc;
+        return Failure(SqliteMessage(db, rc), rc);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    return CheckAndPrepare();
+}
+
+StoreStatus KeyValueStore::CheckAndPrepare() {
     // quick_check reads every page: it is what tells a damaged file from a good one before we
-    // trust any of its rows. A few milliseconds for a store of this size.
+    // trust any of its rows. A few milliseconds for a store of this size. A check that finds
+    // damage counts as SQLite reporting it.
     std::string check;
     if (StoreStatus status = QueryText(db, "PRAGMA quick_check", check); !status) return status;
-    if (check != "ok") return Failure("integrity check: " + check);
+    if (check != "ok") return Failure("integrity check: " + check, SQLITE_CORRUPT);
     if (readOnly) return {};
+    int rc = SQLITE_OK;
 
     std::string mode;
     if (StoreStatus status = QueryText(db, "PRAGMA journal_mode=WAL", mode); !status) return status;
     if (mode != "wal") Log::Warning("Key-value store " + path + " runs in journal mode " + mode);
-    if (StoreStatus status = Exec(db, "PRAGMA synchronous=NORMAL"); !status) return status;
+    // FULL: every commit syncs the write-ahead log before it returns, so a flush survives a
+    // power cut or a crash of the system, not only of the game (NORMAL can lose the last
+    // commits then). Flushes are rare (background, quit, options, the end of a stage).
+    if (StoreStatus status = Exec(db, "PRAGMA synchronous=FULL"); !status) return status;
     if (StoreStatus status = Exec(db, kCreateTable); !status) return status;
 
     std::string version;
@@ -166,42 +310,89 @@ StoreStatus KeyValueStore::OpenDatabase() {
     if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v3(db, "DELETE FROM entries WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &remove,
                                 nullptr);
-    if (rc != SQLITE_OK) return Failure(SqliteMessage(db, rc));
+    if (rc != SQLITE_OK) {
+        rc = sqlite3_extended_errcode(db);
+        return Failure(SqliteMessage(db, rc), rc);
+    }
     return {};
 }
 
 StoreStatus KeyValueStore::LoadAll() {
+    // A database with no table yet (an empty file, one made by a launch that could not finish)
+    // holds nothing.
+    std::string table;
+    if (StoreStatus status =
+            QueryText(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'entries'", table);
+        !status)
+        return status;
+    if (table.empty()) return {};
+
     sqlite3_stmt* select = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM entries", -1, &select, nullptr);
-    if (rc != SQLITE_OK) return Failure(SqliteMessage(db, rc));
+    if (rc != SQLITE_OK) {
+        rc = sqlite3_extended_errcode(db);
+        return Failure(SqliteMessage(db, rc), rc);
+    }
+    auto complain = [this](const std::string& key, const std::string& what) {
+        Log::Error("Key-value store " + path + ": entry " + key + " " + what);
+    };
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         std::string key(keyText ? keyText : "", size_t(sqlite3_column_bytes(select, 0)));
+        const int storage = sqlite3_column_type(select, 2);
+        const int kind = sqlite3_column_int(select, 1);
         StoreEntry entry;
-        switch (sqlite3_column_int(select, 1)) {
-        case int(StoreKind::Int):
+        switch (kind) {
+        case int(StoreKind::Int): {
             entry.kind = StoreKind::Int;
-            entry.intValue = int32_t(sqlite3_column_int64(select, 2));
+            if (storage != SQLITE_INTEGER) {
+                complain(key, std::string("is an integer entry holding ") + StorageClassName(storage) + "; left out");
+                continue;
+            }
+            const int64_t wide = sqlite3_column_int64(select, 2);
+            entry.intValue = int32_t(std::clamp<int64_t>(wide, INT32_MIN, INT32_MAX));
+            if (wide != entry.intValue)
+                complain(key, "holds " + std::to_string(wide) + ", beyond a 32-bit integer; read as " +
+                                  std::to_string(entry.intValue));
             break;
-        case int(StoreKind::Float):
+        }
+        case int(StoreKind::Float): {
             entry.kind = StoreKind::Float;
-            entry.floatValue = sqlite3_column_type(select, 2) == SQLITE_NULL
-                                   ? std::nanf("")
-                                   : float(sqlite3_column_double(select, 2));
+            if (storage == SQLITE_NULL) {
+                entry.floatValue = std::nanf("");
+                break;
+            }
+            if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) {
+                complain(key, std::string("is a float entry holding ") + StorageClassName(storage) + "; left out");
+                continue;
+            }
+            const double wide = sqlite3_column_double(select, 2);
+            if (std::isfinite(wide) && std::fabs(wide) > FLT_MAX) {
+                entry.floatValue = wide > 0 ? FLT_MAX : -FLT_MAX;
+                complain(key, "holds " + std::to_string(wide) + ", beyond a 32-bit float; read as the largest float");
+            } else {
+                entry.floatValue = float(wide);
+            }
             break;
+        }
         case int(StoreKind::String): {
             entry.kind = StoreKind::String;
+            if (storage != SQLITE_TEXT) {
+                complain(key, std::string("is a string entry holding ") + StorageClassName(storage) + "; left out");
+                continue;
+            }
             const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
             entry.stringValue.assign(text ? text : "", size_t(sqlite3_column_bytes(select, 2)));
             break;
         }
         default:
-            Log::Warning("Key-value store " + path + ": entry " + key + " has an unknown kind; skipped");
+            complain(key, "has the unknown kind " + std::to_string(kind) + "; left out");
             continue;
         }
         values.insert_or_assign(std::move(key), std::move(entry));
     }
-    StoreStatus status = rc == SQLITE_DONE ? StoreStatus{} : Failure(SqliteMessage(db, rc));
+    if (rc != SQLITE_DONE) rc = sqlite3_extended_errcode(db);
+    StoreStatus status = rc == SQLITE_DONE ? StoreStatus{} : Failure(SqliteMessage(db, rc), rc);
     sqlite3_finalize(select);
     return status;
 }
@@ -306,8 +497,10 @@ void KeyValueStore::DeleteAll() {
 }
 
 StoreStatus KeyValueStore::Flush() {
-    if (readOnly) return Failure("Key-value store " + path + " is open read-only.");
-    if (!db) return Failure("Key-value store " + path + " has no database; nothing was saved.");
+    // Logged once, when the store was opened.
+    if (!CanSave())
+        return Failure("Key-value store " + path + " saves nothing this run: " +
+                       (problem.empty() ? std::string("it has no database") : problem));
     if (changed.empty() && !clearAll) return {};
 
     StoreStatus status = Exec(db, "BEGIN IMMEDIATE");

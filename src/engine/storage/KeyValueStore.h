@@ -1,11 +1,25 @@
 #pragma once
 // The key-value store: typed 32-bit integer, 32-bit float and string entries under string keys,
 // kept in memory and written to one SQLite database only on Flush(), as one transaction. A value
-// flushed survives the process being killed; a value set since the last flush does not.
+// flushed is on the disk when Flush returns: it survives the process being killed and a power
+// cut; a value set since the last flush does not.
 //
 // Every World has one, reached through its registry (KeyValueStore::Current()); it lives in the
-// World's persistent data folder as "store.sqlite". A database that cannot be opened or is corrupt
-// is moved aside (kept, never deleted) with an error in the log, and the store starts empty.
+// World's persistent data folder as "store.sqlite", and takes the folder's lock (DataFolderLock)
+// before it opens the database.
+//
+// Opening tells damage from a fault of the machine:
+// - A file SQLite reports as corrupt or not a database, or that fails its integrity check, is
+//   moved aside (kept, never deleted) with an error in the log, and the store starts empty
+//   (State() Recovered) and saves as usual.
+// - Any other failure (a full disk, an I/O error, no permission, a read-only folder, another
+//   running game holding the folder) leaves the file exactly as it is. The store then holds what
+//   it could read (State() ReadOnly) or nothing (Unavailable), and saves nothing this run:
+//   CanSave() is false and Problem() says why. A later launch that opens the file properly
+//   saves again.
+// Entries that cannot be what their kind says (a text in an integer entry, a 64-bit integer,
+// a float beyond the 32-bit range, an unknown kind) are logged as errors with their key; the
+// out-of-range numbers are read as the nearest 32-bit value, the others are left out.
 //
 // Main thread only.
 #include <cstdint>
@@ -40,7 +54,16 @@ struct StoreEntry {
 struct StoreStatus {
     bool ok = true;
     std::string error;
+    int code = 0;  // SQLite's (extended) result code of the failure; 0 when none applies
     explicit operator bool() const { return ok; }
+};
+
+// How a store's database was opened.
+enum class StoreState {
+    Ready,        // read and written as usual
+    Recovered,    // the file was damaged: moved aside; the store started empty and saves
+    ReadOnly,     // the file could only be read: what it holds is there, nothing is saved
+    Unavailable,  // nothing could be read: the store runs in memory, nothing is saved
 };
 
 class KeyValueStore {
@@ -48,12 +71,14 @@ public:
     // File name of the database inside the data folder.
     static constexpr const char* kFileName = "store.sqlite";
 
-    // Opens (or creates) the database in the World's persistent data folder.
+    // Takes the lock of the World's persistent data folder, then opens (or creates) the database
+    // there. With the folder held by another running game, it only reads.
     explicit KeyValueStore(World& world);
-    // Opens (or creates) the database at `databasePath`, recovering from a corrupt file.
+    // Opens (or creates) the database at `databasePath`, recovering from a damaged file.
     explicit KeyValueStore(std::string databasePath);
     // Opens an existing database without changing anything on disk (no recovery, no schema);
-    // nullptr with `error` set when it cannot be read. For inspection tools.
+    // nullptr with `error` set when it cannot be read. For inspection tools. A database whose
+    // folder cannot be written is read from its main file alone.
     static std::unique_ptr<KeyValueStore> OpenReadOnly(const std::string& databasePath, std::string* error);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
@@ -76,8 +101,9 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes every change since the last flush in one transaction. On failure nothing of it is
-    // on disk and the changes stay pending for the next flush.
+    // Writes every change since the last flush in one transaction, synced to the disk before it
+    // returns. On failure nothing of it is on disk and the changes stay pending for the next
+    // flush. A store that cannot save (CanSave() false) refuses at once, without a log line.
     StoreStatus Flush();
 
     // The entry under `key`, or nullptr; valid until the next change.
@@ -92,6 +118,14 @@ public:
     bool IsReadOnly() const { return readOnly; }
     const std::string& DatabasePath() const { return path; }
 
+    StoreState State() const { return state; }
+    // Whether flushes reach the database this run (Ready or Recovered).
+    bool CanSave() const { return db != nullptr && !readOnly; }
+    // Another running game holds the data folder (the World's store only).
+    bool IsInUseElsewhere() const { return inUseElsewhere; }
+    // Why the store saves nothing this run, one sentence for the log; "" when it saves.
+    const std::string& Problem() const { return problem; }
+
 private:
     struct Hash {
         using is_transparent = void;
@@ -100,7 +134,16 @@ private:
     using Map = std::unordered_map<std::string, StoreEntry, Hash, std::equal_to<>>;
 
     KeyValueStore(std::string databasePath, bool readOnly);
+    // Opens for reading and writing; on a failure, tells damage from a fault (see the top).
+    void OpenForWriting();
+    // Reads what can be read and saves nothing this run; `reason` goes to Problem().
+    void OpenForReadingOnly(const std::string& reason);
     StoreStatus OpenDatabase();
+    // Read-only from the main file alone, ignoring the write-ahead log and every lock: what a
+    // folder that cannot be written still allows.
+    StoreStatus OpenImmutable();
+    // The integrity check, then (writing) the journal mode, the table and the statements.
+    StoreStatus CheckAndPrepare();
     StoreStatus LoadAll();
     void CloseDatabase();
     void MoveAside();
@@ -109,6 +152,9 @@ private:
 
     std::string path;
     bool readOnly = false;
+    StoreState state = StoreState::Ready;
+    bool inUseElsewhere = false;
+    std::string problem;
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;

@@ -317,7 +317,9 @@ void Food::Launch() {
 }
 
 float Food::TossPull(float drag, float pullBack, float oilLevel, int jump) {
-    const int q = (3 - jump) / 6;  // integer division truncates toward zero
+    // Integer division truncates toward zero. In 64 bits: `jump` is a stored value, and 3 - jump
+    // overflows 32 bits for the lowest ones.
+    const int64_t q = (3 - int64_t(jump)) / 6;
     return Clamp01(drag * pullBack * (oilLevel * 10 + 1) - float(q));
 }
 

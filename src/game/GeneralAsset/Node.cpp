@@ -181,21 +181,41 @@ void Prefs::Node::Write() {
     isUsed = true;
 }
 
-void Prefs::Node::Read() {
+bool Prefs::Node::Read() {
     if (isDeleted) {
         engine::Log::Error("An attempt to read deleted node.");
-        return;
+        return false;
     }
     engine::KeyValueStore& store = engine::KeyValueStore::Current();
     std::string key(Path());
-    type = store.GetString(key + "_type");
-    if (PrefsTags::IsInteger(*type))
-        value_int = store.GetInt(key);
-    else if (*type == "float")
-        value_float = store.GetFloat(key);
-    else if (PrefsTags::IsText(*type))
-        value_string = store.GetString(key);
+    const engine::StoreEntry* tag = store.Find(key + "_type");
+    if (!tag || tag->kind != engine::StoreKind::String) {
+        engine::Log::Error("The stored node " + key + " has no type entry " + key + "_type; left out.");
+        return false;
+    }
+    type = tag->stringValue;
+    const engine::StoreKind wanted = PrefsTags::IsInteger(*type) ? engine::StoreKind::Int
+                                     : *type == "float"          ? engine::StoreKind::Float
+                                                                 : engine::StoreKind::String;
+    const bool hasValue = PrefsTags::IsInteger(*type) || *type == "float" || PrefsTags::IsText(*type);
+    if (hasValue) {
+        const engine::StoreEntry* value = store.Find(key);
+        if (!value || value->kind != wanted) {
+            engine::Log::Error("The stored node " + key + " of type " + *type + " has " +
+                               (value ? "a " + std::string(engine::ToString(value->kind)) + " value entry"
+                                      : std::string("no value entry")) +
+                               ", not the " + std::string(engine::ToString(wanted)) + " its type needs; left out.");
+            return false;
+        }
+        if (wanted == engine::StoreKind::Int)
+            value_int = value->intValue;
+        else if (wanted == engine::StoreKind::Float)
+            value_float = value->floatValue;
+        else
+            value_string = value->stringValue;
+    }
     isUsed = true;
+    return true;
 }
 
 void Prefs::Node::Delete() {

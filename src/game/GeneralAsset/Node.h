@@ -69,8 +69,11 @@ public:
     // Writes the value and tag entries to the key-value store, or marks the node pending while
     // writing is locked. Flushes nothing.
     void Write();
-    // Loads type and value from the key-value store (refused for a node flagged deleted).
-    void Read();
+    // Loads type and value from the key-value store (refused for a node flagged deleted). False,
+    // with an error naming the key, when the entries cannot hold the node: no type entry, or a
+    // value entry missing or of another kind than the tag says. A tag the tree does not know
+    // reads no value and is kept.
+    bool Read();
     // Removes the value and tag entries from the key-value store.
     void Delete();
     Node Clone() const { return *this; }
@@ -103,6 +106,9 @@ std::string FormatFloat(float value);
 std::optional<float> ParseFloat(std::string_view text);
 // A decimal 32-bit integer with optional spaces around it and a sign.
 std::optional<int32_t> ParseInt(std::string_view text);
+// Why `text` is no value of type `tag` (when SetValueString refused it), for messages:
+// "is out of range for a 32-bit integer", "is not a decimal number", ...
+std::string DescribeBadValue(std::string_view tag, std::string_view text);
 }  // namespace PrefsTags
 
 // A node list is one of the graphs the binary object encoding carries ("data.bin").

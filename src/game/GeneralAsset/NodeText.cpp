@@ -108,6 +108,25 @@ std::optional<int32_t> ParseInt(std::string_view text) {
     return value;
 }
 
+std::string DescribeBadValue(std::string_view tag, std::string_view text) {
+    std::string_view number = Trimmed(text);
+    if (!number.empty() && (number.front() == '+' || number.front() == '-')) number.remove_prefix(1);
+    if (IsInteger(tag)) {
+        bool digits = !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
+        return digits ? "is out of range for a 32-bit integer" : "is not a decimal integer";
+    }
+    if (tag == "float") {
+        double wide = 0;
+        auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), wide);
+        bool whole = !number.empty() && end == number.data() + number.size() &&
+                     ((number.front() >= '0' && number.front() <= '9') || number.front() == '.');
+        if (whole && (error == std::errc::result_out_of_range || error == std::errc()))
+            return "is out of range for a 32-bit float";
+        return "is not a decimal number";
+    }
+    return "is not a value of type " + std::string(tag);
+}
+
 }  // namespace PrefsTags
 
 // --- Node ---

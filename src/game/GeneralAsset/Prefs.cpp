@@ -30,6 +30,17 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 
 engine::KeyValueStore& Store() { return engine::KeyValueStore::Current(); }
 
+void LogIndexRebuilt(std::string_view problem, size_t count) {
+    std::string message = "The index entry \"";
+    message += Prefs::keyName;
+    message += "\" ";
+    message += problem;
+    message += "; the tree is rebuilt from the ";
+    message += std::to_string(count);
+    message += " nodes in the store.";
+    engine::Log::Error(message);
+}
+
 // The engine's unscaled clock: seconds since start-up, untouched by the time scale.
 double UnscaledNow() { return engine::World::Current().time.realtimeSinceStartup; }
 
@@ -256,6 +267,22 @@ std::vector<Prefs::Node*> Prefs::AllNodes() {
     return nodes;
 }
 
+std::vector<std::string> Prefs::StoredPaths() {
+    // A node at P leaves a string entry P + "_type" holding a tag the tree writes; a string
+    // value that merely ends in "_type" does not hold one.
+    std::vector<std::string> paths;
+    constexpr std::string_view suffix = "_type";
+    for (const auto& [key, entry] : Store().Entries()) {
+        if (entry.kind != engine::StoreKind::String || key.size() <= suffix.size() ||
+            std::string_view(key).substr(key.size() - suffix.size()) != suffix)
+            continue;
+        const std::string& tag = entry.stringValue;
+        if (PrefsTags::IsInteger(tag) || tag == "float" || PrefsTags::IsText(tag))
+            paths.push_back(key.substr(0, key.size() - suffix.size()));
+    }
+    return paths;
+}
+
 void Prefs::Initialize() {
     PrefsState& state = PrefsState::Current();
     if (!state.writer) {
@@ -266,14 +293,24 @@ void Prefs::Initialize() {
 
     state.dictionary.clear();
     engine::KeyValueStore& store = Store();
+    std::optional<std::vector<std::string>> paths;
     if (store.HasKey(keyName)) {
-        std::vector<std::string> paths =
-            TryDeserialize<std::vector<std::string>>(store.GetString(keyName)).value_or(std::vector<std::string>{});
-        for (const std::string& path : paths) {
+        paths = TryDeserialize<std::vector<std::string>>(store.GetString(keyName));
+        if (!paths) {
+            // Starting empty would lose every stored value without a word: the nodes are still
+            // in the store, each with its type entry.
+            paths = StoredPaths();
+            LogIndexRebuilt("does not decode", paths->size());
+        }
+    } else if (std::vector<std::string> stored = StoredPaths(); !stored.empty()) {
+        LogIndexRebuilt("is missing", stored.size());
+        paths = std::move(stored);
+    }
+    if (paths) {
+        for (const std::string& path : *paths) {
             if (state.dictionary.count(path)) continue;
             Node node(path);
-            node.Read();
-            state.dictionary.emplace(path, std::move(node));
+            if (node.Read()) state.dictionary.emplace(path, std::move(node));
         }
         engine::Log::Info("Prefs loaded with " + std::to_string(state.dictionary.size()) + " nodes.");
     } else {
@@ -316,9 +353,14 @@ void Prefs::ApplyNodes(std::vector<Node> nodes) {
         std::string key = *node.path;
         state.dictionary.emplace(std::move(key), std::move(node));
     }
+    // The applied nodes' play time wins: the session clock restarts from it before the write,
+    // which stores the clock over local/playtime (otherwise this session's time would replace
+    // the loaded one).
+    float seconds = 0;
+    local().LoadData("playtime", seconds, 0.0f);
+    SetPlaytime(seconds);
     ForceOverwrite();
 
-    float seconds = 0;
     local().LoadData("playtime", seconds, 0.0f);
     SetPlaytime(seconds);
 }
@@ -339,8 +381,11 @@ void Prefs::Write(bool saveImmediate) {
         if (!node.isDeleted) {
             if (node.isPending || state.ignorePending) node.Write();
         } else if (!state.writeLock) {
-            // The node stays in the map, flagged, until the next Initialize.
+            // The node stays in the map, flagged, until the next Initialize, but it is no longer
+            // in use: a later locked write must not list it again (every start would then load
+            // a path without entries).
             node.Delete();
+            node.isUsed = false;
             continue;
         }
         if (node.isUsed) index.push_back(path);

@@ -26,6 +26,7 @@
 
 class Flag;
 class IPrefData;
+class lstring;
 struct PrefsImage;
 
 class Prefs {
@@ -103,7 +104,9 @@ public:
     static std::vector<Node*> AllNodes();
 
     // Loads the tree from the key-value store (start-up). May run again: it always starts from
-    // an empty tree, and creates the "PrefsWriter" object only once.
+    // an empty tree, and creates the "PrefsWriter" object only once. A missing or undecodable
+    // index entry, with nodes in the store, is an error: the tree is rebuilt from the store's
+    // type entries. A listed node whose entries cannot hold it is an error and left out.
     static void Initialize();
 
     // Total play time in seconds, counted on the unscaled clock; stored at local/playtime by
@@ -115,12 +118,16 @@ public:
     static void DeleteAllNode();
 
     // Replaces the whole tree, and every entry of the key-value store, with `nodes`, writes them
-    // and flushes. A repeated path keeps its first node ("Error at loading: " + path).
+    // and flushes. A repeated path keeps its first node ("Error at loading: " + path). The play
+    // time becomes the nodes' local/playtime (0 without one) and runs on from there.
     static void ApplyNodes(std::vector<Node> nodes);
     // ApplyNodes of the nodes of a text export.
     static void LoadText(std::string_view text);
-    // Reads the text encoding ("<nodes>" lines); a line that does not parse loses only its node.
+    // Reads the text encoding ("<nodes>" lines); a line that does not parse loses only its node,
+    // with an error in the log naming its path, line number and why.
     static std::vector<Node> TextToNodes(std::string_view text);
+    // The same, the errors given to the caller instead of the log.
+    static std::vector<Node> TextToNodes(std::string_view text, std::vector<std::string>* errors);
 
     // The generic value encoding: Base64 of the binary object encoding, padded with zero bytes to
     // the capacity of the buffer it was written into. Deserialize gives T{} for an empty text or
@@ -135,6 +142,23 @@ public:
 
     // The index entry: the paths of every node in use at the last tree write.
     static constexpr const char* keyName = "playerPrefsDictionary";
+
+    // --- whether this run saves ---
+
+    // Why nothing of this run reaches the disk (the tree still works, in memory):
+    enum class SaveBlock {
+        None,             // saving works
+        InUseElsewhere,   // another running game holds the data folder
+        StoreUnwritable,  // the store could not be opened for writing at launch (a full disk,
+                          // an I/O error, a read-only folder): it was left as it was
+    };
+    // Opens the store (taking the data folder's lock) when nothing has yet, so a launch can ask
+    // first thing. The answer holds for the whole run: a later launch tries again.
+    static SaveBlock saveBlock();
+    static bool IsSaving() { return saveBlock() == SaveBlock::None; }
+    // The one message to show the player while saveBlock() is not None, in the three languages
+    // (empty texts while saving works).
+    static lstring saveDisabledReason();
 
     // --- tree writing and the write lock ---
 
@@ -161,6 +185,9 @@ public:
     static void ShowDebug();
 
 private:
+    // Paths of the nodes the store holds: every string entry P + "_type" with a tag the tree
+    // writes. In the store's key order.
+    static std::vector<std::string> StoredPaths();
     std::string PathOf(const std::string& id) const;
     // The node at PathOf(id), created when missing; a node flagged deleted is revived.
     Node& NodeForSave(const std::string& id) const;

@@ -89,15 +89,20 @@ bool PrefsFile::IsSafeName(std::string_view filename) {
     return !drive;
 }
 
+std::string PrefsFile::FolderName(std::string_view filename) {
+    std::string name(filename);
+    if (std::optional<TextPattern::Match> extension = ExtensionPattern().Find(name))
+        name.erase(extension->offset, extension->length);
+    return name;
+}
+
 std::string PrefsFile::GetFullpath(std::string_view filename) {
     if (!IsSafeName(filename)) {
         engine::Log::Error("Refused the save name \"" + std::string(filename) +
                            "\": a save name is a plain folder name.");
         return {};
     }
-    std::string name(filename);
-    if (std::optional<TextPattern::Match> extension = ExtensionPattern().Find(name))
-        name.erase(extension->offset, extension->length);
+    std::string name = FolderName(filename);
     std::string root = SaveRoot();
     std::error_code error;
     fs::create_directories(root, error);

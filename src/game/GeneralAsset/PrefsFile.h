@@ -43,6 +43,8 @@ public:
     static std::string GetFullpath(std::string_view filename);
     // Whether `filename` is a plain folder name (see GetFullpath).
     static bool IsSafeName(std::string_view filename);
+    // `filename` without its trailing lower-case extension: the folder's name without ".save".
+    static std::string FolderName(std::string_view filename);
     // One PrefsFile per folder in the save root, in the platform's order, each with its info
     // arguments loaded. Empty when there is no save root.
     static std::vector<PrefsFile> LoadPrefsFiles();

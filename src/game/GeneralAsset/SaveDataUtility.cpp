@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/KeyValueStore.h"
 #include "game/GeneralAsset/UI_Fader.h"
 #include "game/GeneralAsset/WallClock.h"
 
@@ -19,8 +20,24 @@ std::optional<SaveStatus> Refusal(std::string_view name) {
     return SaveStatus::Failure("Refused the save name \"" + std::string(name) + "\".");
 }
 
+// A failure (logged) when `name` may not name a progress save.
+std::optional<SaveStatus> ProgressRefusal(std::string_view name) {
+    if (std::optional<SaveStatus> refused = Refusal(name)) return refused;
+    if (SaveDataUtility::IsProgressName(name)) return std::nullopt;
+    engine::Log::Error("Refused the save name \"" + std::string(name) +
+                       "\": it is reserved (the settings save \"global\", an empty name, or a name beginning with a dot).");
+    return SaveStatus::Failure("Refused the save name \"" + std::string(name) + "\".");
+}
+
 SaveStatus SaveAt(PrefsFile& file, std::string_view name) {
     if (std::optional<SaveStatus> refused = Refusal(name)) return *refused;
+    // A run that cannot save its store saves no folder either: another game may be writing
+    // this data folder, or the disk refused the store at launch.
+    if (!Prefs::IsSaving()) {
+        std::string why = engine::KeyValueStore::Current().Problem();
+        engine::Log::Warning("Save \"" + std::string(name) + "\" not written: nothing is saved this run (" + why + ").");
+        return SaveStatus::Failure("Nothing is saved this run: " + why);
+    }
     file.directoryPath = PrefsFile::GetFullpath(name);
     return file.Save();
 }
@@ -49,8 +66,18 @@ PrefsFile SaveDataUtility::CreatePrefsFile() {
     return file;
 }
 
+bool SaveDataUtility::IsProgressName(std::string_view filename) {
+    if (!PrefsFile::IsSafeName(filename)) return false;
+    std::string name = PrefsFile::FolderName(filename);
+    if (name.empty() || name.front() == '.') return false;
+    std::string lower = name;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return lower != "global";
+}
+
 SaveStatus SaveDataUtility::Save(std::string_view filename) {
-    if (std::optional<SaveStatus> refused = Refusal(filename)) return *refused;
+    if (std::optional<SaveStatus> refused = ProgressRefusal(filename)) return *refused;
     PrefsFile file = CreatePrefsFile();
     return SaveAt(file, filename);
 }
@@ -65,8 +92,9 @@ SaveStatus SaveDataUtility::SavePreServe(int count) {
 SaveStatus SaveDataUtility::SaveAuto(std::string_view contextID, bool useDate) {
     std::string name(contextID);
     if (std::optional<SaveStatus> refused = Refusal(name)) return *refused;
-    PrefsFile file = CreatePrefsFile();
     if (useDate) name += WallClock::LocalTimeStamp();
+    if (std::optional<SaveStatus> refused = ProgressRefusal(name)) return *refused;
+    PrefsFile file = CreatePrefsFile();
     file.args.Add("AutoSave", "");
     return SaveAt(file, name);
 }

@@ -5,7 +5,7 @@
 //
 // A name given to Save, SaveAuto, Delete or DeleteMultiple must be a plain folder name: one that
 // could leave the save root is refused with an error in the log, and nothing is written or
-// deleted.
+// deleted. While the run saves nothing (Prefs::saveBlock()), every save is refused.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +25,12 @@ public:
     static std::string GetNewFilename();
     // A Local, Auto-typed PrefsFile named by the local time stamp, with "time" = UTC ticks now.
     static PrefsFile CreatePrefsFile();
+
+    // Whether `filename` may name a progress save: a plain folder name that, once its trailing
+    // lower-case extension is dropped, is not empty, does not begin with a dot and is not
+    // "global" in any case (the settings save; a case-insensitive file system would take
+    // "Global" for it). Save and SaveAuto refuse other names, with an error in the log.
+    static bool IsProgressName(std::string_view filename);
 
     // The local nodes into <root>/<filename>.save (a trailing lower-case extension removed).
     static SaveStatus Save(std::string_view filename);

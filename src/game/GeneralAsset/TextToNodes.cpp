@@ -29,18 +29,28 @@ const TextPattern& ValuePattern() {
 }  // namespace
 
 std::vector<Prefs::Node> Prefs::TextToNodes(std::string_view text) {
+    std::vector<std::string> errors;
+    std::vector<Node> nodes = TextToNodes(text, &errors);
+    for (const std::string& error : errors) engine::Log::Error(error);
+    return nodes;
+}
+
+std::vector<Prefs::Node> Prefs::TextToNodes(std::string_view text, std::vector<std::string>* errors) {
     std::vector<Node> nodes;
+    size_t line = 1, counted = 0;  // line number of offset `counted`
     for (const TextPattern::Match& match : NodePattern().FindAll(text)) {
-        std::string_view line = text.substr(match.offset, match.length);
-        std::string path(PathPattern().FirstMatch(line).value_or(""));
-        std::string tag(TypePattern().FirstMatch(line).value_or(""));
-        std::string_view value = ValuePattern().FirstMatch(line).value_or("");
+        std::string_view body = text.substr(match.offset, match.length);
+        std::string path(PathPattern().FirstMatch(body).value_or(""));
+        std::string tag(TypePattern().FirstMatch(body).value_or(""));
+        std::string_view value = ValuePattern().FirstMatch(body).value_or("");
 
         Node node(path);
         node.type = tag;
         if (!node.SetValueString(value)) {
-            engine::Log::Error("Cannot read the saved node " + path + ": \"" + std::string(value) +
-                               "\" is not a value of type " + tag);
+            for (; counted < match.offset; ++counted) line += text[counted] == '\n';
+            if (errors)
+                errors->push_back("Cannot read the saved node " + path + " (line " + std::to_string(line) + "): \"" +
+                                  std::string(value) + "\" " + PrefsTags::DescribeBadValue(tag, value));
             continue;
         }
         nodes.push_back(std::move(node));

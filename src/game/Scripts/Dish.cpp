@@ -30,7 +30,8 @@ void Dish::Awake() {
 
 void Dish::Bring() {
     gameObject().SetActive(true);
-    StartRoutine("BringDish", BringDish());
+    // A slide under way goes on: a second one would run beside it.
+    if (!IsRunning("BringDish")) StartRoutine("BringDish", BringDish());
 }
 
 void Dish::PutAway() {

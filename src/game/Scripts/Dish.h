@@ -27,7 +27,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> dishParts;
     engine::Ref<engine::GameObject> model, currentDish, currentParts;
 
-    // Activates the dish and slides it in (a dish already brought only reappears).
+    // Activates the dish and slides it in (a dish already brought only reappears; one sliding
+    // goes on sliding).
     void Bring();
     // Stops the slide, puts it back to its waiting place, not brought, inactive.
     void PutAway();

@@ -1,5 +1,7 @@
 #include "game/Scripts/Stage.h"
 
+#include <algorithm>
+#include <climits>
 #include <fstream>
 #include <sstream>
 
@@ -125,7 +127,8 @@ void Stage::LoadData() {
     prefs.LoadData("bestScore", v, 0);
     bestScore = v;
     prefs.LoadData("playCount", v, 0);
-    playCount = v;
+    // Every attempt adds one: a stored count at the very top of the range would overflow.
+    playCount = std::min(v, INT32_MAX - 1);
 }
 
 void Stage::SaveData() const {

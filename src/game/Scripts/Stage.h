@@ -58,7 +58,8 @@ public:
     // (in the current World, kept across scene loads); an unknown kind is left out with an error.
     std::vector<Food*> foods();
 
-    // Reads "bestScore" and "playCount" from prefs (0 when absent).
+    // Reads "bestScore" and "playCount" from prefs (0 when absent); a play count is read at most
+    // one below the 32-bit maximum, so the raise at the end of an attempt cannot overflow.
     void LoadData();
     // Writes both.
     void SaveData() const;

@@ -27,7 +27,11 @@ bool Stove::IsInsideDirectFire(const glm::vec3& wpos) const {
     return CNS::FlatDist(transform().position(), wpos) < radius_directFire;
 }
 
-void Stove::Enter() { StartRoutine("CR_Enter", CR_Enter()); }
+// Every attempt calls Enter: one flicker is all there is, or each attempt would add one more
+// routine drawing from the random source the tosses use.
+void Stove::Enter() {
+    if (!IsRunning("CR_Enter")) StartRoutine("CR_Enter", CR_Enter());
+}
 
 engine::Routine Stove::CR_Enter() {
     const glm::quat base = engine::Quat::AngleAxis(20, glm::vec3(1, 0, 0));

@@ -29,7 +29,8 @@ public:
     bool IsInside(const glm::vec3& wpos) const;
     bool IsInsideDirectFire(const glm::vec3& wpos) const;
 
-    // Starts the flame flicker; it runs for the rest of the program.
+    // Starts the flame flicker; it runs for the rest of the program. Calling it again while it
+    // runs changes nothing.
     void Enter();
 
 private:

@@ -10,14 +10,22 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <set>
+
+#include <sqlite3.h>
 
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
+#include "support/ChildProcess.h"
+#include "support/FaultyDisk.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
 namespace fs = std::filesystem;
 using engine::KeyValueStore;
 using engine::StoreKind;
+using engine::StoreState;
+using engine::LogLevel;
 
 namespace {
 
@@ -37,6 +45,21 @@ protected:
     static std::string ReadFile(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // The folder's entry names.
+    std::set<std::string> Listing() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    // A store on disk with two entries, closed.
+    void WriteStore() {
+        KeyValueStore store(path);
+        store.SetInt("best", 98765);
+        store.SetString("name", "kept");
+        ASSERT_TRUE(store.Flush());
     }
 
     fs::path folder;
@@ -166,6 +189,165 @@ TEST_F(StoreFolder, FlushedValueSurvivesSigkillAndUnflushedValueIsLost) {
     EXPECT_FALSE(store.HasKey("unflushed"));
 }
 
+// A power cut right after a flush must not take the flush back: its commit has reached the disk
+// (synced) before Flush returns. A flush with nothing to write syncs nothing.
+TEST_F(StoreFolder, AFlushIsOnTheDiskWhenItReturns) {
+    testing_support::FaultyDisk disk;
+    KeyValueStore store(path);
+    store.SetInt("first", 1);
+    ASSERT_TRUE(store.Flush());
+    for (int i = 0; i < 3; ++i) {
+        store.SetInt("score", i);
+        disk.syncs = disk.writes = 0;
+        ASSERT_TRUE(store.Flush());
+        ASSERT_GE(disk.writes, 1u) << "the store does not write through the faulty disk";
+        EXPECT_GE(disk.syncs, 1u) << "flush " << i << " returned before its commit was synced";
+    }
+    disk.syncs = 0;
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(disk.syncs, 0u);
+}
+
+// A fault at launch is the machine's, not the file's: the file stays exactly as it was, the
+// store reads what it can and saves nothing (even once the fault clears), and the next launch
+// has everything.
+TEST_F(StoreFolder, AFaultAtLaunchLeavesTheStoreForTheNextLaunch) {
+    WriteStore();
+    const std::string before = ReadFile(path);
+    struct Case {
+        const char* name;
+        bool full, readErrors;
+        StoreState state;
+        size_t count;
+    };
+    for (Case c : {Case{"full disk", true, false, StoreState::ReadOnly, 2},
+                   Case{"I/O error", false, true, StoreState::Unavailable, 0}}) {
+        SCOPED_TRACE(c.name);
+        {
+            testing_support::FaultyDisk disk;
+            disk.full = c.full;
+            disk.readErrors = c.readErrors;
+            testing_support::LogCapture log;
+            KeyValueStore store(path);
+            EXPECT_EQ(store.State(), c.state);
+            EXPECT_FALSE(store.CanSave());
+            EXPECT_FALSE(store.Problem().empty());
+            EXPECT_EQ(store.Count(), c.count);
+            if (c.count) {
+                EXPECT_EQ(store.GetInt("best"), 98765);
+            }
+            EXPECT_EQ(log.ErrorCount(), 1u) << "one line tells it: " << log.Dump();
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "nothing will be saved this run")) << log.Dump();
+            disk.full = disk.readErrors = false;
+            store.SetInt("best", 1);
+            EXPECT_FALSE(store.Flush());
+            EXPECT_EQ(disk.writes, 0u);
+        }
+        EXPECT_EQ(ReadFile(path), before) << "the file was changed";
+        EXPECT_FALSE(fs::exists(path + ".corrupt-1")) << "a good file was taken for damage";
+        KeyValueStore next(path);
+        EXPECT_EQ(next.State(), StoreState::Ready);
+        EXPECT_TRUE(next.CanSave());
+        EXPECT_EQ(next.GetInt("best"), 98765);
+        EXPECT_EQ(next.GetString("name"), "kept");
+    }
+}
+
+TEST_F(StoreFolder, AFirstLaunchOnAFullDiskLeavesNoEmptyStoreBehind) {
+    {
+        testing_support::FaultyDisk disk;
+        disk.full = true;
+        testing_support::LogCapture log;
+        KeyValueStore store(path);
+        EXPECT_EQ(store.State(), StoreState::Unavailable);
+        EXPECT_FALSE(store.CanSave());
+        store.SetInt("a", 1);
+        EXPECT_EQ(store.GetInt("a"), 1) << "the game still runs from memory";
+    }
+    EXPECT_FALSE(fs::exists(path));
+    testing_support::LogCapture log;
+    KeyValueStore store(path);
+    EXPECT_EQ(store.State(), StoreState::Ready);
+    EXPECT_EQ(log.ErrorCount(), 0u) << log.Dump();
+}
+
+// A store we made always has its table; an empty file was emptied by something.
+TEST_F(StoreFolder, AZeroByteStoreIsNamedInAnError) {
+    std::ofstream(path, std::ios::binary).close();
+    {
+        testing_support::LogCapture log;
+        KeyValueStore store(path);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, path + " was an empty file (0 bytes)")) << log.Dump();
+        EXPECT_EQ(store.State(), StoreState::Ready);
+        store.SetInt("a", 1);
+        ASSERT_TRUE(store.Flush());
+    }
+    testing_support::LogCapture log;
+    KeyValueStore store(path);
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_EQ(log.ErrorCount(), 0u) << log.Dump();
+}
+
+// The player's folder as a folder the game may not write (a read-only mount, wrong owner): read,
+// left exactly as it is, nothing saved.
+TEST_F(StoreFolder, AReadOnlyFolderIsReadAndLeftAlone) {
+    WriteStore();
+    const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms traversable = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(path, readable);
+    fs::permissions(folder, readable | traversable);
+    const std::string before = ReadFile(path);
+    const std::set<std::string> names = Listing();
+
+    std::string failures = testing_support::RunInChild(
+        [&] {
+            std::string found;
+            testing_support::LogCapture log;
+            KeyValueStore store(path);
+            if (store.State() != StoreState::ReadOnly) found += "not read-only; ";
+            if (store.GetInt("best") != 98765) found += "the value was not read; ";
+            if (store.CanSave()) found += "it says it can save; ";
+            store.SetInt("best", 1);
+            if (store.Flush()) found += "a flush succeeded; ";
+            if (!log.Contains(LogLevel::Error, "nothing will be saved this run")) found += "no error: " + log.Dump();
+            return found;
+        },
+        /*unprivileged=*/true);
+    fs::permissions(folder, fs::perms::owner_all | readable | traversable);
+    fs::permissions(path, fs::perms::owner_write | readable);
+    EXPECT_EQ(failures, "");
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(Listing(), names);
+}
+
+// Entries a store of ours never writes (another tool edited the file): each is named in an
+// error; numbers beyond 32 bits are read as the nearest 32-bit value, the rest left out.
+TEST_F(StoreFolder, EntriesThatCannotBeTheirKindAreLoggedWithTheirKeys) {
+    { KeyValueStore store(path); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO entries VALUES"
+                           " ('wide', 0, 4294967296), ('low', 0, -4294967296), ('text.in.int', 0, 'seven'),"
+                           " ('huge', 1, 1e300), ('number.in.string', 2, 5), ('odd.kind', 7, 1), ('fine', 0, 3)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    testing_support::LogCapture log;
+    KeyValueStore store(path);
+    EXPECT_EQ(store.State(), StoreState::Ready);
+    EXPECT_EQ(store.GetInt("wide"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(store.GetInt("low"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(store.GetFloat("huge"), std::numeric_limits<float>::max());
+    EXPECT_EQ(store.GetInt("fine"), 3);
+    for (const char* gone : {"text.in.int", "number.in.string", "odd.kind"}) EXPECT_FALSE(store.HasKey(gone)) << gone;
+    for (const char* key : {"entry wide ", "entry low ", "entry huge ", "entry text.in.int ", "entry number.in.string ",
+                            "entry odd.kind "})
+        EXPECT_TRUE(log.Contains(LogLevel::Error, key)) << key << "\n" << log.Dump();
+    EXPECT_EQ(log.ErrorCount(), 6u) << log.Dump();
+}
+
 TEST_F(StoreFolder, CorruptDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
     const std::string garbage(8192, '\x5a');
     std::ofstream(path, std::ios::binary) << garbage;
@@ -229,6 +411,32 @@ TEST_F(StoreFolder, ReadOnlyOpenChangesNothing) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
     EXPECT_EQ(KeyValueStore::OpenReadOnly(path, &error), nullptr);
     EXPECT_FALSE(fs::exists(path + ".corrupt-1")) << "inspection never moves a file";
+}
+
+// A second game on the same folder: it reads the progress, saves nothing and says why.
+TEST(KeyValueStoreWorld, AFolderHeldByAnotherGameIsOnlyRead) {
+    testing_support::TestWorld world;
+    const std::string path = (world.dataDir() / KeyValueStore::kFileName).string();
+    {
+        KeyValueStore first(path);
+        first.SetInt("best", 7);
+        ASSERT_TRUE(first.Flush());
+    }
+    engine::DataFolderLock other(world.dataDir().string());  // the game already running
+    ASSERT_TRUE(other.IsHeld());
+
+    testing_support::LogCapture log;
+    KeyValueStore& store = KeyValueStore::Current();
+    EXPECT_TRUE(store.IsInUseElsewhere());
+    EXPECT_EQ(store.State(), StoreState::ReadOnly);
+    EXPECT_EQ(store.GetInt("best"), 7);
+    EXPECT_NE(store.Problem().find("in use by another running instance (process " + std::to_string(::getpid())),
+              std::string::npos)
+        << store.Problem();
+    store.SetInt("best", 8);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(KeyValueStore::OpenReadOnly(path, nullptr)->GetInt("best"), 7);
+    EXPECT_EQ(log.ErrorCount(), 1u) << log.Dump();
 }
 
 TEST(KeyValueStoreWorld, EachWorldHasItsStoreInItsDataFolder) {

@@ -202,6 +202,9 @@ TEST(FoodToss, PullBackFollowsTheJumpSetting) {
     EXPECT_FLOAT_EQ(Food::TossPull(0.2f, 1, 0, -3), 0.0f) << "q = 1 lowers the pull by 1";
     EXPECT_FLOAT_EQ(Food::TossPull(0.2f, 2, 0.1f, 0), 0.8f);
     EXPECT_FLOAT_EQ(Food::TossPull(0.2f, 2, 0.1f, 9), 1.0f);
+    // Any stored jump, however far out: the quotient is exact (3 - jump would overflow 32 bits).
+    for (Case c : {Case{INT32_MIN, 0}, Case{INT32_MIN + 2, 0}, Case{INT32_MAX, 1}})
+        EXPECT_FLOAT_EQ(Food::TossPull(0.1f, 1, 0, c.jump), c.pull) << "jump " << c.jump;
 
     // In play: with jump 9 a toss is tilted back against the slide by atan(1/3).
     SimSandbox sim;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "PrefsTesting.h"
 #include "engine/core/GameObject.h"
@@ -227,6 +228,31 @@ TEST_F(PrefsTest, DeleteUnderTheLockFlagsTheNodeUntilTheNextStart) {
     EXPECT_FALSE(Prefs::local().HasData("gone"));
 }
 
+// Once the unlocking write has dropped a node deleted under the lock, no later write (locked
+// or not) lists it again: otherwise every start would load a path that has no entries.
+TEST_F(PrefsTest, ANodeDeletedUnderTheLockStaysOutOfTheIndex) {
+    Prefs flags = Prefs::local().Child("Flags");
+    flags.SaveData("First", Flag("First", 1));
+    Prefs::Write(true);
+    Prefs::LockWriting();
+    flags.Delete();
+    Prefs::UnlockWriting();
+    Prefs::LockWriting();
+    Prefs::Write(true);  // quitting while locked
+
+    std::vector<std::string> index =
+        Prefs::Deserialize<std::vector<std::string>>(prefs_testing::OnDisk()->GetString(Prefs::keyName));
+    EXPECT_EQ(std::count(index.begin(), index.end(), "local/Flags/First"), 0);
+
+    prefs_testing::RestartStore();
+    LogCapture log;
+    Prefs::Initialize();
+    EXPECT_EQ(Prefs::GetNode("local/Flags/First"), nullptr);
+    Flag first("First", 0);
+    EXPECT_FALSE(flags.LoadData("First", first, Flag("First", 0)));
+    EXPECT_EQ(log.ErrorCount(), 0u) << log.Dump();
+}
+
 TEST_F(PrefsTest, SavingIntoANodeDeletedUnderTheLockKeepsTheValue) {
     Prefs::LockWriting();
     Prefs::local().SaveData("revived", int32_t(1));
@@ -282,6 +308,56 @@ TEST_F(PrefsTest, InitializeWithoutDataOrWithAGarbageIndexStartsEmpty) {
 
     // Only one writer object, however often the tree is loaded.
     EXPECT_EQ(engine::FindObjectsOfType<PrefsWriter>(true).size(), 1u);
+}
+
+// The store holds the player's progress even when its index does not say so: a missing or
+// garbled index rebuilds the tree from the nodes' type entries, with an error; a listed node
+// whose entries cannot hold it is named in an error and left out. Nothing empties the tree
+// without a word.
+TEST_F(PrefsTest, AStoreAtOddsWithItsIndexIsNamedInErrors) {
+    Prefs::local().Child("Stage").SaveData("best", int32_t(98765));
+    Prefs::local().SaveData("note", std::string("int"));  // a value that reads like a tag
+    Prefs::local().SaveData("speed", 1.5f);
+    Prefs::Write(true);  // four nodes with the play time
+
+    struct Case {
+        const char* name;
+        std::function<void(KeyValueStore&)> damage;
+        std::string error;
+        size_t nodes;
+        size_t errors = 1;
+    };
+    const Case cases[] = {
+        {"missing index", [](KeyValueStore& s) { s.DeleteKey(Prefs::keyName); },
+         "\"playerPrefsDictionary\" is missing; the tree is rebuilt from the 4 nodes", 4},
+        {"garbled index", [](KeyValueStore& s) { s.SetString(Prefs::keyName, "not an index!"); },
+         "\"playerPrefsDictionary\" does not decode; the tree is rebuilt from the 4 nodes", 4, 2},  // and the codec's
+        {"no type entry", [](KeyValueStore& s) { s.DeleteKey("local/Stage/best_type"); },
+         "The stored node local/Stage/best has no type entry local/Stage/best_type; left out.", 3},
+        {"wrong kind", [](KeyValueStore& s) { s.SetString("local/Stage/best", "98765"); },
+         "The stored node local/Stage/best of type int has a string value entry, not the int its type needs", 3},
+        {"no value", [](KeyValueStore& s) { s.DeleteKey("local/speed"); },
+         "The stored node local/speed of type float has no value entry", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prefs_testing::RestartStore();  // the flushed state, damaged in memory only
+        c.damage(store());
+        LogCapture log;
+        Prefs::Initialize();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.error)) << log.Dump();
+        EXPECT_EQ(log.ErrorCount(), c.errors) << log.Dump();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Prefs loaded with " + std::to_string(c.nodes) + " nodes."))
+            << log.Dump();
+        int32_t best = 0;
+        if (c.nodes == 4) {
+            EXPECT_TRUE(Prefs::local().LoadData("Stage/best", best));
+            EXPECT_EQ(best, 98765);
+            std::string note;
+            EXPECT_TRUE(Prefs::local().LoadData("note", note));
+            EXPECT_EQ(note, "int");
+        }
+    }
 }
 
 TEST_F(PrefsTest, ApplyNodesReplacesTreeAndStoreAndKeepsTheFirstOfARepeatedPath) {
@@ -360,6 +436,26 @@ TEST_F(PrefsTest, PlaytimeRunsOnTheUnscaledClockAndIsStoredByEveryWrite) {
     EXPECT_TRUE(Prefs::local().LoadData("playtime", stored));
     EXPECT_NEAR(stored, 11.0f, 0.05f);
     EXPECT_NEAR(store().GetFloat("local/playtime"), 11.0f, 0.05f);
+}
+
+// Loading a save brings back the player's play time with it; the session's clock goes on from
+// there. A save without play time starts it at 0.
+TEST_F(PrefsTest, AnAppliedSavesPlaytimeWinsAndTheClockRunsOnFromIt) {
+    world.Seconds(5.0);
+    EXPECT_NEAR(Prefs::playtime(), 5.0f, 0.05f);
+
+    Prefs::Node playtime("local/playtime");
+    playtime.SetValue(1000.0f);
+    Prefs::ApplyNodes({playtime});
+    EXPECT_NEAR(Prefs::playtime(), 1000.0f, 0.001f);
+    EXPECT_NEAR(store().GetFloat("local/playtime"), 1000.0f, 0.001f);
+    EXPECT_NEAR(prefs_testing::OnDisk()->GetFloat("local/playtime"), 1000.0f, 0.001f) << "the flush holds it too";
+
+    world.Seconds(2.0);
+    EXPECT_NEAR(Prefs::playtime(), 1002.0f, 0.05f);
+
+    Prefs::ApplyNodes({});
+    EXPECT_NEAR(Prefs::playtime(), 0.0f, 0.001f);
 }
 
 TEST_F(PrefsTest, CloneCopiesUnderTheNewAddressForTheNextWrite) {

@@ -113,6 +113,30 @@ TEST_F(SaveDataUtilityTest, UnsafeNamesWriteAndDeleteNothing) {
     EXPECT_EQ(PrefsFile::LoadPrefsFiles().size(), 1u);
 }
 
+// A progress save can never take the place of the settings save, nor of a nameless or hidden
+// folder: the names are checked as the folder will be named (a trailing lower-case extension
+// dropped), and "global" in any case (a case-insensitive file system takes one for the other).
+TEST_F(SaveDataUtilityTest, ReservedNamesAreRefusedForProgressSaves) {
+    Prefs::global().SaveData("volume", 0.5f);
+    ASSERT_TRUE(SaveDataUtility::SaveGlobal());
+    const std::string settings = Read(Root() + "/global.save/data.bin");
+    Prefs::local().SaveData("level", int32_t(3));
+
+    for (const char* name : {"global", "global.sav", "Global", "GLOBAL", "", ".sav", ".hidden", ".global"}) {
+        LogCapture log;
+        EXPECT_FALSE(SaveDataUtility::Save(name)) << '"' << name << '"';
+        EXPECT_FALSE(SaveDataUtility::SaveAuto(name, false)) << '"' << name << '"';
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is reserved")) << '"' << name << "\"\n" << log.Dump();
+    }
+    EXPECT_EQ(Read(Root() + "/global.save/data.bin"), settings);
+    EXPECT_EQ(PrefsFile::LoadPrefsFiles().size(), 1u);
+
+    // Names that only resemble them are ordinary saves.
+    for (const char* name : {"global2", "my.global", "global.SAV"}) EXPECT_TRUE(SaveDataUtility::Save(name)) << name;
+    EXPECT_TRUE(SaveDataUtility::SaveAuto("", true)) << "a time-stamped automatic save has a name";
+    EXPECT_TRUE(SaveDataUtility::SavePreServe(1));
+}
+
 TEST_F(SaveDataUtilityTest, LoadAtPathReplacesTheTreeWithTheSaveAndTheSettings) {
     Prefs::local().SaveData("level", int32_t(3));
     Prefs::global().SaveData("volume", 0.5f);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Material.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/render/Renderer.h"
 #include "game/Food/Deformable.h"
 #include "game/Scripts/Dish.h"
@@ -123,6 +124,22 @@ TEST(Dish, SlidesInOverOneSecondAndNotAgain) {
     EXPECT_FALSE(dish->gameObject().activeSelf());
     EXPECT_FALSE(dish->brought);
     EXPECT_EQ(dish->transform().position(), dish->dishWaitPos);
+}
+
+TEST(Dish, BringWhileSlidingKeepsTheOneSlide) {
+    SimSandbox sim;
+    Dish* dish = sim.scene.dish;
+    dish->Bring();
+    sim.Frames(30);
+    size_t live = sim.world->routines.LiveCount();
+    dish->Bring();
+    dish->Bring();
+    EXPECT_EQ(sim.world->routines.LiveCount(), live) << "Bring started another slide";
+    EXPECT_NEAR(dish->transform().position().x, dish->dishPos.x - 2.5f, 0.1f) << "the slide went on where it was";
+    sim.Frames(31);
+    EXPECT_TRUE(dish->brought);
+    EXPECT_EQ(dish->transform().position(), dish->dishPos);
+    EXPECT_FALSE(dish->IsRunning("BringDish"));
 }
 
 TEST(Dish, AFoodFallingBeforeTheDishIsBroughtMissesIt) {

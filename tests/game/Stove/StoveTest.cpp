@@ -1,6 +1,8 @@
 // Heat: the stove's burn rate, the heating flag, the sizzles and the frying sound.
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "game/Food/Deformable.h"
 #include "game/Food/Sizzle.h"
 #include "game/Scripts/CNS.h"
@@ -78,6 +80,22 @@ TEST(Heating, FollowsTheFireAndTheFryingSoundFallsSilentWithoutIt) {
     sim.Frames(2);
     EXPECT_FALSE(egg->isHeating);
     EXPECT_EQ(SizzleSound::instance()->volume, 0.0f);
+}
+
+// Every attempt calls Enter. A second flicker would draw from the random source the tosses use,
+// so each attempt would leave the run different (and dearer) than the one before.
+TEST(Stove, EnterAgainKeepsTheOneFlicker) {
+    auto randomAfter = [](int extraEnters) {
+        SimSandbox sim;  // its StartPlay has called Enter once
+        size_t live = sim.world->routines.LiveCount();
+        for (int i = 0; i < extraEnters; ++i) sim.scene.stove->Enter();
+        EXPECT_EQ(sim.world->routines.LiveCount(), live) << "Enter started another routine";
+        EXPECT_TRUE(sim.scene.stove->IsRunning("CR_Enter"));
+        sim.Frames(10);
+        return engine::Random::Current().NextUInt();
+    };
+    uint32_t once = randomAfter(0);
+    EXPECT_EQ(randomAfter(3), once) << "the flames drew more random numbers";
 }
 
 TEST(Heating, ASizzleGoesWithItsFood) {
