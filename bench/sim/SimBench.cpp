@@ -21,7 +21,8 @@
 #include "game/Food/FoodLibrary.h"
 #include "game/Food/SoftDeform.h"
 #include "game/Game/Game.h"
-#include "game/Scripts/SandboxScene.h"
+#include "game/Scripts/FoodController.h"
+#include "game/Scripts/MainWorld.h"
 #include "game/Stove/Stove.h"
 
 namespace {
@@ -42,7 +43,9 @@ public:
         options.dataDir = folder.string();
         world = std::make_unique<engine::World>(options);
         world->objects.BeginConstruction();
-        scene = SandboxScene::Build(TOSSPAN_ASSET_DIR);
+        MainWorld::Options sceneOptions;
+        sceneOptions.assetFolder = TOSSPAN_ASSET_DIR;
+        scene = MainWorld::Build(sceneOptions);
         engine::GameObject* t = FoodKind::Parse(kBenchFood)->BuildTemplate(&scene.library->foodParent->transform());
         t->GetComponent<Food>()->SetupDeformable();
         t->GetComponent<SoftDeform>()->Map();
@@ -70,10 +73,7 @@ public:
     void Place(int count, float height) {
         const glm::vec3 spots[] = {{0, 0, 0}, {0.5f, 0, 0.3f}, {-0.5f, 0, 0.3f}, {0.3f, 0, -0.5f}, {-0.3f, 0, -0.5f}};
         for (int i = 0; i < count; ++i) {
-            engine::GameObject* copy = engine::Instantiate(scene.library->GetFood("BenchFood")->gameObject());
-            copy->SetActive(true);
-            Food* food = copy->GetComponent<Food>();
-            copy->transform().SetPosition(spots[i % 5] + glm::vec3(0, height, 0));
+            Food* food = FoodController::Place(scene.library->GetFood("BenchFood"), spots[i % 5] + glm::vec3(0, height, 0));
             food->BeginSimulation();
             if (height > 10) {
                 food->gravityFactor = 0;
@@ -85,7 +85,7 @@ public:
 
     std::filesystem::path folder;
     std::unique_ptr<engine::World> world;
-    SandboxScene::Handles scene;
+    MainWorld::Handles scene;
     std::vector<Food*> foods;
     int triangles = 0;
 };

@@ -13,6 +13,7 @@
 #include "game/Food/FoodLibrary.h"
 #include "game/Game/Game.h"
 #include "game/Scripts/Dish.h"
+#include "game/Scripts/FoodController.h"
 #include "game/Stove/Stove.h"
 
 void SandboxPlay::Start() {
@@ -63,14 +64,11 @@ Food* SandboxPlay::Drop(const std::string& kind) {
     if (!scene.library || !scene.game || !scene.game->isInGame) return nullptr;
     Food* source = scene.library->GetFood(kind);
     if (!source) return nullptr;
-    engine::GameObject* copy = engine::Instantiate(source->gameObject());
-    copy->SetActive(true);
-    Food* food = copy->GetComponent<Food>();
     // Foods land around the middle of the pan, each a little further round than the last.
     const float angle = 2.4f * float(drops++);
     const float radius = drops == 1 ? 0.0f : 0.45f;
     const glm::vec3 pan = scene.pan ? scene.pan->transform().position() : glm::vec3(0);
-    copy->transform().SetPosition(pan + glm::vec3(radius * std::cos(angle), 1.2f, radius * std::sin(angle)));
+    Food* food = FoodController::Place(source, pan + glm::vec3(radius * std::cos(angle), 1.2f, radius * std::sin(angle)));
     food->BeginSimulation();
     food->TurnRaw();
     food->MakeSizzle();

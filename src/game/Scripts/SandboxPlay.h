@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/Scripts/SandboxScene.h"
+#include "game/Scripts/MainWorld.h"
 
 class Food;
 
 class SandboxPlay : public engine::Component {
 public:
-    SandboxScene::Handles scene;
+    MainWorld::Handles scene;
     // Oil in the pan at the start of an attempt, 0..1.
     float startOil = 0.25f;
     // Dropped onto the pan at the start of every attempt.

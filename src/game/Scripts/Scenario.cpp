@@ -23,7 +23,7 @@
 #include "game/Game/Sensitivity.h"
 #include "game/Scripts/Dish.h"
 #include "game/Scripts/FoodController.h"
-#include "game/Scripts/SandboxScene.h"
+#include "game/Scripts/MainWorld.h"
 #include "game/Stove/Stove.h"
 
 namespace {
@@ -61,11 +61,11 @@ std::filesystem::path MakeDataFolder() {
 }
 
 // Plays the scenario from inside the frame: its routine runs right after the drag reader's, so
-// a scripted pan move replaces the reader's delta before the pan applies it.
+// a scripted pan move replaces the reader's delta before the pan and the backdrop read it.
 class ScenarioDriver : public engine::Component {
 public:
     const Scenario* scenario = nullptr;
-    SandboxScene::Handles scene;
+    MainWorld::Handles scene;
     std::vector<engine::Ref<Food>> foods;  // placed first, then spawned, in order
     std::ostream* out = nullptr;
     int frame = 0;
@@ -148,15 +148,7 @@ private:
         }
         if (s.oil) scene.oil->oilLevel = std::clamp(*s.oil, 0.0f, 1.0f);
         for (const Scenario::FoodPlacement& p : s.foods) {
-            Food* source = scene.library->GetFood(p.kind);
-            engine::GameObject* copy = engine::Instantiate(source->gameObject());
-            copy->SetActive(true);
-            Food* food = copy->GetComponent<Food>();
-            copy->transform().SetPosition(p.position);
-            if (!p.faceUp) {
-                food->faceUp = false;
-                copy->transform().Rotate(glm::vec3(180, 0, 0), engine::Space::Self);
-            }
+            Food* food = FoodController::Place(scene.library->GetFood(p.kind), p.position, p.faceUp);
             foods.push_back(food);
             food->BeginSimulation();
             food->velocity = p.velocity;
@@ -189,7 +181,7 @@ private:
 };
 
 void WriteFinal(std::ostream& out, const ScenarioDriver& driver, int frames) {
-    const SandboxScene::Handles& h = driver.scene;
+    const MainWorld::Handles& h = driver.scene;
     Json final;
     final["frame"] = frames;
     final["pan"] = Vec(h.pan->transform().position());
@@ -284,11 +276,18 @@ bool Scenario::Run(std::ostream& out, const std::string& assetFolder, std::strin
         engine::World world(options);
         world.time.maximumDeltaTime = std::max(world.time.maximumDeltaTime, float(dt));
 
+        if (onStart) onStart(world);
         world.objects.BeginConstruction();
-        SandboxScene::Handles handles = SandboxScene::Build(assetFolder);
-        engine::GameObject* driverObject = engine::GameObject::Create("Scenario");
-        auto* driver = driverObject->AddComponent<ScenarioDriver>();
-        if (onBuilt) onBuilt(handles);
+        MainWorld::Options sceneOptions;
+        sceneOptions.assetFolder = assetFolder;
+        // The drag is read through the main camera's view: the zoom would change it with the
+        // screen's shape.
+        sceneOptions.zoom = false;
+        ScenarioDriver* driver = nullptr;
+        sceneOptions.afterServices = [&driver] {
+            driver = engine::GameObject::Create("Scenario")->AddComponent<ScenarioDriver>();
+        };
+        MainWorld::Handles handles = MainWorld::Build(sceneOptions);
         world.objects.EndConstruction();
 
         for (const FoodPlacement& p : foods)

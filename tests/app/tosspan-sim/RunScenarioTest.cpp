@@ -12,7 +12,7 @@
 
 #include "engine/core/ObjectRegistry.h"
 #include "engine/render/Camera.h"
-#include "game/Scripts/SandboxScene.h"
+#include "game/Scripts/MainWorld.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -109,12 +109,15 @@ TEST(RunScenario, SpawnedFoodsOilVotesAndTheDish) {
 }
 
 TEST(RunScenario, PointerDragsGoThroughTheDragReader) {
-    // Viewport points of the pan's plane from the sandbox camera.
+    // Viewport points of the pan's plane from the scene's main camera.
     std::vector<glm::vec3> viewport;
     {
         testing_support::TestWorld world;
         world->objects.BeginConstruction();
-        auto scene = SandboxScene::Build(TOSSPAN_ASSET_DIR);
+        MainWorld::Options options;
+        options.assetFolder = TOSSPAN_ASSET_DIR;
+        options.zoom = false;
+        auto scene = MainWorld::Build(options);
         world->objects.EndConstruction();
         for (float x : {0.0f, -1.5f, 1.0f}) viewport.push_back(scene.camera->WorldToViewportPoint(glm::vec3(x, 0, 0)));
     }

@@ -11,7 +11,7 @@
 #include "game/Food/FoodLibrary.h"
 #include "game/Game/Game.h"
 #include "game/Scripts/SandboxPlay.h"
-#include "game/Scripts/SandboxScene.h"
+#include "game/Scripts/MainWorld.h"
 #include "game/Stove/Stove.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
@@ -19,11 +19,13 @@
 namespace {
 struct Play {
     testing_support::TestWorld world;
-    SandboxScene::Handles scene;
+    MainWorld::Handles scene;
     SandboxPlay* play = nullptr;
     Play() {
         world->objects.BeginConstruction();
-        scene = SandboxScene::Build(TOSSPAN_ASSET_DIR);
+        MainWorld::Options options;
+        options.assetFolder = TOSSPAN_ASSET_DIR;
+        scene = MainWorld::Build(options);
         play = engine::GameObject::Create("SandboxPlay")->AddComponent<SandboxPlay>();
         play->scene = scene;
         world->objects.EndConstruction();

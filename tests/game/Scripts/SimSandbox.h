@@ -1,5 +1,6 @@
 #pragma once
-// A test world holding the cooking sandbox, with a few handles and helpers:
+// A test world holding the cooking scene (MainWorld, zoom off as in the scenario runner), with
+// a few handles and helpers:
 //     SimSandbox sim;                 // built, one frame run, pan routine started
 //     Food* egg = sim.Place("Egg", {0, 1, 0});
 //     sim.panDelta = {0.1f, 0, 0};    // the drag of every following frame
@@ -19,7 +20,8 @@
 #include "game/Food/Food.h"
 #include "game/Food/FoodLibrary.h"
 #include "game/Game/Game.h"
-#include "game/Scripts/SandboxScene.h"
+#include "game/Scripts/FoodController.h"
+#include "game/Scripts/MainWorld.h"
 #include "game/Stove/Stove.h"
 #include "support/TestWorld.h"
 
@@ -48,7 +50,10 @@ class SimSandbox {
 public:
     explicit SimSandbox(bool play = true, uint32_t seed = 1) : world(seed) {
         world->objects.BeginConstruction();
-        scene = SandboxScene::Build(TOSSPAN_ASSET_DIR);
+        MainWorld::Options options;
+        options.assetFolder = TOSSPAN_ASSET_DIR;
+        options.zoom = false;
+        scene = MainWorld::Build(options);
         script = engine::GameObject::Create("PanDeltaScript")->AddComponent<PanDeltaScript>();
         world->objects.EndConstruction();
         script->delta = &panDelta;
@@ -77,14 +82,7 @@ public:
 
     // A copy of the kind's template at `position`, started (and recorded by the play controller).
     Food* Place(const std::string& kind, glm::vec3 position, bool faceUp = true) {
-        engine::GameObject* copy = engine::Instantiate(Template(kind)->gameObject());
-        copy->SetActive(true);
-        Food* food = copy->GetComponent<Food>();
-        copy->transform().SetPosition(position);
-        if (!faceUp) {
-            food->faceUp = false;
-            copy->transform().Rotate(glm::vec3(180, 0, 0), engine::Space::Self);
-        }
+        Food* food = FoodController::Place(Template(kind), position, faceUp);
         food->BeginSimulation();
         scene.game->AddFood(food);
         return food;
@@ -113,7 +111,7 @@ public:
     }
 
     testing_support::TestWorld world;
-    SandboxScene::Handles scene;
+    MainWorld::Handles scene;
     PanDeltaScript* script = nullptr;
     glm::vec3 panDelta{0};
     std::vector<SimEvent> events;
