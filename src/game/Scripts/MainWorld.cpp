@@ -171,11 +171,12 @@ GameObject* BuildCam(const MainWorld::Options& o, Transform* parent) {
     return holder;
 }
 
-// The zoom view's close-up: the brought dish from 26 units, looking down more steeply than the
-// main camera, its view kept at about 8 degrees (3.6 units across at the dish in portrait).
+// The zoom view's close-up: the brought dish from 26 units, looking down nearly from above (so
+// that the table fills a phone's view), its view kept at about 8 degrees (3.6 units across at
+// the dish in portrait).
 GameObject* BuildZoomCamera(const MainWorld::Options& o, Transform* parent) {
     GameObject* go = GameObject::Create("ZoomCamera", parent);
-    const glm::quat facing = engine::Quat::AngleAxis(62, glm::vec3(1, 0, 0));
+    const glm::quat facing = engine::Quat::AngleAxis(80, glm::vec3(1, 0, 0));
     go->transform().SetPosition(kDishPosition - facing * glm::vec3(0, 0, 26));
     go->transform().SetRotation(facing);
     engine::Camera* camera = GameCamera(*go, "Zoom", true, ShadowLayer(o));
