@@ -80,17 +80,25 @@ TEST(RunScenario, CarelessPlayTossesNothing) {
     EXPECT_EQ(Final(r)["foods"][0]["state"], "OnPan");
 }
 
-class SameOutput : public ::testing::TestWithParam<const char*> {};
+// The recorded lines (tests/fixtures/scenarios/expected/) are the simulation's results as they
+// stand; any change to how the scene plays shows here first.
+class RecordedOutput : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(SameOutput, ByteForByteOnEveryRun) {
-    Result a = RunSim(kScenarios + GetParam());
-    Result b = RunSim(kScenarios + GetParam());
+TEST_P(RecordedOutput, ByteForByteOnEveryRun) {
+    const std::string name = GetParam();
+    std::ifstream in(kScenarios + "expected/" + name + ".jsonl", std::ios::binary);
+    ASSERT_TRUE(in) << name;
+    std::stringstream expected;
+    expected << in.rdbuf();
+    Result a = RunSim(kScenarios + name + ".json");
+    Result b = RunSim(kScenarios + name + ".json");
     ASSERT_EQ(a.status, 0);
-    EXPECT_GT(a.lines.size(), 2u);
+    EXPECT_GT(a.lines.size(), 1u);
+    EXPECT_EQ(a.out, expected.str());
     EXPECT_EQ(a.out, b.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, SameOutput, ::testing::Values("egg_toss.json", "spawn_two.json"));
+INSTANTIATE_TEST_SUITE_P(Scenarios, RecordedOutput, ::testing::Values("egg_toss", "spawn_two", "careless"));
 
 TEST(RunScenario, SpawnedFoodsOilVotesAndTheDish) {
     Result r = RunSim(kScenarios + "spawn_two.json");
