@@ -23,6 +23,7 @@
 #include "game/Game/Game.h"
 #include "game/Scripts/FoodController.h"
 #include "game/Scripts/MainWorld.h"
+#include "game/Scripts/Stage.h"
 #include "game/Stove/Stove.h"
 
 namespace {
@@ -60,10 +61,10 @@ public:
         }
         world->Step(1.0 / 60);
         scene.pan->Enter();
-        scene.game->isInGame = true;
-        scene.game->fireOn = true;
-        scene.stove->Enter();
-        scene.oil->StartOil();
+        // An attempt at a stage made in code with no foods of its own: the benchmark places them.
+        stage = Stage::Make("bench", lstring("Bench"), {});
+        scene.game->StartGame(stage.get());
+        for (int i = 0; i < 10 && scene.game->IsRunning("CR_StartGame"); ++i) world->Step(1.0 / 60);
     }
     ~Kitchen() {
         world.reset();
@@ -86,6 +87,7 @@ public:
     std::filesystem::path folder;
     std::unique_ptr<engine::World> world;
     MainWorld::Handles scene;
+    std::shared_ptr<Stage> stage;
     std::vector<Food*> foods;
     int triangles = 0;
 };

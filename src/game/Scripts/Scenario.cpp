@@ -12,7 +12,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "game/Effect/SizzleSound.h"
 #include "game/FlyingPan/FryingPan.h"
 #include "game/FlyingPan/Move.h"
 #include "game/FlyingPan/Oil.h"
@@ -24,7 +23,7 @@
 #include "game/Scripts/Dish.h"
 #include "game/Scripts/FoodController.h"
 #include "game/Scripts/MainWorld.h"
-#include "game/Stove/Stove.h"
+#include "game/Scripts/Stage.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -127,24 +126,41 @@ private:
         if (scenario->bringDish && *scenario->bringDish == f) scene.dish->Bring();
     }
 
-    // What the start of an attempt does for each of its foods.
-    void Enlist(Food* food) {
-        if (scenario->raw) food->TurnRaw();
-        if (scenario->fire) food->MakeSizzle();
-        scene.game->AddFood(food);
+    // The spawner has laid its foods out and started them.
+    bool SpawnIsOver() const {
+        return scene.spawner->currentFoods && !scene.spawner->IsRunning("CR_Instantiate");
+    }
+    // The attempt's start is over (StartGame: fire, oil, sound, the stage's foods spawned and
+    // recorded, the pan handed over).
+    bool StartIsOver() const { return !scene.game->IsRunning("CR_StartGame"); }
+
+    // The spawned foods join the list after the placed ones; without fire they are recorded
+    // (raw when asked) as they come.
+    void ListSpawned() {
+        if (scene.spawner->currentFoods)
+            for (auto& ref : *scene.spawner->currentFoods)
+                if (Food* food = ref.get()) {
+                    foods.push_back(food);
+                    if (scenario->fire) continue;
+                    if (scenario->raw) food->TurnRaw();
+                    scene.game->AddFood(food);
+                }
     }
 
     engine::Routine Drive() {
         const Scenario& s = *scenario;
         ApplyFrame(0);
         scene.pan->Enter();
-        Game* game = scene.game;
         if (s.fire) {
-            game->isInGame = true;
-            game->fireOn = true;
-            scene.stove->Enter();
-            scene.oil->StartOil();
-            if (SizzleSound* sound = SizzleSound::instance()) sound->Enter();
+            // The attempt: a stage made of the spawned kinds.
+            std::vector<Stage::Entry> entries;
+            for (const std::string& kind : s.spawn) entries.push_back(Stage::Entry{kind, 0, std::nullopt});
+            stage = Stage::Make("scenario", lstring("Scenario"), std::move(entries));
+            scene.game->StartGame(stage.get());
+        } else if (!s.spawn.empty()) {
+            std::vector<Food*> templates;
+            for (const std::string& kind : s.spawn) templates.push_back(scene.library->GetFood(kind));
+            scene.spawner->InstantiateFood(templates);
         }
         if (s.oil) scene.oil->oilLevel = std::clamp(*s.oil, 0.0f, 1.0f);
         for (const Scenario::FoodPlacement& p : s.foods) {
@@ -152,32 +168,29 @@ private:
             foods.push_back(food);
             food->BeginSimulation();
             food->velocity = p.velocity;
-            Enlist(food);
+            if (s.raw) food->TurnRaw();
+            if (s.fire) food->MakeSizzle();
+            else scene.game->AddFood(food);
         }
-        if (s.fire && s.spawn.empty()) scene.pan->AllowMove("Game", 1);
-        engine::RoutineHandle spawning;
-        if (!s.spawn.empty()) {
-            std::vector<Food*> templates;
-            for (const std::string& kind : s.spawn) templates.push_back(scene.library->GetFood(kind));
-            spawning = scene.spawner->InstantiateFood(templates);
-        }
-        bool spawnPending = !s.spawn.empty();
+        bool spawnPending = s.fire || !s.spawn.empty(), recordsPending = s.fire;
         for (;;) {
+            if (spawnPending && SpawnIsOver()) {
+                spawnPending = false;
+                ListSpawned();
+            }
+            // StartGame records only the stage's own foods: the placed ones join once it is done.
+            if (recordsPending && StartIsOver()) {
+                recordsPending = false;
+                for (size_t i = 0; i < s.foods.size(); ++i)
+                    if (Food* food = foods[i].get()) scene.game->AddFood(food);
+            }
             co_await engine::NextFrame();
             ++frame;
             ApplyFrame(frame);
-            if (spawnPending && !spawning.IsRunning()) {
-                spawnPending = false;
-                if (scene.spawner->currentFoods)
-                    for (auto& ref : *scene.spawner->currentFoods)
-                        if (Food* food = ref.get()) {
-                            foods.push_back(food);
-                            Enlist(food);
-                        }
-                if (s.fire) scene.pan->AllowMove("Game", 1);
-            }
         }
     }
+
+    std::shared_ptr<Stage> stage;  // the attempt's, made in code
 };
 
 void WriteFinal(std::ostream& out, const ScenarioDriver& driver, int frames) {

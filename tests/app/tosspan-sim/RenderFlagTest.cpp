@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "engine/render/Texture2D.h"
@@ -54,7 +55,12 @@ TEST(RenderFlag, DrawsTheSandboxWithoutChangingTheRun) {
     const glm::vec4 sky = picture->GetPixel(135, 475), middle = picture->GetPixel(135, 240);
     EXPECT_GT(sky.z, sky.x) << "blue at the top";
     EXPECT_GT(glm::length(sky - middle), 0.2f);
-    EXPECT_EQ(drawnErr.find("[error]"), std::string::npos) << drawnErr;
+    // Drawing adds nothing to what the run logs but the renderer's name.
+    std::string drawnLog;
+    std::istringstream lines(drawnErr);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("[info] GL renderer:", 0) != 0) drawnLog += line + "\n";
+    EXPECT_EQ(drawnLog, plainErr) << drawnErr;
     std::filesystem::remove(path);
 }
 

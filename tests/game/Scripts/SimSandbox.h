@@ -1,7 +1,7 @@
 #pragma once
 // A test world holding the cooking scene (MainWorld, zoom off as in the scenario runner), with
 // a few handles and helpers:
-//     SimSandbox sim;                 // built, one frame run, pan routine started
+//     SimSandbox sim;                 // built, pan routine started, an attempt under way
 //     Food* egg = sim.Place("Egg", {0, 1, 0});
 //     sim.panDelta = {0.1f, 0, 0};    // the drag of every following frame
 //     sim.Frames(30);
@@ -13,7 +13,6 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "game/Effect/SizzleSound.h"
 #include "game/FlyingPan/FryingPan.h"
 #include "game/FlyingPan/Move.h"
 #include "game/FlyingPan/Oil.h"
@@ -22,6 +21,7 @@
 #include "game/Game/Game.h"
 #include "game/Scripts/FoodController.h"
 #include "game/Scripts/MainWorld.h"
+#include "game/Scripts/Stage.h"
 #include "game/Stove/Stove.h"
 #include "support/TestWorld.h"
 
@@ -67,15 +67,13 @@ public:
     }
     ~SimSandbox() { scene.game->observer = nullptr; }
 
-    // What the start of an attempt does on the pan's side: fire, oil, sound, the vote "Game".
+    // Starts an attempt through the play controller, at a stage made in code with no foods of
+    // its own (tests place theirs), and runs the frames until its start is over: fire, oil,
+    // sound, and the vote "Game" that lets the pan move.
     void StartPlay() {
-        Game* game = scene.game;
-        game->isInGame = true;
-        game->fireOn = true;
-        scene.stove->Enter();
-        scene.oil->StartOil();
-        SizzleSound::instance()->Enter();
-        scene.pan->AllowMove("Game", 1);
+        stage = Stage::Make("sandbox", lstring("Sandbox"), {});
+        scene.game->StartGame(stage.get());
+        RunUntil([&] { return !scene.game->IsRunning("CR_StartGame"); }, 10);
     }
 
     Food* Template(const std::string& kind) { return scene.library->GetFood(kind); }
@@ -112,6 +110,7 @@ public:
 
     testing_support::TestWorld world;
     MainWorld::Handles scene;
+    std::shared_ptr<Stage> stage;
     PanDeltaScript* script = nullptr;
     glm::vec3 panDelta{0};
     std::vector<SimEvent> events;

@@ -17,8 +17,8 @@ std::vector<Food*> Spawn(SimSandbox& sim, int n, bool hidden = false) {
     std::vector<Food*> templates(size_t(n), sim.Template("Egg"));
     engine::RoutineHandle h = sim.scene.spawner->InstantiateFood(templates, {}, hidden);
     EXPECT_TRUE(h.IsRunning());
-    sim.Frames(1);
-    EXPECT_FALSE(h.IsRunning());
+    // The attempt's own (empty) request came first: its list goes, 0.3 s, then the new foods.
+    EXPECT_TRUE(sim.RunUntil([&] { return !h.IsRunning(); }, 30));
     std::vector<Food*> foods;
     for (auto& ref : *sim.scene.spawner->currentFoods) foods.push_back(ref.get());
     return foods;
