@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "engine/render/Texture2D.h"
 
@@ -15,7 +16,9 @@ const std::string kSim = std::string(TOSSPAN_APP_DIR) + "/tosspan-sim/tosspan-si
 const std::string kScenario = std::string(TOSSPAN_FIXTURE_DIR) + "/scenarios/egg_toss.json";
 
 int RunSimRender(const std::string& args, std::string& out, std::string& err) {
-    const auto errPath = std::filesystem::temp_directory_path() / "tosspan-render-test.err";
+    // One file per test process: ctest runs the tests of this file side by side.
+    const auto errPath =
+        std::filesystem::temp_directory_path() / ("tosspan-render-test-" + std::to_string(::getpid()) + ".err");
     const std::string command = kSim + " run " + args + " --assets " TOSSPAN_ASSET_DIR " 2>" + errPath.string();
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return -1;
@@ -38,8 +41,6 @@ TEST(RenderFlag, DrawsTheSandboxWithoutChangingTheRun) {
     std::string plain, plainErr, drawn, drawnErr;
     ASSERT_EQ(RunSimRender(kScenario, plain, plainErr), 0) << plainErr;
     const int status = RunSimRender(kScenario + " --render " + path.string() + " --size 270x480", drawn, drawnErr);
-    if (status == 1 && drawnErr.find("no offscreen GL context") != std::string::npos)
-        GTEST_SKIP() << "no offscreen GL context here: " << drawnErr;
     ASSERT_EQ(status, 0) << drawnErr;
     EXPECT_EQ(drawn, plain) << "drawing the scene does not change what happens in it";
 
