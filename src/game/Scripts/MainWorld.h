@@ -9,10 +9,12 @@
 //                     narrow view kept narrow on any screen shape by Zoom (with `zoom`)
 //   "ZoomCamera"      a close-up of the dish for the zoom view (PlayerCamera "Zoom"), disabled
 //   "Table", "Background"  the garden table under the stove and the backdrop that drifts
-//   "FryingPan"       the pan with its Oil child and, with `shadows`, the "ShadowCamera" on it
+//   "FryingPan"       the pan with its Oil child
 //   "Stove" (flames), "Dish" (its models and decoration parts), "Ground"
 //   "FoodLibrary"     the food templates of the asset folder's lib.json, painted, prepared
 //   "FoodController", "Seasonings", "Effect", "SizzleSound", "Game" (holding stove and dish)
+//   "ShadowCamera"    (with `shadows`) on the pan, last: it gathers every shadow-receiving
+//                     material made before it
 // plus the run-time templates "Sizzle" and "steam" and the material "Cloak". The main camera is
 // then shown (PlayerCamera::Show("Main")) and the pan input's click becomes the tap that ends
 // a Wait early.
