@@ -27,8 +27,7 @@
 #include "game/GeneralAsset/ForceRenderRate.h"
 #include "game/Scripts/PlayerCamera.h"
 #include "game/Scripts/SandboxPlay.h"
-#include "game/Scripts/SandboxScene.h"
-#include "game/Scripts/SceneLook.h"
+#include "game/Scripts/MainWorld.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ engine::GlContext* Context() {
     return context;
 }
 
-// A fresh World with the dressed sandbox and five foods frying on the pan.
+// A fresh World with the cooking scene and five foods frying on the pan.
 struct Sandbox {
     std::filesystem::path folder;
     std::unique_ptr<engine::World> world;
@@ -54,10 +53,9 @@ struct Sandbox {
         if (drawn) engine::GlRenderBackend::Install(*world, kWidth, kHeight);
         else engine::Graphics::Of(*world).SetScreenSize(kWidth, kHeight);
         world->objects.BeginConstruction();
-        SandboxScene::Handles scene = SandboxScene::Build(SandboxScene::DefaultAssetFolder());
-        SceneLook::Options look;
-        look.pacing = pacing;
-        SceneLook::Apply(scene, look);
+        MainWorld::Options sceneOptions;
+        sceneOptions.pacing = pacing;
+        MainWorld::Handles scene = MainWorld::Build(sceneOptions);
         auto* play = engine::GameObject::Create("SandboxPlay")->AddComponent<SandboxPlay>();
         play->scene = scene;
         world->objects.EndConstruction();

@@ -21,7 +21,9 @@
 #include "game/Food/FoodLibrary.h"
 #include "game/Food/SoftDeform.h"
 #include "game/Game/Game.h"
-#include "game/Scripts/SandboxScene.h"
+#include "game/Scripts/FoodController.h"
+#include "game/Scripts/MainWorld.h"
+#include "game/Scripts/Stage.h"
 #include "game/Stove/Stove.h"
 
 namespace {
@@ -42,7 +44,9 @@ public:
         options.dataDir = folder.string();
         world = std::make_unique<engine::World>(options);
         world->objects.BeginConstruction();
-        scene = SandboxScene::Build(TOSSPAN_ASSET_DIR);
+        MainWorld::Options sceneOptions;
+        sceneOptions.assetFolder = TOSSPAN_ASSET_DIR;
+        scene = MainWorld::Build(sceneOptions);
         engine::GameObject* t = FoodKind::Parse(kBenchFood)->BuildTemplate(&scene.library->foodParent->transform());
         t->GetComponent<Food>()->SetupDeformable();
         t->GetComponent<SoftDeform>()->Map();
@@ -57,10 +61,10 @@ public:
         }
         world->Step(1.0 / 60);
         scene.pan->Enter();
-        scene.game->isInGame = true;
-        scene.game->fireOn = true;
-        scene.stove->Enter();
-        scene.oil->StartOil();
+        // An attempt at a stage made in code with no foods of its own: the benchmark places them.
+        stage = Stage::Make("bench", lstring("Bench"), {});
+        scene.game->StartGame(stage.get());
+        for (int i = 0; i < 10 && scene.game->IsRunning("CR_StartGame"); ++i) world->Step(1.0 / 60);
     }
     ~Kitchen() {
         world.reset();
@@ -70,10 +74,7 @@ public:
     void Place(int count, float height) {
         const glm::vec3 spots[] = {{0, 0, 0}, {0.5f, 0, 0.3f}, {-0.5f, 0, 0.3f}, {0.3f, 0, -0.5f}, {-0.3f, 0, -0.5f}};
         for (int i = 0; i < count; ++i) {
-            engine::GameObject* copy = engine::Instantiate(scene.library->GetFood("BenchFood")->gameObject());
-            copy->SetActive(true);
-            Food* food = copy->GetComponent<Food>();
-            copy->transform().SetPosition(spots[i % 5] + glm::vec3(0, height, 0));
+            Food* food = FoodController::Place(scene.library->GetFood("BenchFood"), spots[i % 5] + glm::vec3(0, height, 0));
             food->BeginSimulation();
             if (height > 10) {
                 food->gravityFactor = 0;
@@ -85,7 +86,8 @@ public:
 
     std::filesystem::path folder;
     std::unique_ptr<engine::World> world;
-    SandboxScene::Handles scene;
+    MainWorld::Handles scene;
+    std::shared_ptr<Stage> stage;
     std::vector<Food*> foods;
     int triangles = 0;
 };

@@ -10,7 +10,6 @@
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/UIRendering.h"
 #include "game/Scripts/Scenario.h"
-#include "game/Scripts/SceneLook.h"
 #include "game/Scripts/Zoom.h"
 
 bool RenderFlag::Parse(int& i, int argc, char** argv, std::string& error) {
@@ -54,17 +53,11 @@ bool RenderFlag::Attach(Scenario& scenario, std::string& error) {
     const std::string path = out;
     auto failure = saveError;
     auto done = saved;
-    scenario.onBuilt = [w, h, failure](const SandboxScene::Handles& scene) {
-        engine::World& world = engine::World::Current();
+    scenario.onStart = [w, h, failure](engine::World& world) {
         std::string why;
         if (!engine::GlRenderBackend::Install(world, w, h, &why)) *failure = "no renderer: " + why;
         // The canvases draw after the cameras.
         else if (!engine::InstallUIRendering(world, &why)) *failure = "no interface drawing: " + why;
-        // The drag is read through the camera's view: without the zoom the run plays exactly as
-        // it does headless.
-        SceneLook::Options options;
-        options.zoom = false;
-        SceneLook::Apply(scene, options);
         // Only the last frame is drawn (in onFinished).
         engine::Graphics::Of(world).renderEveryFrame = false;
     };

@@ -11,11 +11,11 @@
 
 #include "Commands.h"
 #include "RenderFlag.h"
-#include "game/Scripts/SandboxScene.h"
+#include "game/Scripts/MainWorld.h"
 #include "game/Scripts/Scenario.h"
 
 int RunScenario(int argc, char** argv) {
-    std::string path, assets = SandboxScene::DefaultAssetFolder();
+    std::string path, assets = MainWorld::DefaultAssetFolder();
     RenderFlag render;
     for (int i = 0; i < argc; ++i) {
         std::string flagError;

@@ -29,57 +29,11 @@ void Effect::MakeStarsAt(const glm::vec3& pos) { EmitAt(ps_star.get(), pos, 5); 
 void Effect::MakeSmokeAt(const glm::vec3& pos) { EmitAt(ps_smoke.get(), pos, 3); }
 void Effect::MakeSplashAt(const glm::vec3& pos) { EmitAt(ps_splash.get(), pos, 5); }
 
-void Effect::BuildDefaultSystems() {
-    if (!ps_smoke) {
-        auto* ps = MakeSystem(transform(), "ps_smoke", 11);
-        ps->startLifetime = 0.8f;
-        ps->startSpeed = 0.6f;
-        ps->coneAngle = 40;
-        ps->startSize = 0.3f;
-        ps->color = glm::vec4(0.9f, 0.9f, 0.9f, 0.6f);
-        ps_smoke = ps;
-    }
-    if (!ps_star) {
-        auto* ps = MakeSystem(transform(), "ps_star", 12);
-        ps->startLifetime = 0.6f;
-        ps->startSpeed = 2.5f;
-        ps->coneAngle = 60;
-        ps->gravityModifier = 0.3f;
-        ps->color = glm::vec4(1, 0.85f, 0.2f, 1);
-        ps_star = ps;
-    }
-    if (!ps_splash) {
-        auto* ps = MakeSystem(transform(), "ps_splash", 13);
-        ps->startLifetime = 0.4f;
-        ps->startSpeed = 1.5f;
-        ps->coneAngle = 70;
-        ps->gravityModifier = 1;
-        ps->startSize = 0.05f;
-        ps->color = glm::vec4(1, 0.95f, 0.6f, 0.8f);
-        ps_splash = ps;
-    }
-    if (!ps_spin) {
-        auto* ps = MakeSystem(transform(), "ps_spin", 14);
-        ps->startLifetime = 0.3f;
-        ps->startSpeed = 0;
-        ps->startSize = 0.6f;
-        ps->color = glm::vec4(1, 1, 1, 0.5f);
-        ps_spin = ps;
-    }
-}
-
 namespace {
-engine::ParticleSystemRenderer* RendererOf(engine::ParticleSystem* ps) {
-    engine::GameObject& go = ps->gameObject();
-    auto* r = go.GetComponent<engine::ParticleSystemRenderer>();
-    return r ? r : go.AddComponent<engine::ParticleSystemRenderer>();
-}
-
-void Dress(engine::ParticleSystem* ps, const std::shared_ptr<engine::Texture>& sprite, const char* shader,
-           float endSizeScale, float fadeIn, float fadeOut) {
-    if (!ps) return;
-    engine::ParticleSystemRenderer* r = RendererOf(ps);
-    auto material = std::make_shared<engine::Material>(shader, ps->gameObject().name);
+void Draw(engine::ParticleSystem* ps, const std::shared_ptr<engine::Texture>& sprite, float endSizeScale, float fadeIn,
+          float fadeOut) {
+    auto* r = ps->gameObject().AddComponent<engine::ParticleSystemRenderer>();
+    auto material = std::make_shared<engine::Material>(engine::BuiltinShader::ParticlesBillboard, ps->gameObject().name);
     if (sprite) material->SetMainTexture(sprite);
     r->SetSharedMaterial(material);
     r->endSizeScale = endSizeScale;
@@ -88,28 +42,52 @@ void Dress(engine::ParticleSystem* ps, const std::shared_ptr<engine::Texture>& s
 }
 }  // namespace
 
-void Effect::DressSystems(const Look& look) {
-    using engine::BuiltinShader::ParticlesBillboard;
-    if (auto* ps = ps_smoke.get()) {
+void Effect::BuildSystems(const Look& look) {
+    if (!ps_smoke) {
+        auto* ps = MakeSystem(transform(), "ps_smoke", 11);
+        ps->startLifetime = 0.8f;
+        ps->startSpeed = 0.6f;
+        ps->coneAngle = 40;
         ps->startSize = 0.6f;
         ps->startRotationRange = 360;
         ps->rotationSpeed = 40;
-        Dress(ps, look.smoke, ParticlesBillboard, 2.2f, 0.1f, 0.7f);
+        ps->color = glm::vec4(0.9f, 0.9f, 0.9f, 0.6f);
+        Draw(ps, look.smoke, 2.2f, 0.1f, 0.7f);
+        ps_smoke = ps;
     }
-    if (auto* ps = ps_star.get()) {
+    if (!ps_star) {
+        auto* ps = MakeSystem(transform(), "ps_star", 12);
+        ps->startLifetime = 0.6f;
+        ps->startSpeed = 2.5f;
+        ps->coneAngle = 60;
+        ps->gravityModifier = 0.3f;
         ps->startSize = 0.6f;
         ps->startRotationRange = 72;
         ps->rotationSpeed = 220;
-        Dress(ps, look.star, ParticlesBillboard, 0.5f, 0, 0.35f);
+        ps->color = glm::vec4(1, 0.85f, 0.2f, 1);
+        Draw(ps, look.star, 0.5f, 0, 0.35f);
+        ps_star = ps;
     }
-    if (auto* ps = ps_splash.get()) {
+    if (!ps_splash) {
+        auto* ps = MakeSystem(transform(), "ps_splash", 13);
+        ps->startLifetime = 0.4f;
+        ps->startSpeed = 1.5f;
+        ps->coneAngle = 70;
+        ps->gravityModifier = 1;
         ps->startSize = 0.3f;
         ps->startRotationRange = 360;
-        Dress(ps, look.splash, ParticlesBillboard, 0.7f, 0, 0.5f);
+        ps->color = glm::vec4(1, 0.95f, 0.6f, 0.8f);
+        Draw(ps, look.splash, 0.7f, 0, 0.5f);
+        ps_splash = ps;
     }
-    if (auto* ps = ps_spin.get()) {
+    if (!ps_spin) {
+        auto* ps = MakeSystem(transform(), "ps_spin", 14);
+        ps->startLifetime = 0.3f;
+        ps->startSpeed = 0;
         ps->startSize = 1.2f;
         ps->rotationSpeed = -720;
-        Dress(ps, look.spin, ParticlesBillboard, 1.6f, 0, 0.8f);
+        ps->color = glm::vec4(1, 1, 1, 0.5f);
+        Draw(ps, look.spin, 1.6f, 0, 0.8f);
+        ps_spin = ps;
     }
 }

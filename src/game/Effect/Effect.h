@@ -31,10 +31,8 @@ public:
     void MakeSmokeAt(const glm::vec3& pos);   // 3 of ps_smoke
     void MakeSplashAt(const glm::vec3& pos);  // 5 of ps_splash
 
-    // Makes the four systems as children (the sandbox scene's look), filling the empty slots.
-    void BuildDefaultSystems();
-    // Gives every system a billboard renderer with its sprite (or restyles the one it has):
-    // smoke puffs grow and fade, stars turn and shrink, splashes fall and fade, the spin swirl
-    // turns and widens. Tunes their sizes to the sprites.
-    void DressSystems(const Look& look);
+    // Makes the four systems as children, each drawn as billboards of its sprite: smoke puffs
+    // grow and fade, stars turn and shrink, splashes fall and fade, the spin swirl turns and
+    // widens. Slots already filled are left as they are.
+    void BuildSystems(const Look& look);
 };

@@ -136,7 +136,7 @@ std::vector<FoodKind> FoodKind::LoadManifest(const std::string& manifestPath) {
     return kinds;
 }
 
-engine::GameObject* FoodKind::BuildTemplate(engine::Transform* parent) const {
+engine::GameObject* FoodKind::BuildTemplate(engine::Transform* parent, const FoodLook* look) const {
     engine::GameObject* root = engine::GameObject::Create(id, parent);
     Food* food = root->AddComponent<Meal>();
     food->id = id;
@@ -160,9 +160,12 @@ engine::GameObject* FoodKind::BuildTemplate(engine::Transform* parent) const {
     model->AddComponent<engine::MeshFilter>()->SetSharedMesh(FoodMesh::Make(mesh, id));
     auto* renderer = model->AddComponent<engine::MeshRenderer>();
     auto material = std::make_shared<engine::Material>(engine::BuiltinShader::Food, id);
-    material->SetTexture("_TexRaw", Speckled(rawColor, mesh.seed * 3 + 1));
-    material->SetTexture("_TexCKD", Speckled(cookedColor, mesh.seed * 3 + 2));
-    material->SetTexture("_TexBRN", Speckled(burnedColor, mesh.seed * 3 + 3));
+    const FoodLook::Textures* painted = look ? &look->body : nullptr;
+    material->SetTexture("_TexRaw", painted && painted->raw ? painted->raw : Speckled(rawColor, mesh.seed * 3 + 1));
+    material->SetTexture("_TexCKD",
+                         painted && painted->cooked ? painted->cooked : Speckled(cookedColor, mesh.seed * 3 + 2));
+    material->SetTexture("_TexBRN",
+                         painted && painted->burned ? painted->burned : Speckled(burnedColor, mesh.seed * 3 + 3));
     renderer->SetSharedMaterial(material);
     food->model = model;
 
@@ -171,9 +174,18 @@ engine::GameObject* FoodKind::BuildTemplate(engine::Transform* parent) const {
         deco->transform().SetLocalPosition(d.position);
         deco->AddComponent<engine::MeshFilter>()->SetSharedMesh(FoodMesh::Make(d.mesh, id + "/" + d.name));
         auto* r = deco->AddComponent<engine::MeshRenderer>();
-        auto m = std::make_shared<engine::Material>(engine::BuiltinShader::UnlitColor, d.name);
-        m->SetColor(d.color);
-        r->SetSharedMaterial(m);
+        auto decoLook = look ? look->decorations.find(d.name) : std::map<std::string, FoodLook::Textures>::const_iterator();
+        if (look && decoLook != look->decorations.end()) {
+            auto m = std::make_shared<engine::Material>(look->decorationShader, d.name);
+            m->SetTexture("_TexRaw", decoLook->second.raw);
+            m->SetTexture("_TexCKD", decoLook->second.cooked);
+            m->SetTexture("_TexBRN", decoLook->second.burned);
+            r->SetSharedMaterial(m);
+        } else {
+            auto m = std::make_shared<engine::Material>(engine::BuiltinShader::UnlitColor, d.name);
+            m->SetColor(d.color);
+            r->SetSharedMaterial(m);
+        }
         deco->AddComponent<Decoration>()->meshRenderer = r;
     }
     return root;

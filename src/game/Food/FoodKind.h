@@ -3,6 +3,8 @@
 // simulation tuning, soft or solid deformation, procedural mesh, colours for its raw, cooked and
 // burned looks, and decorations. BuildTemplate() makes the template object the food library
 // keeps: a Food (or Meal) with its deformation component and a "model" child that draws the mesh.
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +15,21 @@
 
 namespace engine {
 class GameObject;
+class Texture;
 class Transform;
 }  // namespace engine
+
+// The painted look of a food kind (the game's art, docs/art.md). A missing texture falls back
+// to the kind's own colour for that doneness.
+struct FoodLook {
+    struct Textures {
+        std::shared_ptr<engine::Texture> raw, cooked, burned;
+    };
+    Textures body;  // the food material's "_TexRaw", "_TexCKD", "_TexBRN"
+    // By decoration name: drawn with `decorationShader`, which blends the three by "_Rate".
+    std::map<std::string, Textures> decorations;
+    std::string decorationShader;
+};
 
 struct FoodDecorationKind {
     std::string name;
@@ -45,7 +60,9 @@ struct FoodKind {
     // manifest's folder. A file that cannot be read or parsed is skipped with an error.
     static std::vector<FoodKind> LoadManifest(const std::string& manifestPath);
 
-    // Makes the template (active, under `parent`) with its mesh; the rest data is not prepared
-    // yet (Food::SetupDeformable, then FoodLibrary::MapAll).
-    engine::GameObject* BuildTemplate(engine::Transform* parent) const;
+    // Makes the template (active, under `parent`) with its mesh, drawn with `look` when given
+    // (else with speckled textures of the kind's colours, and decorations in their flat
+    // colour); the rest data is not prepared yet (Food::SetupDeformable, then
+    // FoodLibrary::MapAll).
+    engine::GameObject* BuildTemplate(engine::Transform* parent, const FoodLook* look = nullptr) const;
 };

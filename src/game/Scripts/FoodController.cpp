@@ -20,6 +20,19 @@ engine::RoutineHandle FoodController::InstantiateFood(std::vector<Food*> templat
     return running;
 }
 
+Food* FoodController::Place(const Food* kind, const glm::vec3& position, bool faceUp) {
+    if (!kind) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(kind->gameObject());
+    copy->SetActive(true);
+    Food* food = copy->GetComponent<Food>();
+    copy->transform().SetPosition(position);
+    if (!faceUp) {
+        food->faceUp = false;
+        copy->transform().Rotate(glm::vec3(180, 0, 0), engine::Space::Self);
+    }
+    return food;
+}
+
 engine::Routine FoodController::CR_Instantiate() {
     if (currentFoods) {
         for (auto& ref : *currentFoods)
@@ -35,24 +48,14 @@ engine::Routine FoodController::CR_Instantiate() {
     for (int i = 0; i < n; ++i) {
         Food* source = foodsToInstantiate[size_t(i)].get();
         if (!source) continue;
-        engine::GameObject* copy = engine::Instantiate(source->gameObject());
-        copy->SetActive(true);
-        Food* food = copy->GetComponent<Food>();
+        glm::vec3 at = P;
+        if (n == 2) at = i == 0 ? P - 0.35f * right : P + 0.35f * right;
+        else if (n == 3) at = i == 0 ? P : (i == 1 ? P - 0.7f * right : P + 0.7f * right);
+        else if (n >= 4 && i > 0) at = P + 0.7f * forward;
+        Food* food = Place(source, at);
         currentFoods->push_back(food);
-        engine::Transform& t = copy->transform();
-        if (n == 1) {
-            t.SetPosition(P);
-        } else if (n == 2) {
-            t.SetPosition(i == 0 ? P - 0.35f * right : P + 0.35f * right);
-        } else if (n == 3) {
-            t.SetPosition(i == 0 ? P : (i == 1 ? P - 0.7f * right : P + 0.7f * right));
-        } else if (i == 0) {
-            t.SetPosition(P);
-        } else {
-            t.SetPosition(P + 0.7f * forward);
-            t.RotateAround(center, glm::vec3(0, 1, 0), 360.0f / float(n - 1) * float(i));
-        }
-        if (isHidden && food) food->SetHidden();
+        if (n >= 4 && i > 0) food->transform().RotateAround(center, glm::vec3(0, 1, 0), 360.0f / float(n - 1) * float(i));
+        if (isHidden) food->SetHidden();
     }
     co_await engine::NextFrame();
     const int spawned = int(currentFoods->size());

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -35,6 +37,12 @@ public:
     // spawns, waits a frame and starts the simulations. `onComplete` is kept, never run.
     engine::RoutineHandle InstantiateFood(std::vector<Food*> templates, std::function<void()> onComplete = {},
                                           bool isHidden = false);
+
+    // Puts a copy of the food template `kind` in the scene: active, at `position` (world), and
+    // turned over (half a turn about its own right axis) unless `faceUp`. The copy is not
+    // started yet: BeginSimulation() sets it going. Every food that enters the scene comes
+    // through here. Null when `kind` is.
+    static Food* Place(const Food* kind, const glm::vec3& position, bool faceUp = true);
 
 private:
     engine::Routine CR_Instantiate();

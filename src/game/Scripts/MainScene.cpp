@@ -20,8 +20,7 @@
 #include "game/GeneralScripts/MainCanvas.h"
 #include "game/Lib/Lib.h"
 #include "game/Scripts/Initializer.h"
-#include "game/Scripts/SandboxScene.h"
-#include "game/Scripts/SceneLook.h"
+#include "game/Scripts/MainWorld.h"
 #include "game/Scripts/UIFX/UIFX_AddScore.h"
 #include "game/AutoPlay/AutoPlay.h"
 #include "game/UI/UI_AskDonation/UI_AskDonation.h"
@@ -95,7 +94,7 @@ engine::GameObject* BuildCanvas() {
 
 std::string MainScene::AssetFolder(const Options& options) {
     if (!options.assetFolder.empty()) return options.assetFolder;
-    return SandboxScene::DefaultAssetFolder();
+    return MainWorld::DefaultAssetFolder();
 }
 
 void MainScene::Register(engine::SceneManager& scenes, const Options& options) {
@@ -104,12 +103,12 @@ void MainScene::Register(engine::SceneManager& scenes, const Options& options) {
 
 void MainScene::Build(const Options& options) {
     BuildServices(options);
-    SandboxScene::Handles world = SandboxScene::Build(MainScene::AssetFolder(options));
-    SceneLook::Options look;
-    look.pacing = options.pacing;
-    look.shadows = options.shadows;
-    look.zoom = options.zoom;
-    SceneLook::Apply(world, look);
+    MainWorld::Options world;
+    world.assetFolder = MainScene::AssetFolder(options);
+    world.pacing = options.pacing;
+    world.shadows = options.shadows;
+    world.zoom = options.zoom;
+    MainWorld::Build(world);
     BuildCanvas();
     engine::GameObject::Create("Initializer")->AddComponent<Initializer>();
 }

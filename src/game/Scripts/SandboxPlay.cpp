@@ -6,17 +6,17 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "game/Effect/SizzleSound.h"
 #include "game/FlyingPan/FryingPan.h"
 #include "game/FlyingPan/Oil.h"
 #include "game/Food/Food.h"
 #include "game/Food/FoodLibrary.h"
 #include "game/Game/Game.h"
 #include "game/Scripts/Dish.h"
+#include "game/Scripts/FoodController.h"
+#include "game/Scripts/Stage.h"
 #include "game/Stove/Stove.h"
 
 void SandboxPlay::Start() {
-    if (scene.stove) scene.stove->Enter();
     if (scene.pan) scene.pan->Enter();
     BeginAttempt();
 }
@@ -25,25 +25,26 @@ void SandboxPlay::BeginAttempt() {
     Game* game = scene.game;
     if (!game) return;
     game->ClearFoods();
-    game->flipCount = 0;
-    game->count_flipDone = 0;
-    game->count_onDish = 0;
-    game->directFireTime = 0;
-    game->isInGame = true;
-    if (scene.dish) scene.dish->PutAway();
-    if (scene.pan) {
-        scene.pan->Reset();
-        scene.pan->AllowMove("Game", 1);
-    }
-    if (scene.oil) {
-        scene.oil->StartOil();
-        scene.oil->oilLevel = startOil;
-    }
-    SetFire(true);
-    if (SizzleSound* sound = SizzleSound::instance()) sound->Enter();
+    ClearDropped();
+    game->Reset();
+    std::vector<Stage::Entry> entries;
+    for (const std::string& kind : startFoods) entries.push_back(Stage::Entry{kind, 0, std::nullopt});
+    stage = Stage::Make("sandbox", lstring("Sandbox"), std::move(entries));
+    game->StartGame(stage.get());
+    Begun();
+}
+
+void SandboxPlay::Begun() {
+    if (scene.oil) scene.oil->oilLevel = startOil;
+    ShowFlames(true);
     drops = 0;
     attemptRunning = true;
-    for (const std::string& kind : startFoods) Drop(kind);
+}
+
+void SandboxPlay::ClearDropped() {
+    for (auto& ref : dropped)
+        if (Food* food = ref.get()) engine::Destroy(&food->gameObject());
+    dropped.clear();
 }
 
 void SandboxPlay::Reset() {
@@ -53,6 +54,10 @@ void SandboxPlay::Reset() {
 
 void SandboxPlay::SetFire(bool on) {
     if (scene.game) scene.game->fireOn = on;
+    ShowFlames(on);
+}
+
+void SandboxPlay::ShowFlames(bool on) {
     if (scene.stove)
         if (engine::GameObject* fire = scene.stove->fireParent.get()) fire->SetActive(on);
 }
@@ -63,18 +68,16 @@ Food* SandboxPlay::Drop(const std::string& kind) {
     if (!scene.library || !scene.game || !scene.game->isInGame) return nullptr;
     Food* source = scene.library->GetFood(kind);
     if (!source) return nullptr;
-    engine::GameObject* copy = engine::Instantiate(source->gameObject());
-    copy->SetActive(true);
-    Food* food = copy->GetComponent<Food>();
     // Foods land around the middle of the pan, each a little further round than the last.
     const float angle = 2.4f * float(drops++);
     const float radius = drops == 1 ? 0.0f : 0.45f;
     const glm::vec3 pan = scene.pan ? scene.pan->transform().position() : glm::vec3(0);
-    copy->transform().SetPosition(pan + glm::vec3(radius * std::cos(angle), 1.2f, radius * std::sin(angle)));
+    Food* food = FoodController::Place(source, pan + glm::vec3(radius * std::cos(angle), 1.2f, radius * std::sin(angle)));
     food->BeginSimulation();
     food->TurnRaw();
     food->MakeSizzle();
     scene.game->AddFood(food);
+    dropped.push_back(food);
     return food;
 }
 
@@ -90,11 +93,18 @@ void SandboxPlay::Update() {
         if (input.GetKeyDown(engine::KeyCode(int(engine::KeyCode::Alpha1) + k - 1))) DropKind(k - 1);
     if (input.GetKeyDown(engine::KeyCode::R)) Reset();
     if (input.GetKeyDown(engine::KeyCode::F)) SetFire(!fireOn());
-    // The play controller ended the attempt (a fall, or all served): a fresh one a moment later,
-    // once its own ending has had time to show.
+    // The play controller ended the attempt. After a fall it starts the stage again itself a
+    // second later (the foods dropped by hand go then); after serving, a fresh attempt follows
+    // two seconds later, once the ending has had time to show.
     Game* game = scene.game;
-    if (attemptRunning && game && !game->isInGame) {
+    if (!game) return;
+    if (attemptRunning && !game->isInGame) {
         attemptRunning = false;
-        Invoke("BeginAttempt", game->failing ? 1.2f : 2.0f, [this] { BeginAttempt(); });
+        restartPending = game->failing;
+        if (!restartPending) Invoke("BeginAttempt", 2.0f, [this] { BeginAttempt(); });
+    } else if (restartPending && game->isInGame) {
+        restartPending = false;
+        ClearDropped();
+        Begun();
     }
 }

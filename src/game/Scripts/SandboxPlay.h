@@ -1,25 +1,29 @@
 #pragma once
-// Free play in the cooking sandbox, for the window: an attempt runs from the start (fire on,
-// pan free to move, oil in the pan, an egg dropping in), and keys drive it:
+// Free play in the cooking scene, for developers: an attempt runs from the start, started by the
+// play controller (Game::StartGame) at a stage made in code of `startFoods` (fire on, oil in the
+// pan, the spawner laying the foods out, the pan handed over), and keys drive it:
 //   1 .. 9   drop a food of the library's kind in that place onto the pan
 //   R        reset: foods gone, pan back to the middle, a fresh attempt
 //   F        the fire on or off (the flames show it)
-// When an attempt ends (a food fell, or every food was served on the dish), a fresh one starts
-// a moment later (1.2 s after a fall, 2 s after serving).
+// When an attempt ends, a fresh one follows: after a fall the play controller starts the stage
+// again a second later; after every food was served, the sandbox does two seconds later.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/Scripts/SandboxScene.h"
+#include "engine/core/Object.h"
+#include "game/Scripts/MainWorld.h"
 
 class Food;
+class Stage;
 
 class SandboxPlay : public engine::Component {
 public:
-    SandboxScene::Handles scene;
+    MainWorld::Handles scene;
     // Oil in the pan at the start of an attempt, 0..1.
     float startOil = 0.25f;
-    // Dropped onto the pan at the start of every attempt.
+    // The foods of the sandbox's stage, laid out by the spawner at the start of every attempt.
     std::vector<std::string> startFoods{"Egg"};
 
     // Puts a food of `kind` (a library id) above the pan and lets it fall; null for an
@@ -37,6 +41,13 @@ public:
 
 private:
     void BeginAttempt();
+    // What the sandbox adds to an attempt once it has begun: its oil, the flames, no drops yet.
+    void Begun();
+    void ShowFlames(bool on);
+    void ClearDropped();
+    std::shared_ptr<Stage> stage;
+    std::vector<engine::Ref<Food>> dropped;
     int drops = 0;
     bool attemptRunning = false;
+    bool restartPending = false;  // after a fall, until the play controller starts again
 };

@@ -12,7 +12,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "game/Effect/SizzleSound.h"
 #include "game/FlyingPan/FryingPan.h"
 #include "game/FlyingPan/Move.h"
 #include "game/FlyingPan/Oil.h"
@@ -23,8 +22,8 @@
 #include "game/Game/Sensitivity.h"
 #include "game/Scripts/Dish.h"
 #include "game/Scripts/FoodController.h"
-#include "game/Scripts/SandboxScene.h"
-#include "game/Stove/Stove.h"
+#include "game/Scripts/MainWorld.h"
+#include "game/Scripts/Stage.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -61,11 +60,11 @@ std::filesystem::path MakeDataFolder() {
 }
 
 // Plays the scenario from inside the frame: its routine runs right after the drag reader's, so
-// a scripted pan move replaces the reader's delta before the pan applies it.
+// a scripted pan move replaces the reader's delta before the pan and the backdrop read it.
 class ScenarioDriver : public engine::Component {
 public:
     const Scenario* scenario = nullptr;
-    SandboxScene::Handles scene;
+    MainWorld::Handles scene;
     std::vector<engine::Ref<Food>> foods;  // placed first, then spawned, in order
     std::ostream* out = nullptr;
     int frame = 0;
@@ -127,69 +126,75 @@ private:
         if (scenario->bringDish && *scenario->bringDish == f) scene.dish->Bring();
     }
 
-    // What the start of an attempt does for each of its foods.
-    void Enlist(Food* food) {
-        if (scenario->raw) food->TurnRaw();
-        if (scenario->fire) food->MakeSizzle();
-        scene.game->AddFood(food);
+    // The spawner has laid its foods out and started them.
+    bool SpawnIsOver() const {
+        return scene.spawner->currentFoods && !scene.spawner->IsRunning("CR_Instantiate");
+    }
+    // The attempt's start is over (StartGame: fire, oil, sound, the stage's foods spawned and
+    // recorded, the pan handed over).
+    bool StartIsOver() const { return !scene.game->IsRunning("CR_StartGame"); }
+
+    // The spawned foods join the list after the placed ones; without fire they are recorded
+    // (raw when asked) as they come.
+    void ListSpawned() {
+        if (scene.spawner->currentFoods)
+            for (auto& ref : *scene.spawner->currentFoods)
+                if (Food* food = ref.get()) {
+                    foods.push_back(food);
+                    if (scenario->fire) continue;
+                    if (scenario->raw) food->TurnRaw();
+                    scene.game->AddFood(food);
+                }
     }
 
     engine::Routine Drive() {
         const Scenario& s = *scenario;
         ApplyFrame(0);
         scene.pan->Enter();
-        Game* game = scene.game;
         if (s.fire) {
-            game->isInGame = true;
-            game->fireOn = true;
-            scene.stove->Enter();
-            scene.oil->StartOil();
-            if (SizzleSound* sound = SizzleSound::instance()) sound->Enter();
+            // The attempt: a stage made of the spawned kinds.
+            std::vector<Stage::Entry> entries;
+            for (const std::string& kind : s.spawn) entries.push_back(Stage::Entry{kind, 0, std::nullopt});
+            stage = Stage::Make("scenario", lstring("Scenario"), std::move(entries));
+            scene.game->StartGame(stage.get());
+        } else if (!s.spawn.empty()) {
+            std::vector<Food*> templates;
+            for (const std::string& kind : s.spawn) templates.push_back(scene.library->GetFood(kind));
+            scene.spawner->InstantiateFood(templates);
         }
         if (s.oil) scene.oil->oilLevel = std::clamp(*s.oil, 0.0f, 1.0f);
         for (const Scenario::FoodPlacement& p : s.foods) {
-            Food* source = scene.library->GetFood(p.kind);
-            engine::GameObject* copy = engine::Instantiate(source->gameObject());
-            copy->SetActive(true);
-            Food* food = copy->GetComponent<Food>();
-            copy->transform().SetPosition(p.position);
-            if (!p.faceUp) {
-                food->faceUp = false;
-                copy->transform().Rotate(glm::vec3(180, 0, 0), engine::Space::Self);
-            }
+            Food* food = FoodController::Place(scene.library->GetFood(p.kind), p.position, p.faceUp);
             foods.push_back(food);
             food->BeginSimulation();
             food->velocity = p.velocity;
-            Enlist(food);
+            if (s.raw) food->TurnRaw();
+            if (s.fire) food->MakeSizzle();
+            else scene.game->AddFood(food);
         }
-        if (s.fire && s.spawn.empty()) scene.pan->AllowMove("Game", 1);
-        engine::RoutineHandle spawning;
-        if (!s.spawn.empty()) {
-            std::vector<Food*> templates;
-            for (const std::string& kind : s.spawn) templates.push_back(scene.library->GetFood(kind));
-            spawning = scene.spawner->InstantiateFood(templates);
-        }
-        bool spawnPending = !s.spawn.empty();
+        bool spawnPending = s.fire || !s.spawn.empty(), recordsPending = s.fire;
         for (;;) {
+            if (spawnPending && SpawnIsOver()) {
+                spawnPending = false;
+                ListSpawned();
+            }
+            // StartGame records only the stage's own foods: the placed ones join once it is done.
+            if (recordsPending && StartIsOver()) {
+                recordsPending = false;
+                for (size_t i = 0; i < s.foods.size(); ++i)
+                    if (Food* food = foods[i].get()) scene.game->AddFood(food);
+            }
             co_await engine::NextFrame();
             ++frame;
             ApplyFrame(frame);
-            if (spawnPending && !spawning.IsRunning()) {
-                spawnPending = false;
-                if (scene.spawner->currentFoods)
-                    for (auto& ref : *scene.spawner->currentFoods)
-                        if (Food* food = ref.get()) {
-                            foods.push_back(food);
-                            Enlist(food);
-                        }
-                if (s.fire) scene.pan->AllowMove("Game", 1);
-            }
         }
     }
+
+    std::shared_ptr<Stage> stage;  // the attempt's, made in code
 };
 
 void WriteFinal(std::ostream& out, const ScenarioDriver& driver, int frames) {
-    const SandboxScene::Handles& h = driver.scene;
+    const MainWorld::Handles& h = driver.scene;
     Json final;
     final["frame"] = frames;
     final["pan"] = Vec(h.pan->transform().position());
@@ -284,11 +289,18 @@ bool Scenario::Run(std::ostream& out, const std::string& assetFolder, std::strin
         engine::World world(options);
         world.time.maximumDeltaTime = std::max(world.time.maximumDeltaTime, float(dt));
 
+        if (onStart) onStart(world);
         world.objects.BeginConstruction();
-        SandboxScene::Handles handles = SandboxScene::Build(assetFolder);
-        engine::GameObject* driverObject = engine::GameObject::Create("Scenario");
-        auto* driver = driverObject->AddComponent<ScenarioDriver>();
-        if (onBuilt) onBuilt(handles);
+        MainWorld::Options sceneOptions;
+        sceneOptions.assetFolder = assetFolder;
+        // The drag is read through the main camera's view: the zoom would change it with the
+        // screen's shape.
+        sceneOptions.zoom = false;
+        ScenarioDriver* driver = nullptr;
+        sceneOptions.afterServices = [&driver] {
+            driver = engine::GameObject::Create("Scenario")->AddComponent<ScenarioDriver>();
+        };
+        MainWorld::Handles handles = MainWorld::Build(sceneOptions);
         world.objects.EndConstruction();
 
         for (const FoodPlacement& p : foods)

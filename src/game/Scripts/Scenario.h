@@ -1,5 +1,5 @@
 #pragma once
-// A scripted run of the cooking sandbox without a window: foods placed or spawned, the pan moved
+// A scripted run of the cooking scene (MainWorld, with the zoom off) without a window: foods placed or spawned, the pan moved
 // frame by frame (or the pointer driven), settings and votes, for a fixed number of fixed-length
 // frames. Run() prints one JSON object per line: an event per launch, landing, counted flip and
 // failure, then a last line with the final state. The format is in docs/scenario-format.md.
@@ -13,8 +13,6 @@
 #include <vector>
 
 #include <glm/glm.hpp>
-
-#include "game/Scripts/SandboxScene.h"
 
 namespace engine {
 class World;
@@ -54,9 +52,9 @@ public:
     std::vector<std::pair<int, int>> forbidMove;  // inclusive frame ranges of a forbidding vote
     bool trace = false;       // also print every food's state at the end of every frame
 
-    // For callers that dress or picture the run (not read from the file): after the scene is
-    // built (inside its construction), and after the last frame while the World still lives.
-    std::function<void(const SandboxScene::Handles&)> onBuilt;
+    // For callers that picture the run (not read from the file): once the World is made,
+    // before the scene is built, and after the last frame while the World still lives.
+    std::function<void(engine::World&)> onStart;
     std::function<void(engine::World&)> onFinished;
 
     // Reads a scenario; none with `error` set for malformed JSON or a wrongly typed key.

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "engine/render/Texture2D.h"
 
@@ -14,7 +16,9 @@ const std::string kSim = std::string(TOSSPAN_APP_DIR) + "/tosspan-sim/tosspan-si
 const std::string kScenario = std::string(TOSSPAN_FIXTURE_DIR) + "/scenarios/egg_toss.json";
 
 int RunSimRender(const std::string& args, std::string& out, std::string& err) {
-    const auto errPath = std::filesystem::temp_directory_path() / "tosspan-render-test.err";
+    // One file per test process: ctest runs the tests of this file side by side.
+    const auto errPath =
+        std::filesystem::temp_directory_path() / ("tosspan-render-test-" + std::to_string(::getpid()) + ".err");
     const std::string command = kSim + " run " + args + " --assets " TOSSPAN_ASSET_DIR " 2>" + errPath.string();
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return -1;
@@ -37,8 +41,6 @@ TEST(RenderFlag, DrawsTheSandboxWithoutChangingTheRun) {
     std::string plain, plainErr, drawn, drawnErr;
     ASSERT_EQ(RunSimRender(kScenario, plain, plainErr), 0) << plainErr;
     const int status = RunSimRender(kScenario + " --render " + path.string() + " --size 270x480", drawn, drawnErr);
-    if (status == 1 && drawnErr.find("no offscreen GL context") != std::string::npos)
-        GTEST_SKIP() << "no offscreen GL context here: " << drawnErr;
     ASSERT_EQ(status, 0) << drawnErr;
     EXPECT_EQ(drawn, plain) << "drawing the scene does not change what happens in it";
 
@@ -54,7 +56,12 @@ TEST(RenderFlag, DrawsTheSandboxWithoutChangingTheRun) {
     const glm::vec4 sky = picture->GetPixel(135, 475), middle = picture->GetPixel(135, 240);
     EXPECT_GT(sky.z, sky.x) << "blue at the top";
     EXPECT_GT(glm::length(sky - middle), 0.2f);
-    EXPECT_EQ(drawnErr.find("[error]"), std::string::npos) << drawnErr;
+    // Drawing adds nothing to what the run logs but the renderer's name.
+    std::string drawnLog;
+    std::istringstream lines(drawnErr);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("[info] GL renderer:", 0) != 0) drawnLog += line + "\n";
+    EXPECT_EQ(drawnLog, plainErr) << drawnErr;
     std::filesystem::remove(path);
 }
 

@@ -12,7 +12,7 @@
 
 #include "engine/core/ObjectRegistry.h"
 #include "engine/render/Camera.h"
-#include "game/Scripts/SandboxScene.h"
+#include "game/Scripts/MainWorld.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -80,17 +80,25 @@ TEST(RunScenario, CarelessPlayTossesNothing) {
     EXPECT_EQ(Final(r)["foods"][0]["state"], "OnPan");
 }
 
-class SameOutput : public ::testing::TestWithParam<const char*> {};
+// The recorded lines (tests/fixtures/scenarios/expected/) are the simulation's results as they
+// stand; any change to how the scene plays shows here first.
+class RecordedOutput : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(SameOutput, ByteForByteOnEveryRun) {
-    Result a = RunSim(kScenarios + GetParam());
-    Result b = RunSim(kScenarios + GetParam());
+TEST_P(RecordedOutput, ByteForByteOnEveryRun) {
+    const std::string name = GetParam();
+    std::ifstream in(kScenarios + "expected/" + name + ".jsonl", std::ios::binary);
+    ASSERT_TRUE(in) << name;
+    std::stringstream expected;
+    expected << in.rdbuf();
+    Result a = RunSim(kScenarios + name + ".json");
+    Result b = RunSim(kScenarios + name + ".json");
     ASSERT_EQ(a.status, 0);
-    EXPECT_GT(a.lines.size(), 2u);
+    EXPECT_GT(a.lines.size(), 1u);
+    EXPECT_EQ(a.out, expected.str());
     EXPECT_EQ(a.out, b.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, SameOutput, ::testing::Values("egg_toss.json", "spawn_two.json"));
+INSTANTIATE_TEST_SUITE_P(Scenarios, RecordedOutput, ::testing::Values("egg_toss", "spawn_two", "careless"));
 
 TEST(RunScenario, SpawnedFoodsOilVotesAndTheDish) {
     Result r = RunSim(kScenarios + "spawn_two.json");
@@ -109,12 +117,15 @@ TEST(RunScenario, SpawnedFoodsOilVotesAndTheDish) {
 }
 
 TEST(RunScenario, PointerDragsGoThroughTheDragReader) {
-    // Viewport points of the pan's plane from the sandbox camera.
+    // Viewport points of the pan's plane from the scene's main camera.
     std::vector<glm::vec3> viewport;
     {
         testing_support::TestWorld world;
         world->objects.BeginConstruction();
-        auto scene = SandboxScene::Build(TOSSPAN_ASSET_DIR);
+        MainWorld::Options options;
+        options.assetFolder = TOSSPAN_ASSET_DIR;
+        options.zoom = false;
+        auto scene = MainWorld::Build(options);
         world->objects.EndConstruction();
         for (float x : {0.0f, -1.5f, 1.0f}) viewport.push_back(scene.camera->WorldToViewportPoint(glm::vec3(x, 0, 0)));
     }

@@ -14,20 +14,22 @@
 #include "game/Scripts/Dish.h"
 #include "game/Scripts/SandboxHud.h"
 #include "game/Scripts/SandboxPlay.h"
-#include "game/Scripts/SandboxScene.h"
+#include "game/Scripts/MainWorld.h"
 #include "game/UI/Common/UI_Button.h"
 #include "support/TestWorld.h"
 
 namespace {
 struct Hud {
     testing_support::TestWorld world;
-    SandboxScene::Handles scene;
+    MainWorld::Handles scene;
     SandboxHud* hud = nullptr;
     Hud() {
         Lib::SetInstance(Lib::LoadManifest(TOSSPAN_ASSET_DIR "/lib.json", {TOSSPAN_BUILD_ASSET_DIR}));
         engine::Input::Current().SetScreen({540, 960}, 96);
         world->objects.BeginConstruction();
-        scene = SandboxScene::Build(TOSSPAN_ASSET_DIR);
+        MainWorld::Options options;
+        options.assetFolder = TOSSPAN_ASSET_DIR;
+        scene = MainWorld::Build(options);
         auto* play = engine::GameObject::Create("SandboxPlay")->AddComponent<SandboxPlay>();
         play->scene = scene;
         hud = SandboxHud::Build(play);

@@ -1,6 +1,7 @@
 #pragma once
-// A test world holding the cooking sandbox, with a few handles and helpers:
-//     SimSandbox sim;                 // built, one frame run, pan routine started
+// A test world holding the cooking scene (MainWorld, zoom off as in the scenario runner), with
+// a few handles and helpers:
+//     SimSandbox sim;                 // built, pan routine started, an attempt under way
 //     Food* egg = sim.Place("Egg", {0, 1, 0});
 //     sim.panDelta = {0.1f, 0, 0};    // the drag of every following frame
 //     sim.Frames(30);
@@ -12,14 +13,15 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "game/Effect/SizzleSound.h"
 #include "game/FlyingPan/FryingPan.h"
 #include "game/FlyingPan/Move.h"
 #include "game/FlyingPan/Oil.h"
 #include "game/Food/Food.h"
 #include "game/Food/FoodLibrary.h"
 #include "game/Game/Game.h"
-#include "game/Scripts/SandboxScene.h"
+#include "game/Scripts/FoodController.h"
+#include "game/Scripts/MainWorld.h"
+#include "game/Scripts/Stage.h"
 #include "game/Stove/Stove.h"
 #include "support/TestWorld.h"
 
@@ -48,7 +50,10 @@ class SimSandbox {
 public:
     explicit SimSandbox(bool play = true, uint32_t seed = 1) : world(seed) {
         world->objects.BeginConstruction();
-        scene = SandboxScene::Build(TOSSPAN_ASSET_DIR);
+        MainWorld::Options options;
+        options.assetFolder = TOSSPAN_ASSET_DIR;
+        options.zoom = false;
+        scene = MainWorld::Build(options);
         script = engine::GameObject::Create("PanDeltaScript")->AddComponent<PanDeltaScript>();
         world->objects.EndConstruction();
         script->delta = &panDelta;
@@ -62,29 +67,20 @@ public:
     }
     ~SimSandbox() { scene.game->observer = nullptr; }
 
-    // What the start of an attempt does on the pan's side: fire, oil, sound, the vote "Game".
+    // Starts an attempt through the play controller, at a stage made in code with no foods of
+    // its own (tests place theirs), and runs the frames until its start is over: fire, oil,
+    // sound, and the vote "Game" that lets the pan move.
     void StartPlay() {
-        Game* game = scene.game;
-        game->isInGame = true;
-        game->fireOn = true;
-        scene.stove->Enter();
-        scene.oil->StartOil();
-        SizzleSound::instance()->Enter();
-        scene.pan->AllowMove("Game", 1);
+        stage = Stage::Make("sandbox", lstring("Sandbox"), {});
+        scene.game->StartGame(stage.get());
+        RunUntil([&] { return !scene.game->IsRunning("CR_StartGame"); }, 10);
     }
 
     Food* Template(const std::string& kind) { return scene.library->GetFood(kind); }
 
     // A copy of the kind's template at `position`, started (and recorded by the play controller).
     Food* Place(const std::string& kind, glm::vec3 position, bool faceUp = true) {
-        engine::GameObject* copy = engine::Instantiate(Template(kind)->gameObject());
-        copy->SetActive(true);
-        Food* food = copy->GetComponent<Food>();
-        copy->transform().SetPosition(position);
-        if (!faceUp) {
-            food->faceUp = false;
-            copy->transform().Rotate(glm::vec3(180, 0, 0), engine::Space::Self);
-        }
+        Food* food = FoodController::Place(Template(kind), position, faceUp);
         food->BeginSimulation();
         scene.game->AddFood(food);
         return food;
@@ -113,7 +109,8 @@ public:
     }
 
     testing_support::TestWorld world;
-    SandboxScene::Handles scene;
+    MainWorld::Handles scene;
+    std::shared_ptr<Stage> stage;
     PanDeltaScript* script = nullptr;
     glm::vec3 panDelta{0};
     std::vector<SimEvent> events;

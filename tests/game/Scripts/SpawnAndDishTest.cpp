@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/render/Material.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -17,8 +18,8 @@ std::vector<Food*> Spawn(SimSandbox& sim, int n, bool hidden = false) {
     std::vector<Food*> templates(size_t(n), sim.Template("Egg"));
     engine::RoutineHandle h = sim.scene.spawner->InstantiateFood(templates, {}, hidden);
     EXPECT_TRUE(h.IsRunning());
-    sim.Frames(1);
-    EXPECT_FALSE(h.IsRunning());
+    // The attempt's own (empty) request came first: its list goes, 0.3 s, then the new foods.
+    EXPECT_TRUE(sim.RunUntil([&] { return !h.IsRunning(); }, 30));
     std::vector<Food*> foods;
     for (auto& ref : *sim.scene.spawner->currentFoods) foods.push_back(ref.get());
     return foods;
@@ -163,17 +164,24 @@ TEST(Dish, AFoodFallingBeforeTheDishIsBroughtMissesIt) {
     EXPECT_NE(served->transform().Find("steam"), nullptr);
 }
 
-TEST(Dish, ShiftShowsTheNextLookWrapping) {
+TEST(Dish, ShiftShowsTheNextLookAndPartWrapping) {
     SimSandbox sim;
     Dish* dish = sim.scene.dish;
-    auto* second = engine::GameObject::Create("second", &dish->transform());
-    dish->dishModels.push_back(second);
-    dish->ShiftDish();
-    EXPECT_EQ(dish->currentDish.get(), second);
-    EXPECT_FALSE(dish->dishModels[0]->activeSelf());
-    dish->ShiftDish();
-    EXPECT_EQ(dish->currentDish.get(), dish->dishModels[0].get());
-    EXPECT_FALSE(second->activeSelf());
+    for (auto [list, current, shift] :
+         {std::tuple{&dish->dishModels, &dish->currentDish, &Dish::ShiftDish},
+          std::tuple{&dish->dishParts, &dish->currentParts, &Dish::ShiftParts}}) {
+        const size_t n = list->size();
+        ASSERT_GE(n, 3u);
+        engine::GameObject* first = (*list)[0].get();
+        EXPECT_EQ(current->get(), first);
+        for (size_t press = 1; press <= n; ++press) {
+            (dish->*shift)();
+            const size_t shown = press % n;
+            EXPECT_EQ(current->get(), (*list)[shown].get());
+            for (size_t i = 0; i < n; ++i) EXPECT_EQ((*list)[i]->activeSelf(), i == shown) << press << " " << i;
+        }
+        EXPECT_EQ(current->get(), first) << "back to the first after one press per look";
+    }
 }
 
 }  // namespace

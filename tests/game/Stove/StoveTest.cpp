@@ -6,6 +6,7 @@
 #include "game/Food/Deformable.h"
 #include "game/Food/Sizzle.h"
 #include "game/Scripts/CNS.h"
+#include "game/Effect/SizzleSound.h"
 #include "game/Scripts/SimSandbox.h"
 
 namespace {

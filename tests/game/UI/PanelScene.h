@@ -25,7 +25,7 @@
 #include "game/GeneralAsset/TogglableManager.h"
 #include "game/GeneralAsset/UI_Blocker.h"
 #include "game/Lib/Lib.h"
-#include "game/Scripts/SandboxScene.h"
+#include "game/Scripts/MainWorld.h"
 #include "game/Scripts/Stage.h"
 #include "game/UI/UI_Flip/UI_Flip.h"
 #include "game/UI/UI_Game/UI_Game.h"
@@ -77,7 +77,10 @@ public:
 
         engine::Input::Current().SetScreen({540, 960}, 96);
         world->objects.BeginConstruction();
-        scene = SandboxScene::Build(TOSSPAN_ASSET_DIR);
+        MainWorld::Options options;
+        options.assetFolder = TOSSPAN_ASSET_DIR;
+        options.zoom = false;
+        scene = MainWorld::Build(options);
         canvas = engine::CreateUIObject("Canvas");
         canvas->AddComponent<engine::Canvas>()->referenceResolution = {540, 960};
         canvas->AddComponent<TogglableManager>();
@@ -126,7 +129,7 @@ public:
     Stage* StageNamed(const std::string& name) { return Lib::instance()->stage().GetByID(name).get(); }
 
     testing_support::TestWorld world;
-    SandboxScene::Handles scene;
+    MainWorld::Handles scene;
     engine::GameObject* canvas = nullptr;
     UI_Flip* flip = nullptr;
     UI_Game* game = nullptr;
