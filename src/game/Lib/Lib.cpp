@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "game/Lib/LibLoader.h"
 #include "game/SL/SL.h"
+#include "game/Scripts/LinkSettings.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ std::string_view LibListKey(LibList list) { return kListKeys[size_t(list)]; }
 Lib::Lib() {
     name = "Lib";
     RegisterDataAssetType("SL", LoadStringLibrary);
+    RegisterDataAssetType("Links", LinkSettings::LoadLibAsset);
 }
 
 std::shared_ptr<Lib> Lib::LoadManifest(const std::string& path, const std::vector<std::string>& extraRoots) {
