@@ -143,25 +143,34 @@ Canvas MailIcon() {
     return c;
 }
 
-// A sprig of parsley: three round leaves on a stem.
+// A sprig of parsley: a slanted stem with three frilly leaf clusters, each a few round lobes.
 Canvas GarnishIcon() {
     Canvas c(128, 128);
-    auto stem = [](glm::vec2 p) { return Segment(p, {64, 108}, {64, 62}, 4); };
-    auto leaves = [](glm::vec2 p) {
-        float a = Circle(p, {64, 42}, 22);
-        float b = Circle(p, {40, 62}, 19);
-        float d = Circle(p, {88, 62}, 19);
-        return std::min(a, std::min(b, d));
+    auto stem = [](glm::vec2 p) {
+        return std::min(Segment(p, {34, 108}, {70, 58}, 4.5f),
+                        std::min(Segment(p, {58, 74}, {44, 56}, 3.5f), Segment(p, {64, 68}, {90, 70}, 3.5f)));
+    };
+    auto cluster = [](glm::vec2 p, glm::vec2 at, float r) {
+        float d = Circle(p, at, r * 0.62f);
+        for (int i = 0; i < 5; ++i) {
+            float a = float(i) * 1.2566f + 0.4f;
+            d = std::min(d, Circle(p, at + glm::vec2(std::cos(a), std::sin(a)) * r * 0.55f, r * 0.42f));
+        }
+        return d;
+    };
+    auto leaves = [&](glm::vec2 p) {
+        return std::min(cluster(p, {78, 42}, 26), std::min(cluster(p, {40, 48}, 20), cluster(p, {96, 76}, 20)));
     };
     Sticker(
         c, [&](glm::vec2 p) { return std::min(stem(p), leaves(p)); }, Hex(Leaf));
-    c.Fill(
+    // Veins toward each cluster's centre, and a light on the top cluster.
+    c.FillClipped(
         [](glm::vec2 p) {
-            return std::min(Segment(p, {64, 64}, {64, 30}, 2), std::min(Segment(p, {62, 70}, {42, 58}, 2),
-                                                                         Segment(p, {66, 70}, {86, 58}, 2)));
+            return std::min(Segment(p, {70, 58}, {78, 42}, 1.8f),
+                            std::min(Segment(p, {50, 62}, {40, 48}, 1.8f), Segment(p, {82, 70}, {96, 76}, 1.8f)));
         },
-        Hex(LeafDark));
-    c.Fill([](glm::vec2 p) { return Circle(p, {56, 34}, 6); }, Hex(White, 0.45f), 6);
+        leaves, Hex(LeafDark));
+    c.FillClipped([](glm::vec2 p) { return Circle(p, {70, 32}, 8); }, leaves, Hex(White, 0.45f), 8);
     return c;
 }
 

@@ -6,5 +6,6 @@ const SimCommand kSimCommands[] = {
     {"audio-demo", "audio-demo OUT.wav", RunAudioDemo},
     {"play", "play SCRIPT.json [--data DIR] [--shots DIR] [--size WxH] [--assets DIR]", RunPlay},
     {"gallery", "gallery OUT.png [--size WxH]", RunGallery},
+    {"panels", "panels OUT_DIR [--size WxH] [--lang en|jp|id]", RunPanels},
     {nullptr, nullptr, nullptr},
 };

@@ -16,3 +16,4 @@ int RunScenario(int argc, char** argv);  // Run.cpp
 int RunAudioDemo(int argc, char** argv);  // AudioDemo.cpp
 int RunGallery(int argc, char** argv);  // Gallery.cpp
 int RunPlay(int argc, char** argv);  // Play.cpp
+int RunPanels(int argc, char** argv);  // Panels.cpp

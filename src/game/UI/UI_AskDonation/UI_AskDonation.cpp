@@ -69,10 +69,10 @@ UI_AskDonation* UI_AskDonation::Build(engine::GameObject* canvas) {
     };
     PanelButton(frame.body, "donate", "AskDonation_Donate", kGreenButton, "Heart", send("donate"), 70);
     engine::GameObject* row = Node("Row", frame.body);
-    Size(row, 60);
+    Size(row, 60, 0);
     auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 12;
     PanelButton(row, "later", "AskDonation_Later", kCreamButton, nullptr, send("later"));
-    PanelButton(row, "exit", "AskDonation_Never", kCreamButton, "Close", send("exit"));
+    PanelButton(row, "exit", "AskDonation_Never", kCreamButton, nullptr, send("exit"));
     return panel;
 }

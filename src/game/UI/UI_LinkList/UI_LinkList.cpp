@@ -77,7 +77,7 @@ UI_LinkList* UI_LinkList::Build(engine::GameObject* canvas) {
     using namespace UIBuild;
     engine::GameObject* root = PanelFrame::Root("UI_LinkList", canvas);
     auto* panel = root->AddComponent<UI_LinkList>();
-    PanelFrame::Card frame = PanelFrame::MakeCard(root, {460, 620}, {620, 470}, "Link_Title");
+    PanelFrame::Card frame = PanelFrame::MakeCard(root, {460, 570}, {620, 470}, "Link_Title");
     panel->adSpaceTargets.push_back(frame.safeArea);
 
     auto* column = frame.body->AddComponent<engine::VerticalLayoutGroup>();

@@ -34,9 +34,10 @@ public:
     // Stops Go, switches the confetti off and hides the badge.
     void Exit();
 
-    // At creation: records the model's scale, switches the confetti off (playing, so it flows
-    // when switched on) and hides the model.
-    void Awake() override { Setup(); }
+    // Before its first frame (or at the first Enter, if that comes first): records the model's
+    // scale, switches the confetti off (playing, so it flows when switched on) and hides the
+    // model. Not in Awake: a builder sets the fields after adding the component.
+    void Start() override { Setup(); }
     // Switched off with its screen and on again (the result screen's close-up and back): the
     // blinking goes on where it was, without a second entrance.
     void OnEnable() override;

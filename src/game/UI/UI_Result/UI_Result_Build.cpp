@@ -35,10 +35,10 @@ using engine::TextAnchor;
 using namespace UIBuild;
 
 // Design sizes of the card (canvas units), and of the rows in it.
-constexpr glm::vec2 kPortraitCard{480, 830};
+constexpr glm::vec2 kPortraitCard{480, 790};
 constexpr glm::vec2 kLandscapeCard{900, 470};
 constexpr float kRowHeight = 52, kRowSpacing = 7;
-constexpr float kLabelWidth = 132, kScoreWidth = 86;
+constexpr float kLabelWidth = 158, kScoreWidth = 80;
 
 struct Row {
     GameObject* object;
@@ -50,7 +50,7 @@ Row MakeRow(GameObject* rows, const char* name, const char* labelID) {
     Row row;
     row.object = Node(name, rows);
     Picture(row.object, "Row");
-    Size(row.object, kRowHeight);
+    Size(row.object, kRowHeight, 0);
     auto* layout = row.object->AddComponent<engine::HorizontalLayoutGroup>();
     layout->padding = {18, 14, 4, 4};
     layout->spacing = 10;
@@ -135,8 +135,8 @@ NewRecordUI* MakeNewRecord(GameObject* card, GameObject* totalBox) {
     c.sizeDelta = {10, 10};
     auto* ps = confetti->AddComponent<engine::ParticleSystem>();
     ps->rateOverTime = 45;
-    ps->startLifetime = 2.2f;
-    ps->coneAngle = 38;
+    ps->startLifetime = 1.9f;
+    ps->coneAngle = 28;
     ps->speedSpread = 0.35f;
     ps->startRotationRange = 360;
     ps->rotationSpeed = 220;
@@ -145,9 +145,9 @@ NewRecordUI* MakeNewRecord(GameObject* card, GameObject* totalBox) {
     auto* pieces = confetti->AddComponent<UIParticles>();
     pieces->raycastTarget = false;
     pieces->sprite = UISprite("Confetti");
-    pieces->startSpeed = 520;
-    pieces->startSize = 15;
-    pieces->gravity = 520;
+    pieces->startSpeed = 560;
+    pieces->startSize = 17;
+    pieces->gravity = 640;
     pieces->colors = {{0xF2 / 255.0f, 0x60 / 255.0f, 0x4A / 255.0f, 1}, {0xFF / 255.0f, 0xD3 / 255.0f, 0x5A / 255.0f, 1},
                       {0x74 / 255.0f, 0xC2 / 255.0f, 0x5E / 255.0f, 1}, {0x7C / 255.0f, 0xC8 / 255.0f, 0xE8 / 255.0f, 1},
                       {0xF7 / 255.0f, 0xB3 / 255.0f, 0xA6 / 255.0f, 1}};
@@ -155,15 +155,15 @@ NewRecordUI* MakeNewRecord(GameObject* card, GameObject* totalBox) {
 
     GameObject* badge = Node("Badge", group);
     engine::RectTransform& b = engine::RectOf(*badge);
-    b.anchorMin = b.anchorMax = {1, 1};
-    b.sizeDelta = {118, 118};
-    b.anchoredPosition = {-14, -8};
+    b.anchorMin = b.anchorMax = {1, 0.5f};
+    b.sizeDelta = {104, 104};
+    b.anchoredPosition = {-50, 2};
     badge->transform().SetLocalEulerAngles({0, 0, -14});
     Picture(badge, "Burst", false)->raycastTarget = false;
     engine::Text* caption =
-        PanelFrame::SLLabel(badge, "Result_NewRecord", 21, {0xC8 / 255.0f, 0x43 / 255.0f, 0x2F / 255.0f, 1},
+        PanelFrame::SLLabel(badge, "Result_NewRecord", 19, {0xC8 / 255.0f, 0x43 / 255.0f, 0x2F / 255.0f, 1},
                             TextAnchor::MiddleCenter, "Caption");
-    PanelFrame::Inset(&caption->gameObject(), 18, 18, 18, 22);
+    PanelFrame::Inset(&caption->gameObject(), 14, 14, 16, 20);
     auto* outline = caption->gameObject().AddComponent<OutlineShadow>();
     outline->effectColor = {1, 0.98f, 0.9f, 1};
     outline->effectDistance = {1.5f, 1.5f};
@@ -187,9 +187,10 @@ UI_Result* UI_Result::Build(engine::GameObject* canvas) {
     split->childForceExpandHeight = false;
 
     GameObject* rows = Node("Rows", frame.body);
-    Size(rows, 6 * kRowHeight + 5 * kRowSpacing, 0, 470, 0);
+    Size(rows, 6 * kRowHeight + 5 * kRowSpacing, 0, 440, 0);
     auto* column = rows->AddComponent<engine::VerticalLayoutGroup>();
     column->spacing = kRowSpacing;
+    column->childAlignment = TextAnchor::UpperCenter;
     column->childForceExpandHeight = false;
     panel->bar_cooked = MakeBarRow(rows, "Cooked", "Result_Cooked", "Bar_Cooked");
     panel->bar_burned = MakeBarRow(rows, "Burned", "Result_Burned", "Bar_Burned");
