@@ -39,8 +39,6 @@
 #include "game/UI/UI_LinkList/UI_LinkList.h"
 #include "game/UI/UI_Recommend/UI_Recommend.h"
 #include "game/UI/UI_Result/UI_Result.h"
-#include "game/UI/UI_Result/NewRecordUI.h"
-#include "engine/core/Transform.h"
 #include "game/UI/UI_Zoom/UI_Zoom.h"
 
 #include "Commands.h"
@@ -183,13 +181,6 @@ int RunPanels(int argc, char** argv) {
         result->Enter(SampleResult(true), true);
         // The badge blinks off for 0.29 s of every 1.43: stop where it is on.
         step(3.6);
-        if (getenv("PANELS_DEBUG")) {
-            auto* nr = result->newRecord.get();
-            auto* ps = nr->particle.get();
-            std::fprintf(stderr, "showing %d active %d count %d\n", nr->showing, ps->gameObject().activeInHierarchy(), ps->particleCount());
-            for (int i = 0; i < std::min(3, ps->particleCount()); ++i) { auto p = ps->particles()[i].position; std::fprintf(stderr, "p %f %f %f size %f\n", p.x, p.y, p.z, ps->particles()[i].size); }
-            auto wp = ps->transform().position(); std::fprintf(stderr, "emitter %f %f\n", wp.x, wp.y);
-        }
         shot("result.png");
         close(result);
         result->Enter(PoorResult(), false);
