@@ -46,7 +46,7 @@ UI_AskDonation* UI_AskDonation::Build(engine::GameObject* canvas) {
     using namespace UIBuild;
     engine::GameObject* root = PanelFrame::Root("UI_AskDonation", canvas);
     auto* panel = root->AddComponent<UI_AskDonation>();
-    PanelFrame::Card frame = PanelFrame::MakeCard(root, {460, 560}, {620, 430}, "AskDonation_Title");
+    PanelFrame::Card frame = PanelFrame::MakeCard(root, {460, 560}, {620, 430}, "Donation_Title");
     panel->adSpaceTargets.push_back(frame.safeArea);
 
     auto* column = frame.body->AddComponent<engine::VerticalLayoutGroup>();
@@ -57,7 +57,7 @@ UI_AskDonation* UI_AskDonation::Build(engine::GameObject* canvas) {
     engine::GameObject* heart = Node("Heart", frame.body);
     Picture(heart, "Heart", false)->raycastTarget = false;
     Size(heart, 78, 0);
-    engine::Text* message = PanelFrame::SLLabel(frame.body, "AskDonation_Message", 22, kCocoa,
+    engine::Text* message = PanelFrame::SLLabel(frame.body, "Donation_Message", 22, kCocoa,
                                                 engine::TextAnchor::MiddleCenter, "Message");
     Size(&message->gameObject(), 112, 1);
 
@@ -67,12 +67,12 @@ UI_AskDonation* UI_AskDonation::Build(engine::GameObject* canvas) {
             if (UI_AskDonation* p = target.get()) p->ButtonIsPressed(id);
         };
     };
-    PanelButton(frame.body, "donate", "AskDonation_Donate", kGreenButton, "Heart", send("donate"), 70);
+    PanelButton(frame.body, "donate", "Donation_Donate", kGreenButton, "Heart", send("donate"), 70);
     engine::GameObject* row = Node("Row", frame.body);
     Size(row, 60, 0);
     auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 12;
-    PanelButton(row, "later", "AskDonation_Later", kCreamButton, nullptr, send("later"));
-    PanelButton(row, "exit", "AskDonation_Never", kCreamButton, nullptr, send("exit"));
+    PanelButton(row, "later", "Donation_Later", kCreamButton, nullptr, send("later"));
+    PanelButton(row, "exit", "Donation_Never", kCreamButton, nullptr, send("exit"));
     return panel;
 }

@@ -96,7 +96,7 @@ UI_LinkList* UI_LinkList::Build(engine::GameObject* canvas) {
     if (LinkSettings* settings = LinkSettings::instance()) panel->MakeRows(*settings);
 
     engine::Ref<UI_LinkList> target(panel);
-    PanelButton(frame.body, "exit", "Close", kRedButton, "Close", [target] {
+    PanelButton(frame.body, "exit", "Panel_Close", kRedButton, "Close", [target] {
         if (UI_LinkList* p = target.get()) p->ButtonIsPressed("exit");
     }, 66);
     return panel;

@@ -69,6 +69,6 @@ UI_Recommend* UI_Recommend::Build(engine::GameObject* canvas) {
         };
     };
     PanelButton(frame.body, "open", "Recommend_Open", kGreenButton, "Play", send("open"), 70);
-    PanelButton(frame.body, "exit", "Close", kCreamButton, "Close", send("exit"), 60);
+    PanelButton(frame.body, "exit", "Panel_Close", kCreamButton, "Close", send("exit"), 60);
     return panel;
 }
