@@ -52,7 +52,7 @@ void UI_LinkList::MakeRows(const LinkSettings& settings) {
         UI_Button* button = MakeButton(&list->gameObject(), "", kCreamButton, link.icon.empty() ? nullptr : link.icon.c_str());
         engine::GameObject* row = &button->gameObject();
         row->name = std::to_string(i);
-        Size(row, 64);
+        Size(row, 58);
         engine::GameObject* face = &row->transform().GetChild(1)->gameObject();
         auto* layout = face->GetComponent<engine::HorizontalLayoutGroup>();
         layout->childAlignment = engine::TextAnchor::MiddleLeft;
@@ -77,7 +77,7 @@ UI_LinkList* UI_LinkList::Build(engine::GameObject* canvas) {
     using namespace UIBuild;
     engine::GameObject* root = PanelFrame::Root("UI_LinkList", canvas);
     auto* panel = root->AddComponent<UI_LinkList>();
-    PanelFrame::Card frame = PanelFrame::MakeCard(root, {460, 570}, {620, 470}, "Link_Title");
+    PanelFrame::Card frame = PanelFrame::MakeCard(root, {460, 560}, {640, 520}, "Link_Title");
     panel->adSpaceTargets.push_back(frame.safeArea);
 
     auto* column = frame.body->AddComponent<engine::VerticalLayoutGroup>();
@@ -90,7 +90,7 @@ UI_LinkList* UI_LinkList::Build(engine::GameObject* canvas) {
     engine::ScrollView view = engine::CreateScrollView("Scroll", frameInset);
     PanelFrame::Inset(view.root, 12, 12, 12, 12);
     view.layout->padding = {4, 4, 6, 6};
-    view.layout->spacing = 8;
+    view.layout->spacing = 6;
     view.layout->childForceExpandHeight = false;
     panel->contents = view.content;
     if (LinkSettings* settings = LinkSettings::instance()) panel->MakeRows(*settings);

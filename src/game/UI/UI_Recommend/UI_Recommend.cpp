@@ -43,7 +43,7 @@ UI_Recommend* UI_Recommend::Build(engine::GameObject* canvas) {
     using namespace UIBuild;
     engine::GameObject* root = PanelFrame::Root("UI_Recommend", canvas);
     auto* panel = root->AddComponent<UI_Recommend>();
-    PanelFrame::Card frame = PanelFrame::MakeCard(root, {460, 520}, {620, 420}, "");
+    PanelFrame::Card frame = PanelFrame::MakeCard(root, {460, 520}, {640, 460}, "");
     panel->adSpaceTargets.push_back(frame.safeArea);
 
     auto* column = frame.body->AddComponent<engine::VerticalLayoutGroup>();
@@ -57,7 +57,7 @@ UI_Recommend* UI_Recommend::Build(engine::GameObject* canvas) {
     Size(&thanks->gameObject(), 44);
     engine::GameObject* dish = Node("Picture", frame.body);
     Picture(dish, "Dish", false)->raycastTarget = false;
-    Size(dish, 120, 1);
+    Size(dish, 70, 1);
     engine::Text* check =
         PanelFrame::SLLabel(frame.body, "Recomment_Check", 23, kCocoa, engine::TextAnchor::MiddleCenter, "Message");
     Size(&check->gameObject(), 64);
