@@ -1,19 +1,15 @@
 #include "game/UI/UI_Zoom/UI_Zoom.h"
 
 #include "engine/core/GameObject.h"
+#include "game/AdMob/AdMob.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/GeneralAsset/SceneLookup.h"
 #include "game/Scripts/Dish.h"
 
 namespace {
 
-struct BannerHook {
-    std::function<void(bool)> show;
-};
-
 void ShowBanner(bool show) {
-    if (auto& hook = UI_Zoom::showBanner()) hook(show);
+    if (AdMob* ads = AdMob::instance()) ads->ShowBanner(show);
 }
 
 }  // namespace
@@ -23,8 +19,6 @@ UI_Zoom* UI_Zoom::instance() {
     if (!found) engine::Log::Error("UI_Zoom not found.");
     return found;
 }
-
-std::function<void(bool)>& UI_Zoom::showBanner() { return engine::World::Current().registry.Get<BannerHook>().show; }
 
 void UI_Zoom::Enter(std::function<void()> exitAction) {
     onExit = std::move(exitAction);

@@ -28,12 +28,8 @@ public:
     // Run once when the view closes.
     std::function<void()> onExit;
 
-    // Shows or hides the banner advertisement; the advertising service sets it on its World
-    // (empty: nothing to hide). Per World.
-    static std::function<void(bool)>& showBanner();
-
     // Keeps `exitAction`, shows the panel, swaps the main camera for the zoom camera and hides
-    // the banner. A second Enter while open only replaces the action.
+    // the banner (AdMob::ShowBanner). A second Enter while open only replaces the action.
     void Enter(std::function<void()> exitAction);
     // Hides the panel, gives the main camera back, runs the exit action and shows the banner.
     void Exit();

@@ -6,7 +6,10 @@
 
 #include <vector>
 
+#include "engine/platform/ads/BannerView.h"
 #include "engine/render/Camera.h"
+#include "game/AdMob/AdMob.h"
+#include "game/AdMob/BannerViewController.h"
 #include "game/GeneralAsset/Togglable.h"
 #include "game/Scripts/Dish.h"
 #include "game/UI/PanelTestScene.h"
@@ -16,6 +19,22 @@
 #include "support/LogCapture.h"
 
 namespace {
+
+// The banner as the advertising service holds it, telling whether it is shown.
+class RecordingBanner : public engine::BannerView {
+public:
+    explicit RecordingBanner(std::vector<bool>& shown) : shown(shown) {}
+    void LoadAd(const engine::AdRequest&) override {}
+    void Show() override { shown.push_back(true); }
+    void Hide() override { shown.push_back(false); }
+    void Destroy() override {}
+    float GetHeightInPixels() const override { return 50; }
+    float GetWidthInPixels() const override { return 540; }
+    engine::ResponseInfo GetResponseInfo() const override { return {}; }
+
+private:
+    std::vector<bool>& shown;
+};
 
 class ZoomTest : public ::testing::Test {
 protected:
@@ -43,7 +62,8 @@ protected:
         result = UI_Result::Build(scene.canvas);
         zoom = UI_Zoom::Build(scene.canvas);
         zoom->zoomCamera = zoomCamera;
-        UI_Zoom::showBanner() = [this](bool shown) { banner.push_back(shown); };
+        AdMob::instance();
+        BannerViewController::instance()->bannerView = std::make_shared<RecordingBanner>(banner);
         scene.Ready();
     }
     std::string ShownLook() const {
