@@ -16,7 +16,10 @@ std::filesystem::path MakeFolder() {
 }
 }  // namespace
 
-TestWorld::TestWorld(uint32_t seed) : folder(MakeFolder()) {
+TestWorld::TestWorld(uint32_t seed) : seed(seed), folder(MakeFolder()) { Restart(); }
+
+void TestWorld::Restart() {
+    world.reset();
     engine::WorldOptions options;
     options.seed = seed;
     options.dataDir = folder.string();

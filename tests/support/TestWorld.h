@@ -28,7 +28,12 @@ public:
 
     const std::filesystem::path& dataDir() const { return folder; }
 
+    // A relaunch of the same installation: ends this World and starts a new one (same seed) on
+    // the same data folder. Flush the key-value store first to keep what was stored.
+    void Restart();
+
 private:
+    uint32_t seed;
     std::filesystem::path folder;
     std::unique_ptr<engine::World> world;
 };

@@ -4,6 +4,7 @@
 
 #include "AdArt.h"
 #include "Palette.h"
+#include "PanelArt.h"
 #include "StartupArt.h"
 
 namespace ui_art {
@@ -433,6 +434,7 @@ std::vector<Art> AllArt() {
     for (Art& a : StartupArt()) art.push_back(std::move(a));
     for (Art& a : AdArt()) art.push_back(std::move(a));
     for (Art& a : ScreenArt()) art.push_back(std::move(a));
+    for (Art& a : PanelArt()) art.push_back(std::move(a));
     return art;
 }
 

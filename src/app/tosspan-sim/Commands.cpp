@@ -8,6 +8,7 @@ const SimCommand kSimCommands[] = {
     {"play", "play SCRIPT.json [--data DIR] [--shots DIR] [--size WxH] [--assets DIR]", RunPlay},
     {"gallery", "gallery OUT.png [--size WxH]", RunGallery},
     {"panel", "panel dialogue|note|banner|choices|autoplay OUT.png [--size WxH] [--at SECONDS] [--lang en|jp|id]",
-     RunPanels},
+     RunPanel},
+    {"panels", "panels OUT_DIR [--size WxH] [--lang en|jp|id]", RunPanels},
     {nullptr, nullptr, nullptr},
 };

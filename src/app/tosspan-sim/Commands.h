@@ -17,4 +17,5 @@ int RunAudioDemo(int argc, char** argv);  // AudioDemo.cpp
 int RunGallery(int argc, char** argv);  // Gallery.cpp
 int RunPlay(int argc, char** argv);  // Play.cpp
 int RunPanels(int argc, char** argv);  // Panels.cpp
+int RunPanel(int argc, char** argv);  // PanelShot.cpp
 int RunType(int argc, char** argv);  // Type.cpp

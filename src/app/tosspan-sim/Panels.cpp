@@ -1,16 +1,16 @@
-// tosspan-sim panel NAME OUT.png [--size WxH] [--at SECONDS] [--lang en|jp|id]
-//
-// Draws one of the talking panels offscreen over the kitchen backdrop, the way the main canvas
-// holds it, SECONDS of game time after it was opened with sample content: "dialogue" (a
-// titled message with a small picture, typing), "note" (the same in the middle, with a large
-// picture), "banner" (the success banner opening),
-// "choices" (a question, an answer with an icon, one in shadow mode, the close button) and "autoplay" (the
-// automatic mode's log). For judging the look in portrait and landscape.
+// tosspan-sim panels OUT_DIR [--size WxH] [--lang en|jp|id]: the result screen and the small
+// panels as the player sees them, drawn offscreen one picture each, for judging their look in
+// both orientations and every language:
+//   result.png          a finished reveal with a new best score (badge and confetti)
+//   result_noface.png   the same without a face-up row, no star earned
+//   result_counting.png a quarter of a second into the reveal
+//   zoom.png            the close-up view's buttons over the zoom camera
+//   links.png, recommend.png, donation.png
+// Exit status 0, 1 when no picture can be drawn, 2 for bad arguments.
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/AssetPaths.h"
@@ -18,6 +18,7 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlContext.h"
@@ -26,92 +27,73 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRendering.h"
-#include "game/AutoPlay/AutoPlay.h"
-#include "game/AutoPlay/UI_AutoPlay.h"
+#include "engine/ui/UISystem.h"
+#include "game/GeneralAsset/Togglable.h"
 #include "game/GeneralAsset/TogglableManager.h"
 #include "game/GeneralAsset/UI_Blocker.h"
 #include "game/GeneralScripts/GameLanguage.h"
+#include "game/GeneralScripts/SE.h"
 #include "game/Lib/Lib.h"
-#include "game/SL/SL.h"
 #include "game/UI/Common/UISprite.h"
-#include "game/UI/UI_Choices/UI_Choices.h"
-#include "game/UI/UI_Dialogue/UI_Dialogue.h"
-#include "game/UI/UI_FancyMessage/UI_FancyMessage.h"
+#include "game/UI/UI_AskDonation/UI_AskDonation.h"
+#include "game/UI/UI_LinkList/UI_LinkList.h"
+#include "game/UI/UI_Recommend/UI_Recommend.h"
+#include "game/UI/UI_Result/UI_Result.h"
+#include "game/UI/UI_Zoom/UI_Zoom.h"
 
 #include "Commands.h"
-#include "StringLibrary.h"
 
 namespace {
 
-const char* kUsage =
-    "usage: tosspan-sim panel dialogue|note|banner|choices|autoplay OUT.png [--size WxH] "
-    "[--at SECONDS] [--lang en|jp|id]\n";
+constexpr const char* kUsage = "usage: tosspan-sim panels OUT_DIR [--size WxH] [--lang en|jp|id]\n";
 
-// Opens `panel` with its sample content; returns false for an unknown name.
-bool Open(const std::string& panel, engine::GameObject* canvas) {
-    if (panel == "dialogue" || panel == "note") {
-        MessageProfile profile(
-            {SL::Get(SL::ID::Tutorial_First001) + "$$" + SL::Get(SL::ID::Tutorial_First002)});
-        profile.title = "Red Panda";
-        profile.sprite = UISprite("Heart");
-        if (panel == "dialogue") {
-            UI_Dialogue::instance()->Enter(std::move(profile));
-        } else {
-            if (auto dish = UISprite("Dish")) profile.sprite_large = dish->texture;
-            UI_Note::instance()->Enter(std::move(profile));
-        }
-    } else if (panel == "banner") {
-        UI_FancyMessage::instance()->Enter(SL::Get(SL::ID::FM_Success),
-                                           {216 / 255.0f, 62 / 255.0f, 14 / 255.0f, 1});
-    } else if (panel == "choices") {
-        std::vector<UI_Choices::Entry> entries(3);
-        entries[0].title = SL::Get(SL::ID::Yes);
-        entries[0].icon = UISprite("Slow_On");
-        entries[1].title = SL::Get(SL::ID::Slow);
-        entries[1].icon = UISprite("Slow_On");
-        entries[1].shadowMode = true;
-        entries[2].title = SL::Get(SL::ID::No);
-        UI_Choices::instance()->Enter(SL::Get(SL::ID::WatchVideo), entries);
-        UI_Choices::instance()->AllowCancel();
-    } else if (panel == "autoplay") {
-        AutoPlay* autoPlay = AutoPlay::Build(canvas);
-        autoPlay->Enter();
-        AutoPlay::Log("Waiting...");
-        AutoPlay::Log("Stage 1-1: tossing the egg", {0.45f, 0.85f, 1, 1});
-        AutoPlay::Log("Flip 1 of 1", {1, 0.85f, 0.3f, 1});
-        AutoPlay::Log("Serving onto the dish");
-        AutoPlay::Log("Cleared: 123 points", {0.5f, 1, 0.45f, 1});
-    } else {
-        return false;
-    }
-    return true;
+ResultData SampleResult(bool face) {
+    ResultData r;
+    r.cooked = 0.86f;
+    r.burned = 0.08f;
+    r.raw = 0.06f;
+    r.center = true;
+    r.hasFace = face;
+    r.facingUp = face ? 1 : 0;
+    r.directFire = 6.4f;
+    r.CalculateScores();
+    return r;
+}
+
+ResultData PoorResult() {
+    ResultData r;
+    r.cooked = 0.03f;
+    r.burned = 0.52f;
+    r.raw = 0.45f;
+    r.center = false;
+    r.directFire = 0;
+    r.CalculateScores();
+    return r;
 }
 
 }  // namespace
 
 int RunPanels(int argc, char** argv) {
-    std::string panel, out;
+    std::string out;
     int width = 540, height = 960;
-    double at = -1;
     LanguageType language = LanguageType::En;
     for (int i = 0; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--size" && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
-                std::fprintf(stderr, "tosspan-sim panel: --size wants WxH, e.g. 540x960\n");
+                std::fprintf(stderr, "tosspan-sim panels: --size wants WxH, e.g. 540x960\n");
                 return 2;
             }
-        } else if (arg == "--at" && i + 1 < argc) {
-            at = std::atof(argv[++i]);
-        } else if (arg == "--lang" && i + 1 < argc) {
-            if (!sim::ParseLanguage(argv[++i], language)) {
-                std::fprintf(stderr, "tosspan-sim panel: unknown language \"%s\"\n", argv[i]);
+        } else if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc) {
+            std::string name = argv[++i];
+            if (name == "en") language = LanguageType::En;
+            else if (name == "jp") language = LanguageType::Jp;
+            else if (name == "id") language = LanguageType::Id;
+            else {
+                std::fprintf(stderr, "tosspan-sim panels: unknown language \"%s\"\n", name.c_str());
                 return 2;
             }
-        } else if (panel.empty() && arg[0] != '-') {
-            panel = arg;
-        } else if (out.empty() && arg[0] != '-') {
-            out = arg;
+        } else if (out.empty() && argv[i][0] != '-') {
+            out = argv[i];
         } else {
             std::fputs(kUsage, stderr);
             return 2;
@@ -121,12 +103,13 @@ int RunPanels(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    if (at < 0) at = panel == "banner" ? 0.3 : panel == "dialogue" || panel == "note" ? 1.2 : 0.5;
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
 
     std::string error;
     auto context = engine::GlContext::CreateOffscreen(width, height, &error);
     if (!context) {
-        std::fprintf(stderr, "tosspan-sim panel: no offscreen GL context: %s\n", error.c_str());
+        std::fprintf(stderr, "tosspan-sim panels: no offscreen GL context: %s\n", error.c_str());
         return 1;
     }
     int status = 0;
@@ -135,51 +118,99 @@ int RunPanels(int argc, char** argv) {
         engine::Input::Current().SetScreen({float(width), float(height)}, 96);
         if (!engine::GlRenderBackend::Install(world, width, height, &error) ||
             !engine::InstallUIRendering(world, &error)) {
-            std::fprintf(stderr, "tosspan-sim panel: %s\n", error.c_str());
+            std::fprintf(stderr, "tosspan-sim panels: %s\n", error.c_str());
             return 1;
         }
         std::vector<std::string> roots;
         for (const auto& root : engine::AssetRoots()) roots.push_back(root.string());
         const auto manifest = engine::FindAsset("lib.json");
         if (manifest.empty()) {
-            std::fprintf(stderr, "tosspan-sim panel: lib.json not found\n");
+            std::fprintf(stderr, "tosspan-sim panels: lib.json not found\n");
             return 1;
         }
         Lib::SetInstance(Lib::LoadManifest(manifest.string(), roots));
-        engine::GameObject::Create("GameLanguage")
-            ->AddComponent<GameLanguage>()
-            ->SetCurrentLanguage(language);
+        // Nothing leaves the machine: the donation and store buttons are not pressed here anyway.
+        engine::UrlOpener::Override([](const std::string&) { return true; });
+        engine::GameObject::Create("GameLanguage")->AddComponent<GameLanguage>()->SetCurrentLanguage(language);
+        SE::Initialize();
 
-        auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
-        camera->backgroundColor = {1.0f, 0.86f, 0.70f, 1};
+        // A warm kitchen colour where the scene would be; the zoom camera paints a cooler one.
+        auto* camera = engine::GameObject::Create("PlayerCamera")->AddComponent<engine::Camera>();
+        camera->gameObject().tag = "MainCamera";
+        camera->backgroundColor = {0.93f, 0.72f, 0.52f, 1};
+        engine::GameObject* zoomObject = engine::GameObject::Create("ZoomCamera");
+        auto* zoomCamera = zoomObject->AddComponent<engine::Camera>();
+        zoomCamera->backgroundColor = {0.55f, 0.72f, 0.80f, 1};
+        zoomObject->tag = "MainCamera";
+        zoomObject->SetActive(false);
+
         engine::GameObject* canvasObject = engine::CreateUIObject("Canvas");
         auto* canvas = canvasObject->AddComponent<engine::Canvas>();
         canvas->referenceResolution = width > height ? glm::vec2(960, 540) : glm::vec2(540, 960);
-        canvas->matchWidthOrHeight = 0.5f;
-        canvasObject->AddComponent<TogglableManager>();
-        UI_Dialogue::Build(canvasObject);
-        UI_Note::Build(canvasObject);
-        UI_FancyMessage::Build(canvasObject);
-        UI_Choices::Build(canvasObject);
+        canvas->matchWidthOrHeight = width > height ? 1.0f : 0.0f;
+        auto* manager = canvasObject->AddComponent<TogglableManager>();
+
+        UI_Result* result = UI_Result::Build(canvasObject);
+        UI_Zoom* zoom = UI_Zoom::Build(canvasObject);
+        zoom->zoomCamera = zoomCamera;
+        UI_LinkList* links = UI_LinkList::Build(canvasObject);
+        UI_Recommend* recommend = UI_Recommend::Build(canvasObject);
+        UI_AskDonation* donation = UI_AskDonation::Build(canvasObject);
         engine::GameObject* blocker = engine::CreateUIObject("Blocker_All", canvasObject);
         engine::RectOf(*blocker).StretchToParent();
         blocker->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
         blocker->AddComponent<UI_Blocker>();
-        world.Step(1.0 / 60);
-        TogglableManager::instance()->Initialize();
+        manager->Initialize();
 
-        if (!Open(panel, canvasObject)) {
-            std::fprintf(stderr, "tosspan-sim panel: no panel \"%s\"\n", panel.c_str());
-            std::fputs(kUsage, stderr);
-            status = 2;
-        } else {
-            const double until = world.time.time + at;
-            while (world.time.time < until - 1e-9) world.Step(1.0 / 60);
-            if (!engine::Graphics::Of(world).SaveScreenshot(out, &error)) {
-                std::fprintf(stderr, "tosspan-sim panel: %s\n", error.c_str());
+        auto step = [&](double seconds) {
+            for (int i = 0; i < int(seconds * 60 + 0.5); ++i) world.Step(1.0 / 60);
+        };
+        auto shot = [&](const char* name) {
+            std::string path = (std::filesystem::path(out) / name).string();
+            if (!engine::Graphics::Of(world).SaveScreenshot(path, &error)) {
+                std::fprintf(stderr, "tosspan-sim panels: %s\n", error.c_str());
                 status = 1;
             }
-        }
+        };
+        auto close = [](UI_Togglable* panel) {
+            if (Togglable* t = panel->togglable()) t->SetInvisibleImmediate();
+            Togglable::Hide(panel->gameObject().name, "Default", 0);
+        };
+        step(0.1);
+
+        result->Enter(SampleResult(true), true);
+        // The badge blinks off for 0.29 s of every 1.43: stop where it is on.
+        step(3.6);
+        shot("result.png");
+        close(result);
+        result->Enter(PoorResult(), false);
+        step(2.5);
+        shot("result_noface.png");
+        close(result);
+        result->Enter(SampleResult(true), false);
+        step(0.25);
+        shot("result_counting.png");
+        close(result);
+
+        zoom->Enter(nullptr);
+        step(0.5);
+        shot("zoom.png");
+        zoom->Exit();
+        close(zoom);
+
+        links->Enter(nullptr);
+        step(0.5);
+        shot("links.png");
+        close(links);
+        recommend->Enter(nullptr);
+        step(0.5);
+        shot("recommend.png");
+        close(recommend);
+        donation->Enter();
+        step(0.5);
+        shot("donation.png");
+        close(donation);
+
         Lib::SetInstance(nullptr);
         world.objects.DestroyAll();
         world.registry.Clear();

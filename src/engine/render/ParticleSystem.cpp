@@ -48,8 +48,9 @@ void ParticleSystem::Spawn() {
     live.push_back(p);
 }
 
-void ParticleSystem::LateUpdate() {
-    float dt = world().time.deltaTime;
+void ParticleSystem::LateUpdate() { Simulate(world().time.deltaTime); }
+
+void ParticleSystem::Simulate(float dt) {
     if (playing && rateOverTime > 0) {
         pendingBirths += rateOverTime * dt;
         while (pendingBirths >= 1.0f) {

@@ -50,6 +50,9 @@ public:
     // Ends the continuous emission; live particles finish their lives. With clear, they go too.
     void Stop(bool clear = false);
     bool isPlaying() const { return playing; }
+    // Advances the effect by `seconds` now, as one LateUpdate of that length would (births while
+    // playing, motion, deaths); a few calls in a row start an effect in full flow.
+    void Simulate(float seconds);
 
     const std::vector<Particle>& particles() const { return live; }
     int particleCount() const { return int(live.size()); }

@@ -12,6 +12,7 @@
 #include "game/Lib/LibLoader.h"
 #include "game/SL/SL.h"
 #include "game/UI/UI_Dialogue/DialogueData.h"
+#include "game/Scripts/LinkSettings.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ Lib::Lib() {
     name = "Lib";
     RegisterDataAssetType("SL", LoadStringLibrary);
     RegisterDataAssetType("DialogueData", DialogueData::LoadLibAsset);
+    RegisterDataAssetType("Links", LinkSettings::LoadLibAsset);
 }
 
 std::shared_ptr<Lib> Lib::LoadManifest(const std::string& path, const std::vector<std::string>& extraRoots) {

@@ -59,3 +59,16 @@ TEST(ParticleSystem, DropsBirthsBeyondTheCapAndRepeatsItselfFromItsSeed) {
 }
 
 }  // namespace
+
+TEST(ParticleSystem, SimulateAdvancesAsThatMuchFrameTimeWouldAtOnce) {
+    testing_support::TestWorld world;
+    auto* ps = MakeSystem();
+    ps->rateOverTime = 10;
+    ps->startLifetime = 1.5f;
+    ps->Play();
+    // Ten steps of 0.2 s: one particle every 0.1 s, the older ones dead after 1.5 s.
+    for (int i = 0; i < 10; ++i) ps->Simulate(0.2f);
+    EXPECT_EQ(ps->totalEmitted(), 20);
+    EXPECT_EQ(ps->particleCount(), 14);
+    for (const auto& p : ps->particles()) EXPECT_LT(p.age, 1.5f);
+}

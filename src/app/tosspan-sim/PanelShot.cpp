@@ -1,0 +1,188 @@
+// tosspan-sim panel NAME OUT.png [--size WxH] [--at SECONDS] [--lang en|jp|id]
+//
+// Draws one of the talking panels offscreen over the kitchen backdrop, the way the main canvas
+// holds it, SECONDS of game time after it was opened with sample content: "dialogue" (a
+// titled message with a small picture, typing), "note" (the same in the middle, with a large
+// picture), "banner" (the success banner opening),
+// "choices" (a question, an answer with an icon, one in shadow mode, the close button) and "autoplay" (the
+// automatic mode's log). For judging the look in portrait and landscape.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/AssetPaths.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRendering.h"
+#include "game/AutoPlay/AutoPlay.h"
+#include "game/AutoPlay/UI_AutoPlay.h"
+#include "game/GeneralAsset/TogglableManager.h"
+#include "game/GeneralAsset/UI_Blocker.h"
+#include "game/GeneralScripts/GameLanguage.h"
+#include "game/Lib/Lib.h"
+#include "game/SL/SL.h"
+#include "game/UI/Common/UISprite.h"
+#include "game/UI/UI_Choices/UI_Choices.h"
+#include "game/UI/UI_Dialogue/UI_Dialogue.h"
+#include "game/UI/UI_FancyMessage/UI_FancyMessage.h"
+
+#include "Commands.h"
+#include "StringLibrary.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: tosspan-sim panel dialogue|note|banner|choices|autoplay OUT.png [--size WxH] "
+    "[--at SECONDS] [--lang en|jp|id]\n";
+
+// Opens `panel` with its sample content; returns false for an unknown name.
+bool Open(const std::string& panel, engine::GameObject* canvas) {
+    if (panel == "dialogue" || panel == "note") {
+        MessageProfile profile(
+            {SL::Get(SL::ID::Tutorial_First001) + "$$" + SL::Get(SL::ID::Tutorial_First002)});
+        profile.title = "Red Panda";
+        profile.sprite = UISprite("Heart");
+        if (panel == "dialogue") {
+            UI_Dialogue::instance()->Enter(std::move(profile));
+        } else {
+            if (auto dish = UISprite("Dish")) profile.sprite_large = dish->texture;
+            UI_Note::instance()->Enter(std::move(profile));
+        }
+    } else if (panel == "banner") {
+        UI_FancyMessage::instance()->Enter(SL::Get(SL::ID::FM_Success),
+                                           {216 / 255.0f, 62 / 255.0f, 14 / 255.0f, 1});
+    } else if (panel == "choices") {
+        std::vector<UI_Choices::Entry> entries(3);
+        entries[0].title = SL::Get(SL::ID::Yes);
+        entries[0].icon = UISprite("Slow_On");
+        entries[1].title = SL::Get(SL::ID::Slow);
+        entries[1].icon = UISprite("Slow_On");
+        entries[1].shadowMode = true;
+        entries[2].title = SL::Get(SL::ID::No);
+        UI_Choices::instance()->Enter(SL::Get(SL::ID::WatchVideo), entries);
+        UI_Choices::instance()->AllowCancel();
+    } else if (panel == "autoplay") {
+        AutoPlay* autoPlay = AutoPlay::Build(canvas);
+        autoPlay->Enter();
+        AutoPlay::Log("Waiting...");
+        AutoPlay::Log("Stage 1-1: tossing the egg", {0.45f, 0.85f, 1, 1});
+        AutoPlay::Log("Flip 1 of 1", {1, 0.85f, 0.3f, 1});
+        AutoPlay::Log("Serving onto the dish");
+        AutoPlay::Log("Cleared: 123 points", {0.5f, 1, 0.45f, 1});
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunPanel(int argc, char** argv) {
+    std::string panel, out;
+    int width = 540, height = 960;
+    double at = -1;
+    LanguageType language = LanguageType::En;
+    for (int i = 0; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+                std::fprintf(stderr, "tosspan-sim panel: --size wants WxH, e.g. 540x960\n");
+                return 2;
+            }
+        } else if (arg == "--at" && i + 1 < argc) {
+            at = std::atof(argv[++i]);
+        } else if (arg == "--lang" && i + 1 < argc) {
+            if (!sim::ParseLanguage(argv[++i], language)) {
+                std::fprintf(stderr, "tosspan-sim panel: unknown language \"%s\"\n", argv[i]);
+                return 2;
+            }
+        } else if (panel.empty() && arg[0] != '-') {
+            panel = arg;
+        } else if (out.empty() && arg[0] != '-') {
+            out = arg;
+        } else {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+    }
+    if (out.empty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (at < 0) at = panel == "banner" ? 0.3 : panel == "dialogue" || panel == "note" ? 1.2 : 0.5;
+
+    std::string error;
+    auto context = engine::GlContext::CreateOffscreen(width, height, &error);
+    if (!context) {
+        std::fprintf(stderr, "tosspan-sim panel: no offscreen GL context: %s\n", error.c_str());
+        return 1;
+    }
+    int status = 0;
+    {
+        engine::World world;
+        engine::Input::Current().SetScreen({float(width), float(height)}, 96);
+        if (!engine::GlRenderBackend::Install(world, width, height, &error) ||
+            !engine::InstallUIRendering(world, &error)) {
+            std::fprintf(stderr, "tosspan-sim panel: %s\n", error.c_str());
+            return 1;
+        }
+        std::vector<std::string> roots;
+        for (const auto& root : engine::AssetRoots()) roots.push_back(root.string());
+        const auto manifest = engine::FindAsset("lib.json");
+        if (manifest.empty()) {
+            std::fprintf(stderr, "tosspan-sim panel: lib.json not found\n");
+            return 1;
+        }
+        Lib::SetInstance(Lib::LoadManifest(manifest.string(), roots));
+        engine::GameObject::Create("GameLanguage")
+            ->AddComponent<GameLanguage>()
+            ->SetCurrentLanguage(language);
+
+        auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+        camera->backgroundColor = {1.0f, 0.86f, 0.70f, 1};
+        engine::GameObject* canvasObject = engine::CreateUIObject("Canvas");
+        auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+        canvas->referenceResolution = width > height ? glm::vec2(960, 540) : glm::vec2(540, 960);
+        canvas->matchWidthOrHeight = 0.5f;
+        canvasObject->AddComponent<TogglableManager>();
+        UI_Dialogue::Build(canvasObject);
+        UI_Note::Build(canvasObject);
+        UI_FancyMessage::Build(canvasObject);
+        UI_Choices::Build(canvasObject);
+        engine::GameObject* blocker = engine::CreateUIObject("Blocker_All", canvasObject);
+        engine::RectOf(*blocker).StretchToParent();
+        blocker->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
+        blocker->AddComponent<UI_Blocker>();
+        world.Step(1.0 / 60);
+        TogglableManager::instance()->Initialize();
+
+        if (!Open(panel, canvasObject)) {
+            std::fprintf(stderr, "tosspan-sim panel: no panel \"%s\"\n", panel.c_str());
+            std::fputs(kUsage, stderr);
+            status = 2;
+        } else {
+            const double until = world.time.time + at;
+            while (world.time.time < until - 1e-9) world.Step(1.0 / 60);
+            if (!engine::Graphics::Of(world).SaveScreenshot(out, &error)) {
+                std::fprintf(stderr, "tosspan-sim panel: %s\n", error.c_str());
+                status = 1;
+            }
+        }
+        Lib::SetInstance(nullptr);
+        world.objects.DestroyAll();
+        world.registry.Clear();
+    }
+    return status;
+}
