@@ -380,10 +380,9 @@ engine::Routine Game::Success() {
         }
         SaveRecord();
     }
-    (void)newRecord;
 
     UI_Result* result = Required<UI_Result>("UI_Result");
-    if (result) result->Enter(resultData);
+    if (result) result->Enter(resultData, newRecord);
     if ((pan = FryingPan::instance())) pan->CancelMove("Game_Success");
     while (result && result->isProcessing) co_await engine::NextFrame();
 

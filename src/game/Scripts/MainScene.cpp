@@ -29,7 +29,10 @@
 #include "game/UI/UI_FancyMessage/UI_FancyMessage.h"
 #include "game/UI/UI_Flip/UI_Flip.h"
 #include "game/UI/UI_Game/UI_Game.h"
+#include "game/UI/UI_LinkList/UI_LinkList.h"
+#include "game/UI/UI_Recommend/UI_Recommend.h"
 #include "game/UI/UI_Result/UI_Result.h"
+#include "game/UI/UI_Zoom/UI_Zoom.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
 
 namespace {
@@ -60,7 +63,7 @@ engine::GameObject* FullScreen(const char* name, engine::GameObject* parent) {
     return o;
 }
 
-engine::GameObject* BuildCanvas() {
+engine::GameObject* BuildCanvas(const MainWorld::Handles& world) {
     engine::GameObject* root = engine::CreateUIObject("Canvas");
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->referenceResolution = {kDesignWidth, kDesignHeight};
@@ -74,6 +77,9 @@ engine::GameObject* BuildCanvas() {
     UI_StageSelect::Build(root);
     UI_Result::Build(root);
     UI_AskDonation::Build(root);
+    if (UI_Zoom* zoom = UI_Zoom::Build(root)) zoom->zoomCamera = world.zoomCamera;
+    UI_LinkList::Build(root);
+    UI_Recommend::Build(root);
     UI_Choices::Build(root);
     UI_Dialogue::Build(root);
     UI_Note::Build(root);
@@ -108,8 +114,8 @@ void MainScene::Build(const Options& options) {
     world.pacing = options.pacing;
     world.shadows = options.shadows;
     world.zoom = options.zoom;
-    MainWorld::Build(world);
-    BuildCanvas();
+    const MainWorld::Handles built = MainWorld::Build(world);
+    BuildCanvas(built);
     engine::GameObject::Create("Initializer")->AddComponent<Initializer>();
 }
 

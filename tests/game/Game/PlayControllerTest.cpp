@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "game/FlyingPan/Move.h"
 #include "game/GeneralAsset/GameEvents.h"
 #include "game/GeneralScripts/FocusManager.h"
@@ -11,6 +12,7 @@
 #include "game/Scripts/CNS.h"
 #include "game/Scripts/Dish.h"
 #include "game/UI/UI_Result/UI_Result.h"
+#include "game/UI/UI_StageSelect/UI_StageSelect.h"
 #include "game/Game/MainSceneWorld.h"
 #include "support/LogCapture.h"
 
@@ -101,17 +103,25 @@ TEST(PlayController, SuccessSavesTheRecordEvenWithoutANewBestAndFreesThePanAgain
     Prefs::local().Child("Stage").Child("served").LoadData("playCount", saved);
     EXPECT_EQ(saved, 1) << "the play count is saved at the end of every attempt";
     result->ButtonIsPressed("exit");
-    main.world.Frames(2);
+    main.world.Seconds(0.5);  // the result fades out; back on the stage select
     EXPECT_FALSE(main.game->isInGame);
 
-    // The next attempt: the pan follows the drag again.
+    // The next attempt (as the stage select starts one, hiding itself): the pan follows a drag
+    // again.
     main.game->StartGame(stage.get());
+    UI_StageSelect::instance()->Exit();
     ASSERT_TRUE(main.WaitForFoods());
+    main.world.Seconds(0.5);
     const float x = main.pan->transform().position().x;
-    for (int i = 0; i < 5; ++i) {
-        Move::SetDelta(glm::vec3(0.05f, 0, 0));
+    auto& input = engine::Input::Current();
+    input.SetMousePosition({270, 430});
+    input.SetMouseButton(0, true);
+    for (int i = 1; i <= 10; ++i) {
+        input.SetMousePosition({270.0f + 4.0f * float(i), 430});
         main.world.Frames(1);
     }
+    input.SetMouseButton(0, false);
+    main.world.Frames(1);
     EXPECT_GT(main.pan->transform().position().x, x + 0.1f);
 }
 

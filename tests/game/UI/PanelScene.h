@@ -29,6 +29,7 @@
 #include "game/Scripts/Stage.h"
 #include "game/UI/UI_Flip/UI_Flip.h"
 #include "game/UI/UI_Game/UI_Game.h"
+#include "game/UI/UI_LinkList/UI_LinkList.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
 #include "support/TestWorld.h"
 
@@ -87,6 +88,7 @@ public:
         flip = UI_Flip::Build(canvas);
         game = UI_Game::Build(canvas);
         select = UI_StageSelect::Build(canvas);
+        links = UI_LinkList::Build(canvas);
         engine::GameObject* blocker = engine::CreateUIObject("Blocker_All", canvas);
         engine::RectOf(*blocker).StretchToParent();
         blocker->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
@@ -134,6 +136,7 @@ public:
     UI_Flip* flip = nullptr;
     UI_Game* game = nullptr;
     UI_StageSelect* select = nullptr;
+    UI_LinkList* links = nullptr;
     std::vector<PageEvent> pages;
 
 private:

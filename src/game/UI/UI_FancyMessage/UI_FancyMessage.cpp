@@ -53,7 +53,8 @@ UI_FancyMessage* UI_FancyMessage::Build(engine::GameObject* canvas) {
     using namespace UIBuild;
     engine::GameObject* root = Node("UI_FancyMessage", canvas);
     engine::RectOf(*root).StretchToParent();
-    root->AddComponent<Togglable>();
+    // The banner only tells; the restarted attempt goes on under it.
+    root->AddComponent<Togglable>()->pauseModalThread = false;
     auto* panel = root->AddComponent<UI_FancyMessage>();
 
     engine::GameObject* modelObject = Node("Model", root);

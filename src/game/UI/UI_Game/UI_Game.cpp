@@ -31,7 +31,8 @@ UI_Game* UI_Game::Build(engine::GameObject* canvas) {
     using namespace UIBuild;
     engine::GameObject* root = Node("UI_Game", canvas);
     engine::RectOf(*root).StretchToParent();
-    root->AddComponent<Togglable>();
+    // Play goes on under it: it does not hold the job queue (which would freeze the pan).
+    root->AddComponent<Togglable>()->pauseModalThread = false;
     auto* ui = root->AddComponent<UI_Game>();
 
     // The overlay first, so the buttons draw over it; it never takes the pointer from the pan.

@@ -24,10 +24,8 @@
 
 // The star row of the result screen shows the stage's best result here too. Until it is part of
 // the game, the row's three pictures are set directly from the stars the score earns.
-#if __has_include("game/UI/UI_Result/UI_Stars.h")
+#include "game/UI/UI_LinkList/UI_LinkList.h"
 #include "game/UI/UI_Result/UI_Stars.h"
-#define TOSSPAN_STAGE_SELECT_UI_STARS 1
-#endif
 
 namespace {
 
@@ -166,14 +164,10 @@ UI_StageSelect* UI_StageSelect::Build(GameObject* canvas) {
         star->raycastTarget = false;
         starImages.push_back(star);
     }
-#ifdef TOSSPAN_STAGE_SELECT_UI_STARS
     auto* row = starRow->AddComponent<UI_Stars>();
     for (engine::Image* star : starImages) row->img_stars.emplace_back(star);
     row->isFast = true;
     select->stars = row;
-#else
-    for (engine::Image* star : starImages) select->starImages.emplace_back(star);
-#endif
 
     // The lock over a locked stage's cloaked foods: the padlock and the stars that open it.
     GameObject* lock = Node("lockUI", area);
@@ -343,10 +337,11 @@ void UI_StageSelect::ButtonIsPressed(const std::string& id) {
     } else if (id == "option") {
         if (openOption) openOption();
     } else if (id == "link") {
-        if (!openLinkList) return;
+        UI_LinkList* links = UI_LinkList::instance();
+        if (!links) return;
         Hide();
         engine::Ref<UI_StageSelect> self(this);
-        openLinkList([self] {
+        links->Enter([self] {
             if (UI_StageSelect* select = self.get()) select->Show();
         });
     }
@@ -367,11 +362,5 @@ void UI_StageSelect::ShowPlayable(bool playable) {
 }
 
 void UI_StageSelect::ShowStars(int bestScore) {
-#ifdef TOSSPAN_STAGE_SELECT_UI_STARS
     if (UI_Stars* row = stars.get()) row->Enter(float(bestScore));
-#else
-    const int full = CNS::Score2Stars(float(bestScore));
-    for (size_t i = 0; i < starImages.size(); ++i)
-        if (engine::Image* star = starImages[i].get()) star->sprite = UISprite(int(i) < full ? "Star" : "Star_Empty");
-#endif
 }

@@ -40,9 +40,6 @@ public:
     // Opens the options screen over the stage select ("option"). Set by the scene's builder;
     // nothing happens while it is empty.
     static inline std::function<void()> openOption;
-    // Opens the link list ("link") with the action to run when it closes. Set by the scene's
-    // builder; while it is empty the stage select stays as it is.
-    static inline std::function<void(std::function<void()> onExit)> openLinkList;
 
     engine::Ref<sButton> btn_Left, btn_Right, btn_Play;
     engine::Ref<engine::Text> text_title;
@@ -90,6 +87,4 @@ private:
     bool ordered = false;  // stagesInOrder was built
     engine::Ref<engine::Image> playBackground;
     engine::Ref<engine::Image> playIcon;
-    // The star row's pictures, while the stage select sets them itself (no star row component).
-    std::vector<engine::Ref<engine::Image>> starImages;
 };

@@ -160,27 +160,24 @@ TEST(UI_StageSelect, PlayStartsTheShownStageAndTheExitButtonComesBackToIt) {
     EXPECT_EQ(s.pages[0].stage, "s3");
 }
 
-TEST(UI_StageSelect, OptionAndLinkRunTheirHooksAndTheLinkListBringsThePanelBack) {
+TEST(UI_StageSelect, OptionRunsItsHookAndTheLinkListBringsThePanelBack) {
     PanelScene s(Six());
     s.select->LoadData();
     s.select->Enter(0);
     s.Settle();
     int options = 0;
-    std::function<void()> closeLinks;
     UI_StageSelect::openOption = [&] { ++options; };
-    UI_StageSelect::openLinkList = [&](std::function<void()> onExit) { closeLinks = std::move(onExit); };
     s.Tap("UI_StageSelect/option");
     EXPECT_EQ(options, 1);
     EXPECT_TRUE(Togglable::IsVisible("UI_StageSelect"));
+    UI_StageSelect::openOption = nullptr;
     s.Tap("UI_StageSelect/link");
     EXPECT_FALSE(Togglable::IsVisible("UI_StageSelect"));
-    ASSERT_TRUE(closeLinks);
-    closeLinks();
-    EXPECT_TRUE(Togglable::IsVisible("UI_StageSelect"));
-    UI_StageSelect::openOption = nullptr;
-    UI_StageSelect::openLinkList = nullptr;
-    // Without a link list nothing changes.
-    s.select->ButtonIsPressed("link");
+    EXPECT_TRUE(Togglable::IsVisible("UI_LinkList"));
+    s.Settle();
+    s.Tap("UI_LinkList/exit");
+    s.Settle();
+    EXPECT_FALSE(Togglable::IsVisible("UI_LinkList"));
     EXPECT_TRUE(Togglable::IsVisible("UI_StageSelect"));
 }
 
