@@ -85,7 +85,8 @@ void Game::Notify(std::string_view event, Food* food) {
     if (!food) return;
     if (observer) observer(event, *food);
     // The headless player hears of the attempt's foods only (not of the stage select's preview).
-    if (GameEvents::Listening() && IndexOf(food) >= 0) {
+    // Its failure report is told as the attempt's Fail.
+    if (GameEvents::Listening() && IndexOf(food) >= 0 && event != "Fail") {
         GameEvent e{std::string(event)};
         e.With("food", IndexOf(food)).With("kind", food->id);
         if (event == "Flip") {

@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlRenderBackend.h"
@@ -145,6 +146,11 @@ public:
         // The calendar follows the game's clock, from a fixed day: the same script reads the
         // same dates (the interstitial's time gate, save stamps) on every run.
         WallClock::FollowGameTime(kScriptEpochTicks);
+        // Addresses the game opens are told, not opened: a script never starts a browser.
+        engine::UrlOpener::Override([this](const std::string& address) {
+            Print(GameEvent("OpenURL").With("address", address));
+            return true;
+        });
         engine::Input::Current().SetScreen(glm::vec2(options.width, options.height), 96);
         world.logger.SetSink([this](engine::LogLevel level, std::string_view text) {
             Print(GameEvent("Log").With("level", std::string(engine::ToString(level))).With("text", std::string(text)));
@@ -174,6 +180,8 @@ public:
         }
         Json final;
         final["final"] = PlayState::Final();
+        // The run ends as the game does when the player quits: the tree is flushed to the store.
+        world.SendApplicationQuit();
         out << final.dump() << '\n';
         GameEvents::SetListener({});
         world.logger.SetSink({});

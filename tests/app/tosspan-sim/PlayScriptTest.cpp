@@ -37,6 +37,13 @@ protected:
         return path;
     }
 
+    Result RunFixture(const std::string& name, const std::string& args = "") {
+        std::ifstream in(std::string(TOSSPAN_FIXTURE_DIR) + "/play/" + name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return Run(text.str(), args);
+    }
+
     Result Run(const std::string& scriptText, const std::string& args = "") {
         Result r;
         const std::string script = Write("script.json", scriptText);
@@ -89,6 +96,50 @@ TEST_F(Play, LaunchesToTheSetUpsEndTheSameWayEveryTime) {
     bool ready = false;
     for (const auto& log : Events(a, "Log")) ready = ready || log["text"].get<std::string>().rfind("Ready in ", 0) == 0;
     EXPECT_TRUE(ready);
+}
+
+TEST_F(Play, ATossThatFlipsTheEggBringsTheDishAndTheExitButtonLeadsBack) {
+    Result r = RunFixture("toss_and_flip.json");
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto flips = Events(r, "Flip");
+    ASSERT_EQ(flips.size(), 1u);
+    EXPECT_EQ(flips[0]["count"], 1);
+    EXPECT_EQ(Events(r, "DishBrought").size(), 1u);
+    const auto& final = r.lines.back()["final"];
+    EXPECT_FALSE(final["isInGame"].get<bool>());
+    EXPECT_EQ(final["panels"], nlohmann::json::array({"UI_StageSelect"}));
+    EXPECT_EQ(final["stageSelect"]["stage"], "egg");
+    EXPECT_EQ(final["stageSelect"]["totalStars"], "0/36");
+}
+
+TEST_F(Play, AFoodOnTheGroundRestartsTheSameStageASecondLaterAndTheRecordSurvivesARelaunch) {
+    const std::string data = "--data " + (folder / "data").string();
+    Result r = RunFixture("drop_and_restart.json", data);
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto fails = Events(r, "Fail");
+    auto starts = Events(r, "StageStart");
+    ASSERT_EQ(fails.size(), 1u);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[1]["stage"], "egg");
+    EXPECT_NEAR(starts[1]["t"].get<double>() - fails[0]["t"].get<double>(), 1.0, 0.02);
+    auto records = Events(r, "Record");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["playCount"], 1);
+    bool banner = false;
+    for (const auto& m : Events(r, "Message")) banner = banner || m["panel"] == "UI_FancyMessage";
+    EXPECT_TRUE(banner);
+
+    // A relaunch on the same data folder: the play count is there, and the page paged to last.
+    Result again = Run(R"({"steps": [
+        {"until": {"event": "Panel", "name": "UI_StageSelect", "shown": true}, "timeout": 10},
+        {"seconds": 0.5}, {"tap": "UI_StageSelect/right"}, {"seconds": 0.5}]})", data);
+    ASSERT_EQ(again.status, 0) << again.out;
+    EXPECT_EQ(again.lines.back()["final"]["stages"][0]["playCount"], 1);
+    EXPECT_EQ(again.lines.back()["final"]["stageSelect"]["index"], 1);
+    EXPECT_TRUE(again.lines.back()["final"]["stageSelect"]["locked"].get<bool>()) << "toast needs a star";
+    Result third = Run(R"({"steps": [{"until": {"event": "Panel", "name": "UI_StageSelect", "shown": true}, "timeout": 10}]})", data);
+    EXPECT_EQ(third.lines.back()["final"]["stageSelect"]["index"], 1) << "the next launch starts on the page shown last";
+    EXPECT_EQ(third.lines.back()["final"]["flags"]["First"], 1) << "the first launch counted once";
 }
 
 }  // namespace
