@@ -142,4 +142,20 @@ TEST_F(Play, AFoodOnTheGroundRestartsTheSameStageASecondLaterAndTheRecordSurvive
     EXPECT_EQ(third.lines.back()["final"]["flags"]["First"], 1) << "the first launch counted once";
 }
 
+TEST_F(Play, TheSlowMotionOfferUnlocksSlowMotionAfterTheVideoAndATossSlowsTime) {
+    Result r = RunFixture("slow_motion_offer.json");
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::vector<std::string> said;
+    for (const auto& m : Events(r, "Message")) said.push_back(m["panel"].get<std::string>());
+    ASSERT_GE(said.size(), 4u);
+    EXPECT_EQ(said[0], "UI_Choices");
+    EXPECT_EQ(said[3], "UI_Dialogue") << "the slow mode message after the video";
+    auto scales = Events(r, "TimeScale");
+    ASSERT_EQ(scales.size(), 2u);
+    EXPECT_DOUBLE_EQ(scales[0]["value"].get<double>(), 0.2);
+    EXPECT_DOUBLE_EQ(scales[1]["value"].get<double>(), 1.0);
+    const auto& final = r.lines.back()["final"];
+    EXPECT_TRUE(final["slowAllowed"].get<bool>());
+}
+
 }  // namespace
