@@ -20,6 +20,8 @@
 #include "game/GeneralScripts/MainCanvas.h"
 #include "game/Lib/Lib.h"
 #include "game/Scripts/Initializer.h"
+#include "game/Scripts/SandboxHud.h"
+#include "game/Scripts/SandboxPlay.h"
 #include "game/Scripts/MainWorld.h"
 #include "game/Scripts/UIFX/UIFX_AddScore.h"
 #include "game/AutoPlay/AutoPlay.h"
@@ -116,6 +118,11 @@ void MainScene::Build(const Options& options) {
     world.zoom = options.zoom;
     const MainWorld::Handles built = MainWorld::Build(world);
     BuildCanvas(built);
+    if (options.sandbox) {
+        auto* play = engine::GameObject::Create("SandboxPlay")->AddComponent<SandboxPlay>();
+        play->scene = built;
+        SandboxHud::Build(play);
+    }
     engine::GameObject::Create("Initializer")->AddComponent<Initializer>();
 }
 

@@ -23,6 +23,9 @@ public:
         // Shadows and the camera's zoom (the view the drag is read in).
         bool shadows = true;
         bool zoom = true;
+        // Developers' free play on top (SandboxPlay with its buttons): keys drop foods, reset
+        // and switch the fire; it takes over from the stage select once the set-up is done.
+        bool sandbox = false;
     };
 
     static constexpr const char* kName = "Main";

@@ -1,5 +1,10 @@
 #include "game/Scripts/SandboxPlay.h"
 
+#include "game/GeneralAsset/SceneLookup.h"
+#include "game/GeneralAsset/Togglable.h"
+#include "game/Scripts/Initializer.h"
+#include "game/UI/UI_StageSelect/UI_StageSelect.h"
+
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -17,7 +22,15 @@
 #include "game/Stove/Stove.h"
 
 void SandboxPlay::Start() {
+    // In the main scene the sandbox takes over once the set-up has opened the stage select.
+    waitingForSetUp = engine::FindObjectOfType<Initializer>(true) != nullptr;
+    if (waitingForSetUp) return;
     if (scene.pan) scene.pan->Enter();
+    BeginAttempt();
+}
+
+void SandboxPlay::TakeOverFromStageSelect() {
+    if (UI_StageSelect* select = FindInScene<UI_StageSelect>()) select->Exit();
     BeginAttempt();
 }
 
@@ -88,6 +101,13 @@ Food* SandboxPlay::DropKind(int index) {
 }
 
 void SandboxPlay::Update() {
+    if (waitingForSetUp) {
+        Initializer* init = engine::FindObjectOfType<Initializer>(true);
+        if (init && !init->done) return;
+        waitingForSetUp = false;
+        TakeOverFromStageSelect();
+        return;
+    }
     const engine::Input& input = engine::Input::Current();
     for (int k = 1; k <= 9; ++k)
         if (input.GetKeyDown(engine::KeyCode(int(engine::KeyCode::Alpha1) + k - 1))) DropKind(k - 1);
@@ -101,7 +121,14 @@ void SandboxPlay::Update() {
     if (attemptRunning && !game->isInGame) {
         attemptRunning = false;
         restartPending = game->failing;
-        if (!restartPending) Invoke("BeginAttempt", 2.0f, [this] { BeginAttempt(); });
+        // In the main scene a served dish goes on to the result screen and the stage select;
+        // the sandbox takes over again from there.
+        if (!restartPending && FindInScene<UI_StageSelect>()) waitingForStageSelect = true;
+        else if (!restartPending) Invoke("BeginAttempt", 2.0f, [this] { BeginAttempt(); });
+    } else if (waitingForStageSelect) {
+        if (!Togglable::IsVisible("UI_StageSelect")) return;
+        waitingForStageSelect = false;
+        TakeOverFromStageSelect();
     } else if (restartPending && game->isInGame) {
         restartPending = false;
         ClearDropped();

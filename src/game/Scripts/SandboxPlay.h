@@ -41,6 +41,10 @@ public:
 
 private:
     void BeginAttempt();
+    // Hides the stage select (in the main scene) and begins an attempt.
+    void TakeOverFromStageSelect();
+    bool waitingForSetUp = false;
+    bool waitingForStageSelect = false;
     // What the sandbox adds to an attempt once it has begun: its oil, the flames, no drops yet.
     void Begun();
     void ShowFlames(bool on);

@@ -22,12 +22,13 @@
 
 class MainSceneWorld {
 public:
-    explicit MainSceneWorld(uint32_t seed = 1) : world(seed) { Launch(); }
+    explicit MainSceneWorld(uint32_t seed = 1, bool sandbox = false) : world(seed) { Launch(sandbox); }
 
     // Loads the main scene and runs its set-up to the end.
-    void Launch() {
+    void Launch(bool sandbox = false) {
         MainScene::Options options;
         options.assetFolder = TOSSPAN_ASSET_DIR;
+        options.sandbox = sandbox;
         MainScene::Register(world->scenes, options);
         world->scenes.LoadScene(MainScene::kName);
         for (int i = 0; i < 120 && !Ready(); ++i) world.Frames(1);

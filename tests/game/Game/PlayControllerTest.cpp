@@ -11,6 +11,7 @@
 #include "game/Lib/Lib.h"
 #include "game/Scripts/CNS.h"
 #include "game/Scripts/Dish.h"
+#include "game/GeneralAsset/Togglable.h"
 #include "game/UI/UI_Result/UI_Result.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
 #include "game/Game/MainSceneWorld.h"
@@ -156,6 +157,14 @@ TEST(PlayController, SlowMotionWhileFoodsFlyAndTheSwitchResetByAnotherStage) {
     EXPECT_TRUE(main.game->isSlowModeEnabled) << "replaying the same stage keeps the switch";
     main.game->StartGame(b.get());
     EXPECT_FALSE(main.game->isSlowModeEnabled) << "another stage turns it off";
+}
+
+TEST(PlayController, TheSandboxTakesOverTheMainSceneAfterItsSetUp) {
+    MainSceneWorld main(1, true);
+    main.world.Frames(2);
+    EXPECT_FALSE(Togglable::IsVisible("UI_StageSelect"));
+    ASSERT_TRUE(main.WaitForFoods());
+    EXPECT_EQ(main.game->currentStage->name, "sandbox");
 }
 
 TEST(ResultScores, TheTableOfTheScores) {
