@@ -7,9 +7,9 @@
 #include "engine/core/World.h"
 #include "game/FlyingPan/Move.h"
 #include "game/FlyingPan/QueueGate.h"
-#include "game/GeneralAsset/SceneSingleton.h"
+#include "game/GeneralAsset/SceneLookup.h"
 
-FryingPan* FryingPan::instance() { return FindSceneSingleton<FryingPan>("FryingPan"); }
+FryingPan* FryingPan::instance() { return RequireInScene<FryingPan>("FryingPan"); }
 
 void FryingPan::Enter() {
     StopAllRoutines();

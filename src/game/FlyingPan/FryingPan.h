@@ -22,7 +22,8 @@ class GameObject;
 
 class FryingPan : public FoodCollider {
 public:
-    // Found in the scene on first use (made when the scene has none).
+    // Found in the scene on first use; nullptr (with the error "<name> not found.", once) when
+    // the scene has none.
     static FryingPan* instance();
 
     // The pan's velocity this frame, world units per second (0 while it may not move).

@@ -33,18 +33,10 @@
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
 
 namespace {
-[[gnu::noinline]] void ReportMissing(std::string_view name) {
-    std::string message(name);
-    message += " not found.";
-    engine::Log::Error(message);
-}
-
-// The scene's one of a kind, or nullptr with one error per lookup that finds none.
+// The scene's one of a kind, or nullptr (told once per World as an error).
 template <class T>
 T* Required(std::string_view name) {
-    T* found = FindInScene<T>();
-    if (!found) ReportMissing(name);
-    return found;
+    return RequireInScene<T>(name);
 }
 
 std::string StageName(const Stage* stage) { return stage ? stage->name : std::string(); }

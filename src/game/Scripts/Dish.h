@@ -16,7 +16,8 @@ class GameObject;
 
 class Dish : public FoodCollider {
 public:
-    // Found in the scene on first use (made when the scene has none).
+    // Found in the scene on first use; nullptr (with the error "<name> not found.", once) when
+    // the scene has none.
     static Dish* instance();
 
     glm::vec3 dishPos{0};      // where it stands when brought (its scene position)

@@ -5,9 +5,9 @@
 #include "engine/core/Transform.h"
 #include "game/Food/Deformable.h"
 #include "game/Food/Food.h"
-#include "game/GeneralAsset/SceneSingleton.h"
+#include "game/GeneralAsset/SceneLookup.h"
 
-FoodController* FoodController::instance() { return FindSceneSingleton<FoodController>("FoodController"); }
+FoodController* FoodController::instance() { return RequireInScene<FoodController>("FoodController"); }
 
 engine::RoutineHandle FoodController::InstantiateFood(std::vector<Food*> templates, std::function<void()> done,
                                                       bool hidden) {
