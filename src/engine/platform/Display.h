@@ -20,7 +20,8 @@ public:
 
     // How the screen may turn. Auto follows the device (on the desktop: the window's shape as
     // the player resizes it); Landscape and Portrait turn the window to that shape (its size
-    // swapped within the desktop's bounds when it has the other shape).
+    // swapped within the desktop's bounds when it has the other shape) and turn it back when
+    // the player resizes it across. Full screen keeps the desktop's shape whatever is set.
     enum class Orientation { Auto, Landscape, Portrait };
     Orientation orientation = Orientation::Auto;
     // Counts changes of `orientation`, so the loop applies each once.
@@ -46,6 +47,15 @@ public:
         int serial = 0;  // counts requests; 0: none yet
     };
     const ResolutionRequest& resolutionRequest() const { return request; }
+
+    // The screen the window is on, as the desktop runs it (pixels, refresh rate in Hz); the
+    // windowed loop keeps it current. Zero sizes until a loop reports one (headless runs).
+    struct Mode {
+        int width = 0;
+        int height = 0;
+        int refreshRate = 0;  // 0: unknown
+    };
+    Mode screenMode;
 
     // True when `targetFrameRate` asks the loop to cap.
     bool capsFrameRate() const { return targetFrameRate > 0 && targetFrameRate < 9999; }

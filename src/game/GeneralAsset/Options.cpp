@@ -10,6 +10,7 @@
 #include "game/GeneralAsset/ForceRenderRate.h"
 #include "game/GeneralAsset/Orientation.h"
 #include "game/GeneralAsset/Routine.h"
+#include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralScripts/GameLanguage.h"
 #include "game/Scripts/PlayerCamera.h"
 #include "game/UI/UI_Lib/ScaleFitter.h"
@@ -78,8 +79,10 @@ std::vector<Options::OptionInstance> BuildTable() {
     std::vector<Entry> rates;
     for (int rate : {20, 30, 40, 50, 60}) {
         const std::string id = std::to_string(rate);
+        // Only the window paces its frames; a headless run steps them and has no pacer, and
+        // must not get one (it would hold every stepped frame to the real clock).
         rates.push_back({id, All(id), [rate] {
-                             if (ForceRenderRate* pacer = ForceRenderRate::instance()) pacer->Rate = float(rate);
+                             if (ForceRenderRate* pacer = FindInScene<ForceRenderRate>()) pacer->Rate = float(rate);
                          }});
     }
     add("fps", EnJp("Frame Rate", "フレームレート"), std::move(rates), [] { return std::string("60"); });
@@ -142,8 +145,15 @@ Options::OptionInstance* Options::Find(const std::string& id) {
 void Options::Initialize() {
     OptionsState& s = State();
     if (!s.orgResolution) {
-        const glm::vec2 screen = engine::Input::Current().screenSize();
-        s.orgResolution = Resolution{int(screen.x), int(screen.y), 60};
+        // The desktop's mode when the window loop has reported one; headless, the screen the
+        // run was given (its refresh rate unknown: 0).
+        const engine::Display::Mode& mode = engine::Display::Current().screenMode;
+        if (mode.width > 0 && mode.height > 0) {
+            s.orgResolution = Resolution{mode.width, mode.height, mode.refreshRate};
+        } else {
+            const glm::vec2 screen = engine::Input::Current().screenSize();
+            s.orgResolution = Resolution{int(screen.x), int(screen.y), 0};
+        }
     }
     for (OptionInstance& o : optionInstances()) {
         o.LoadData();

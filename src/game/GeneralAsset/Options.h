@@ -44,6 +44,7 @@ public:
     struct Res {
         int x = 0, y = 0;
     };
+    // A screen mode: pixels, and the refresh rate in Hz (0 when unknown).
     struct Resolution {
         int width = 0, height = 0, refreshRate = 0;
     };

@@ -127,6 +127,9 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
         int display = SDL_GetWindowDisplayIndex(window);
         if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0) ddpi = 96;
         input.SetScreen({float(w), float(h)}, ddpi);
+        SDL_DisplayMode mode{};
+        if (SDL_GetDesktopDisplayMode(std::max(display, 0), &mode) == 0)
+            displaySettings.screenMode = {mode.w, mode.h, mode.refresh_rate};
         if (callbacks.resized) callbacks.resized(world, w, h);
         return glm::ivec2(w, h);
     };
@@ -138,6 +141,28 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
         float sx = float(drawable.x) / float(std::max(ww, 1));
         float sy = float(drawable.y) / float(std::max(wh, 1));
         return glm::vec2(float(x) * sx, float(drawable.y) - float(y) * sy);
+    };
+
+    // A fixed orientation holds the window to its shape: when the window has the other shape it
+    // is turned (its size swapped, kept within the desktop's usable area). Auto leaves the
+    // window as the player shapes it, and full screen has the desktop's shape whatever is set.
+    constexpr double kTurnEchoSeconds = 1.0;
+    double lastTurn = -1e9;
+    auto holdOrientation = [&] {
+        const bool wantLandscape = displaySettings.orientation == Display::Orientation::Landscape;
+        const bool wantPortrait = displaySettings.orientation == Display::Orientation::Portrait;
+        if (!wantLandscape && !wantPortrait) return;
+        if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) return;  // also the desktop kind
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        if (!((wantLandscape && ww < wh) || (wantPortrait && ww > wh))) return;
+        SDL_Rect usable{0, 0, wh, ww};
+        SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &usable);
+        const float fit =
+            std::min({1.0f, float(usable.w) / float(std::max(wh, 1)), float(usable.h) / float(std::max(ww, 1))});
+        SDL_SetWindowSize(window, std::max(1, int(float(wh) * fit)), std::max(1, int(float(ww) * fit)));
+        lastTurn = realClock.Now();
+        drawable = updateScreen();
     };
 
     if (callbacks.started) callbacks.started(world);
@@ -196,7 +221,12 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED: world.SendApplicationPause(true); break;
                 case SDL_WINDOWEVENT_RESTORED: world.SendApplicationPause(false); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: drawable = updateScreen(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    drawable = updateScreen();
+                    // The player resized the window across to the other shape: a fixed
+                    // orientation turns it back (our own turn's echo is let through).
+                    if (realClock.Now() - lastTurn > kTurnEchoSeconds) holdOrientation();
+                    break;
                 default: break;
                 }
                 break;
@@ -238,22 +268,11 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
             appliedFullScreen = displaySettings.fullScreenSerial;
             SDL_SetWindowFullscreen(window, displaySettings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
             drawable = updateScreen();
+            holdOrientation();
         }
         if (displaySettings.orientationSerial != appliedOrientation) {
             appliedOrientation = displaySettings.orientationSerial;
-            // A fixed orientation turns the window to that shape: its size swapped, kept within
-            // the desktop's usable area. Auto leaves the window as the player shapes it.
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(window, &ww, &wh);
-            const bool wantLandscape = displaySettings.orientation == Display::Orientation::Landscape;
-            const bool wantPortrait = displaySettings.orientation == Display::Orientation::Portrait;
-            if ((wantLandscape && ww < wh) || (wantPortrait && ww > wh)) {
-                SDL_Rect usable{0, 0, wh, ww};
-                SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &usable);
-                float fit = std::min({1.0f, float(usable.w) / float(std::max(wh, 1)), float(usable.h) / float(std::max(ww, 1))});
-                SDL_SetWindowSize(window, std::max(1, int(float(wh) * fit)), std::max(1, int(float(ww) * fit)));
-                drawable = updateScreen();
-            }
+            holdOrientation();
         }
 
         auto now = Clock::now();
