@@ -88,7 +88,7 @@ UI_Button* PanelButton(GameObject* parent, const char* id, const ButtonLook& loo
     button->gameObject().name = id;
     for (engine::Image* image : button->gameObject().GetComponentsInChildren<engine::Image>(true))
         if (image->gameObject().name == "icon") Size(&image->gameObject(), 46, -1, 46);
-    Size(&button->gameObject(), 70, 1, 100, 1);
+    Size(&button->gameObject(), 70, 0, 100, 1);
     engine::Ref<UI_Option> target(panel);
     std::string sent = id;
     button->onClick.AddListener([target, sent] {
@@ -105,7 +105,7 @@ GameObject* ShareButton(GameObject* parent) {
     GameObject* icon = Node("icon", o);
     Picture(icon, "Share", false)->raycastTarget = false;
     Apply(icon, At({0.5f, 0.5f}, {0, 2}, {46, 46}));
-    Size(o, 70, 1, 100, 1);
+    Size(o, 70, 0, 100, 1);
     o->AddComponent<UI_TwitterButton>()->address = Tweet::ShareAddress(Tweet::endpoint(), kShareText);
     o->AddComponent<Link>();
     return o;
