@@ -1,10 +1,20 @@
 // The settings table: entries, defaults, stored choices and their actions.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/SystemLanguage.h"
 #include "game/FlyingPan/Move.h"
 #include "game/GeneralAsset/AudioManager.h"
+#include "game/GeneralAsset/ForceRenderRate.h"
 #include "game/GeneralAsset/Options.h"
+#include "game/GeneralAsset/Prefs.h"
 #include "game/Scripts/PlayerCamera.h"
 #include "support/TestWorld.h"
 
@@ -70,6 +80,65 @@ TEST(Options, StoredChoicesApplyAtEveryStartAndAnUnknownOneRunsNothing) {
     EXPECT_EQ(res->GetSelected(), nullptr);
     EXPECT_EQ(res->GetSelectedIndex(), 0);
     EXPECT_EQ(PlayerCamera::size(), 123) << "no action for an unknown choice";
+}
+
+TEST(Options, AStoredSilenceMutesEveryStart) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tosspan-options-silence-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    engine::WorldOptions options;
+    options.dataDir = folder.string();
+    {
+        engine::World world(options);
+        Prefs::Initialize();
+        Options::prefs().SaveData("sound", std::string("0%"));
+        Prefs::Write(true);
+    }
+    for (int launch = 1; launch <= 2; ++launch) {
+        engine::World world(options);
+        Prefs::Initialize();  // as start-up does
+        engine::AudioSystem::Current().SetMasterVolume(1);
+        Options::Initialize();
+        EXPECT_EQ(Options::Find("sound")->selectedID, "0%");
+        EXPECT_FLOAT_EQ(engine::AudioSystem::Current().MasterVolume(), 0.0f) << "launch " << launch;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Options, TheFrameRateGoesToThePacerAndAHeadlessRunGetsNone) {
+    {
+        testing_support::TestWorld world;
+        Options::prefs().SaveData("fps", std::string("30"));
+        Options::Initialize();
+        EXPECT_EQ(engine::FindObjectOfType<ForceRenderRate>(true), nullptr)
+            << "a pacer would hold every stepped frame to the real clock";
+    }
+    testing_support::TestWorld world;
+    auto* pacer = engine::GameObject::Create("Display")->AddComponent<ForceRenderRate>();
+    Options::prefs().SaveData("fps", std::string("30"));
+    Options::Initialize();
+    EXPECT_FLOAT_EQ(pacer->Rate, 30.0f);
+}
+
+TEST(Options, TheOriginalResolutionIsTheDesktopsModeTakenOnce) {
+    {
+        testing_support::TestWorld world;
+        engine::Input::Current().SetScreen({540, 960}, 96);
+        Options::Initialize();
+        ASSERT_TRUE(Options::orgResolution().has_value());
+        EXPECT_EQ(Options::orgResolution()->width, 540) << "headless: the screen the run was given";
+        EXPECT_EQ(Options::orgResolution()->refreshRate, 0);
+    }
+    testing_support::TestWorld world;
+    engine::Display::Current().screenMode = {1920, 1080, 75};
+    Options::Initialize();
+    engine::Display::Current().screenMode = {800, 600, 60};
+    Options::Initialize();
+    ASSERT_TRUE(Options::orgResolution().has_value());
+    EXPECT_EQ(Options::orgResolution()->width, 1920);
+    EXPECT_EQ(Options::orgResolution()->height, 1080);
+    EXPECT_EQ(Options::orgResolution()->refreshRate, 75);
 }
 
 }  // namespace
