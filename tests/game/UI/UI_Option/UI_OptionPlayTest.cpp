@@ -24,9 +24,9 @@ struct PlayRun {
     std::string error;
     std::vector<nlohmann::json> lines;
     const nlohmann::json& final() const { return lines.back().at("final"); }
-    bool Logged(const std::string& text) const {
+    bool Opened(const std::string& address) const {
         for (const auto& l : lines)
-            if (l.value("event", "") == "Log" && l.value("text", "") == text) return true;
+            if (l.value("event", "") == "OpenURL" && l.value("address", "") == address) return true;
         return false;
     }
 };
@@ -73,7 +73,7 @@ TEST(UI_OptionPlay, ChoicesAppliedOnTheScreenHoldAfterARelaunch) {
     ASSERT_EQ(first.status, PlayRunner::kOk) << first.error;
     EXPECT_EQ(first.final()["language"], "jp");
     EXPECT_EQ(first.final()["panels"], nlohmann::json::array({"UI_StageSelect"}));
-    EXPECT_TRUE(first.Logged("OpenURL " + Tweet::endpoint() + "?text=%23Tosspan&lang=en"))
+    EXPECT_TRUE(first.Opened(Tweet::endpoint() + "?text=%23Tosspan&lang=en"))
         << "the share button's address, kept on the machine";
     EXPECT_TRUE(fs::exists(data / "Save" / "global.save" / "data.bin"));
 
