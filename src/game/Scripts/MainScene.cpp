@@ -32,6 +32,7 @@
 #include "game/UI/UI_Flip/UI_Flip.h"
 #include "game/UI/UI_Game/UI_Game.h"
 #include "game/UI/UI_LinkList/UI_LinkList.h"
+#include "game/UI/UI_Option/UI_Option.h"
 #include "game/UI/UI_Recommend/UI_Recommend.h"
 #include "game/UI/UI_Result/UI_Result.h"
 #include "game/UI/UI_Zoom/UI_Zoom.h"
@@ -87,6 +88,10 @@ engine::GameObject* BuildCanvas(const MainWorld::Handles& world) {
     UI_Note::Build(root);
     UI_FancyMessage::Build(root);
     AutoPlay::Build(root);
+    UI_Option::Build(root);
+    UI_StageSelect::openOption = [] {
+        if (UI_Option* options = UI_Option::instance()) options->Enter();
+    };
 
     // The interface effects (floating scores) in front of the panels.
     engine::GameObject* effects = engine::CreateUIObject("UIFX", root);
