@@ -288,7 +288,13 @@ GameObject* BuildPan(Transform* parent) {
     auto oilMaterial = Textured(GameShaders::Oil, Tex("oil_surface"), "oil");
     oilMaterial->SetColor(glm::vec4(1, 0.95f, 0.8f, 0.45f));
     oilMaterial->SetTextureScale("_MainTex", glm::vec2(1.5f));
-    Drawn("Oil", &root->transform(), FoodMesh::Make(film, "oil"), {oilMaterial})->AddComponent<Oil>();
+    // The film lies a hair above the pan's bottom, so an empty pan's film (the oil routine puts
+    // it back at its origin) never fights the bottom for the same depth.
+    auto filmMesh = FoodMesh::Make(film, "oil");
+    std::vector<glm::vec3> lifted = filmMesh->vertices();
+    for (glm::vec3& v : lifted) v.y += 0.004f;
+    filmMesh->SetVertices(lifted);
+    Drawn("Oil", &root->transform(), filmMesh, {oilMaterial})->AddComponent<Oil>();
     return root;
 }
 
