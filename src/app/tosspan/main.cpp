@@ -25,6 +25,7 @@
 #include "engine/ui/UIRendering.h"
 #include "engine/platform/Display.h"
 #include "game/GeneralAsset/Options.h"
+#include "game/Lib/AssetCheck.h"
 #include "game/Lib/Lib.h"
 #include "game/Logo/StartupScenes.h"
 #include "game/Scripts/Initializer.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
         // Until the main scene's pacer takes over, the start-up scenes run at 60 frames a second
         // (a display without vertical synchronisation would otherwise run them flat out).
         engine::Display::Of(w).targetFrameRate = 60;
+        AssetCheck::ReportMissing();
         MainScene::Options main;
         main.pacing = true;
         Lib::InstallGameLibrary(MainScene::AssetFolder(main));

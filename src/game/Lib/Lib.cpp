@@ -110,8 +110,8 @@ std::shared_ptr<Lib> Lib::FromJson(std::string_view json, const std::vector<std:
             if (!entry.file.empty()) {
                 entry.path = FindUnder(roots, entry.file);
                 if (entry.path.empty())
-                    engine::Log::Warning("Lib: the " + key + " entry " + entry.id + " names a file not found: " +
-                                         entry.file);
+                    engine::Log::Error("Lib: the " + key + " entry " + entry.id + " names a file not found: " +
+                                       entry.file);
             }
             lib->AddEntry(std::move(entry));
         }
