@@ -85,7 +85,7 @@ bool DecodeWav(std::span<const uint8_t> bytes, int& rate, int& channels, std::ve
         if (isFloat) {
             uint32_t raw = ReadU32(p);
             std::memcpy(&v, &raw, 4);
-            if (!(v == v)) v = 0;  // a NaN would poison the whole mix
+            if (!std::isfinite(v)) v = 0;  // a NaN or an infinity would poison the whole mix
         } else if (bits == 8) {
             v = (float(p[0]) - 128.0f) / 128.0f;
         } else if (bits == 16) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -77,6 +78,22 @@ TEST(AudioClip, DecodesWavSampleFormats) {
         EXPECT_FLOAT_EQ(clip->Samples()[0], c.first);
         EXPECT_FLOAT_EQ(clip->Samples()[1], c.second);
     }
+}
+
+// A float WAV may hold values no mix can take: NaN and the infinities become silence (an
+// infinity would turn the whole mix to NaN).
+TEST(AudioClip, FloatWavSamplesThatAreNotFiniteBecomeSilence) {
+    const float values[4] = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN(), 0.25f};
+    std::vector<uint8_t> bytes(sizeof values);
+    std::memcpy(bytes.data(), values, sizeof values);
+    auto clip = AudioClip::Decode(MakeWav(3, 1, 48000, 32, bytes), "x");
+    ASSERT_TRUE(clip);
+    ASSERT_EQ(clip->Frames(), 4);
+    EXPECT_EQ(clip->Samples()[0], 0.0f);
+    EXPECT_EQ(clip->Samples()[1], 0.0f);
+    EXPECT_EQ(clip->Samples()[2], 0.0f);
+    EXPECT_EQ(clip->Samples()[3], 0.25f);
 }
 
 TEST(AudioClip, RejectsBrokenWavFiles) {
