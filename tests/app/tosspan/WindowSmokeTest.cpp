@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -61,12 +63,36 @@ TEST(TosspanWindow, RunsAFewFramesWithEveryAssetAndQuitsCleanly) {
     auto data = FreshDataDir("smoke");
     Outcome run = RunCommand("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TOSSPAN_DATA_DIR=" + data.string() + " " +
                          Game() + " --frames 20");
+    // The run's log is in the data folder, as the player would find it.
+    std::ifstream logFile(data / "logs" / "tosspan.log");
+    const std::string logged((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("[info] OpenGL"), std::string::npos) << logged;
     std::filesystem::remove_all(data);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("OpenGL"), std::string::npos) << run.output;
     // The start-up check ran and found everything.
     EXPECT_NE(run.output.find("Assets: every file the asset lists name is present"), std::string::npos) << run.output;
     EXPECT_EQ(MissingAssetLines(run.output), "");
+}
+
+// --help and --version answer on stdout and end at once; a wrong argument gets the usage on
+// stderr and status 2.
+TEST(TosspanCommandLine, HelpVersionAndWrongArguments) {
+    Outcome help = RunCommand(Game() + " --help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* text : {"usage: tosspan", "--frames N", "--size WxH", "--screenshot", "--version", "logs/"})
+        EXPECT_NE(help.output.find(text), std::string::npos) << text << "\n" << help.output;
+    Outcome version = RunCommand(Game() + " --version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("tosspan 0.", 0), 0u) << version.output;
+    EXPECT_NE(version.output.find("assets: "), std::string::npos) << version.output;
+    for (const char* wrong : {"--frames", "--frames ten", "--frames -3", "--frames 2x", "--size 12", "--size 0x10",
+                              "--bogus"}) {
+        SCOPED_TRACE(wrong);
+        Outcome run = RunCommand(Game() + " " + wrong);
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(run.output.find("usage: tosspan"), std::string::npos) << run.output;
+    }
 }
 
 #ifdef TOSSPAN_NINJA
