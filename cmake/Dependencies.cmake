@@ -11,6 +11,7 @@ find_package(GTest REQUIRED)
 find_package(Bullet REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(HARFBUZZ IMPORTED_TARGET harfbuzz)
 pkg_check_modules(IMGUI IMPORTED_TARGET imgui)
 

@@ -7,6 +7,8 @@
 //                                  DIR/index.txt (its paths), language.txt, datetime.txt
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -18,6 +20,13 @@
 namespace {
 
 constexpr int kNodes = 10000;
+
+// Pages the process has touched for the first time since it started (minor page faults).
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 void BM_EncodeNodeList(benchmark::State& state) {
     const auto nodes = BenchNodes(kNodes);
@@ -39,6 +48,25 @@ void BM_DecodeNodeList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecodeNodeList)->Unit(benchmark::kMillisecond);
+
+// The cost per node from 1,000 to 100,000 nodes: it should stay flat. faults_per_decode counts
+// the pages a decode touches for the first time: a decode whose working set glibc hands back to
+// the kernel between rounds pays a fault for each of its pages every round.
+void BM_DecodeNodeListPerNode(benchmark::State& state) {
+    const auto stream = EncodeNodeList(BenchNodes(int(state.range(0))));
+    // The heap a game leaves: the encode of a list as large, done and freed before.
+    (void)EncodeNodeList(BenchNodes(int(state.range(0))));
+    const long faultsBefore = MinorFaults();
+    for (auto _ : state) {
+        auto nodes = DecodeNodeList(stream);
+        benchmark::DoNotOptimize(nodes->data());
+    }
+    state.counters["faults_per_decode"] = double(MinorFaults() - faultsBefore) / double(state.iterations());
+    // Seconds per (nodes / 1e9): nanoseconds per node.
+    state.counters["ns_per_node"] = benchmark::Counter(double(state.iterations()) * double(state.range(0)) / 1e9,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DecodeNodeListPerNode)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The figure to hold under 3 ms.
 void BM_EncodeAndDecodeNodeList(benchmark::State& state) {

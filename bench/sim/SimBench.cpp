@@ -77,7 +77,11 @@ public:
             Food* food = FoodController::Place(scene.library->GetFood("BenchFood"), spots[i % 5] + glm::vec3(0, height, 0));
             food->BeginSimulation();
             if (height > 10) {
+                // At rest in the air for good: the first step, run at once, already gave it a
+                // frame of gravity, which would carry it down to the ground (after about 10,600
+                // frames), so that the figure would depend on how many frames the run takes.
                 food->gravityFactor = 0;
+                food->velocity = glm::vec3(0);
                 food->angularVelocity = glm::vec3(3, 0, 7);
             }
             foods.push_back(food);
@@ -110,7 +114,12 @@ void BM_FrameFiveSoftFoodsInAir(benchmark::State& state) {
     Kitchen k(false);
     k.Place(5, 50);
     k.world->Step(1.0 / 60);
+    std::vector<float> heights;
+    for (Food* f : k.foods) heights.push_back(f->transform().position().y);
     for (auto _ : state) k.world->Step(1.0 / 60);
+    for (size_t i = 0; i < k.foods.size(); ++i)
+        if (k.foods[i]->state != Food::State::InAir || k.foods[i]->transform().position().y != heights[i])
+            state.SkipWithError("a food left its place in the air");
 }
 
 // One sphere cast of a soft food's point: radius 0.1 from 1 unit above down over 1.5.

@@ -1,10 +1,16 @@
 // tosspan-sim run SCENARIO.json [--assets DIR] [--render OUT.png [--size WxH]]
 // Replays a cooking scenario without a window and prints what happened, one JSON object per
-// line (docs/scenario-format.md). With --render the last frame is also drawn offscreen
-// (RenderFlag.h).
+// line as it happens (docs/scenario-format.md). With --render the last frame is also drawn
+// offscreen (RenderFlag.h). A run that lasts gives its progress on stderr about once a second.
+// SIGINT or SIGTERM stops the run after the frame in progress: its temporary data folder is
+// removed, and the program ends by that signal.
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -13,6 +19,53 @@
 #include "RenderFlag.h"
 #include "game/Scripts/MainWorld.h"
 #include "game/Scripts/Scenario.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+void RequestStop(int signal) { stopSignal = signal; }
+
+// Installs RequestStop for SIGINT and SIGTERM while it lives; the previous handlers come back.
+class StopOnSignal {
+public:
+    StopOnSignal() {
+        struct sigaction action {};
+        action.sa_handler = RequestStop;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &previousInt);
+        sigaction(SIGTERM, &action, &previousTerm);
+    }
+    ~StopOnSignal() {
+        sigaction(SIGINT, &previousInt, nullptr);
+        sigaction(SIGTERM, &previousTerm, nullptr);
+    }
+    StopOnSignal(const StopOnSignal&) = delete;
+
+private:
+    struct sigaction previousInt {}, previousTerm {};
+};
+
+// "frame 120000 of 600000 (20%)" on stderr, at most once a second, from the first second on.
+class Progress {
+public:
+    explicit Progress(int frames) : frames(frames), last(std::chrono::steady_clock::now()) {}
+
+    void Frame(int done) {
+        if ((done & 255) != 0 && done != frames) return;  // the clock only now and then
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last < std::chrono::seconds(1)) return;
+        last = now;
+        std::fprintf(stderr, "tosspan-sim run: frame %d of %d (%d%%)\n", done, frames,
+                     int(int64_t(done) * 100 / std::max(frames, 1)));
+    }
+
+private:
+    int frames;
+    std::chrono::steady_clock::time_point last;
+};
+
+}  // namespace
 
 int RunScenario(int argc, char** argv) {
     std::string path, assets = MainWorld::DefaultAssetFolder();
@@ -54,12 +107,28 @@ int RunScenario(int argc, char** argv) {
         std::fprintf(stderr, "tosspan-sim run: %s\n", error.c_str());
         return 1;
     }
-    std::ostringstream out;
-    if (!scenario->Run(out, assets, &error)) {
+    Progress progress(scenario->frames);
+    scenario->onFrame = [&progress](int done) {
+        progress.Frame(done);
+        return stopSignal == 0;
+    };
+    bool ran;
+    {
+        StopOnSignal stop;
+        ran = scenario->Run(std::cout, assets, &error);
+    }
+    if (stopSignal != 0) {
+        // Ended as the signal would have ended us, now that the folder is gone.
+        std::fprintf(stderr, "tosspan-sim run: %s\n", error.c_str());
+        std::fflush(nullptr);
+        std::signal(stopSignal, SIG_DFL);
+        std::raise(stopSignal);
+        return 128 + stopSignal;
+    }
+    if (!ran) {
         std::fprintf(stderr, "tosspan-sim run: %s: %s\n", path.c_str(), error.c_str());
         return 1;
     }
-    std::cout << out.str();
     if (!render.Finish(error)) {
         std::fprintf(stderr, "tosspan-sim run: %s\n", error.c_str());
         return 1;

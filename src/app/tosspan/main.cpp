@@ -1,9 +1,6 @@
 // tosspan: the game in a window. Drag with the mouse (or a finger) to move the pan and toss;
-// Escape quits.
-//   tosspan [--frames N] [--size WxH] [--screenshot OUT.png]
-//     --frames N       quit after N frames (smoke tests)
-//     --size WxH       the window's size at start (540x960, portrait)
-//     --screenshot F   save the last frame to F before quitting
+// Escape quits. The command line is in CommandLine.h; each run's log goes to the data folder's
+// logs/ (engine/platform/LogFile.h).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,43 +16,33 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
+#include "engine/platform/LogFile.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UIRendering.h"
 #include "engine/platform/Display.h"
 #include "game/GeneralAsset/Options.h"
+#include "game/Lib/AssetCheck.h"
 #include "game/Lib/Lib.h"
 #include "game/Logo/StartupScenes.h"
 #include "game/Scripts/Initializer.h"
 #include "game/Scripts/MainScene.h"
-
-namespace {
-int Usage() {
-    std::fprintf(stderr, "usage: tosspan [--frames N] [--size WxH] [--screenshot OUT.png]\n");
-    return 2;
-}
-}  // namespace
+#include "CommandLine.h"
 
 int main(int argc, char** argv) {
     Initializer::launchClock = std::chrono::steady_clock::now();
-    engine::AppOptions options;
-    std::string screenshot;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            options.maxFrames = std::atoi(argv[++i]);
-        } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
-            if (std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2 || options.width < 1 ||
-                options.height < 1)
-                return Usage();
-        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
-            screenshot = argv[++i];
-        } else {
-            return Usage();
-        }
-    }
+    CommandLine command = CommandLine::Parse(argc, argv);
+    if (command.exitStatus) return *command.exitStatus;
+    engine::AppOptions& options = command.options;
+    std::string& screenshot = command.screenshot;
 
     engine::World world;
+    engine::LogFile logFile(engine::PersistentDataPath(world) + "/logs");
+    logFile.Attach(world.logger);
+    logFile.Attach(engine::Logger::Process());
+    if (!logFile.IsOpen()) engine::Log::Warning("No log file: " + logFile.error());
     engine::AppCallbacks callbacks;
     callbacks.started = [](engine::World& w) {
         // Sound through the desktop's device; without one the mixer runs offline (logged).
@@ -70,6 +57,7 @@ int main(int argc, char** argv) {
         // Until the main scene's pacer takes over, the start-up scenes run at 60 frames a second
         // (a display without vertical synchronisation would otherwise run them flat out).
         engine::Display::Of(w).targetFrameRate = 60;
+        AssetCheck::ReportMissing();
         MainScene::Options main;
         main.pacing = true;
         Lib::InstallGameLibrary(MainScene::AssetFolder(main));

@@ -1,5 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -8,9 +11,7 @@
 
 #include "engine/core/Log.h"
 
-// Debian's libstb already holds the decoder; we only want its declarations.
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 namespace engine {
 
@@ -84,7 +85,7 @@ bool DecodeWav(std::span<const uint8_t> bytes, int& rate, int& channels, std::ve
         if (isFloat) {
             uint32_t raw = ReadU32(p);
             std::memcpy(&v, &raw, 4);
-            if (!(v == v)) v = 0;  // a NaN would poison the whole mix
+            if (!std::isfinite(v)) v = 0;  // a NaN or an infinity would poison the whole mix
         } else if (bits == 8) {
             v = (float(p[0]) - 128.0f) / 128.0f;
         } else if (bits == 16) {
@@ -100,31 +101,91 @@ bool DecodeWav(std::span<const uint8_t> bytes, int& rate, int& channels, std::ve
     return true;
 }
 
+// OGG Vorbis through libvorbisfile, reading from memory. The reference decoder checks the
+// packets it is given; we still bound what a damaged stream can make us hold.
+struct MemoryStream {
+    std::span<const uint8_t> bytes;
+    size_t at = 0;
+};
+
+size_t ReadMemory(void* into, size_t size, size_t count, void* source) {
+    auto* stream = static_cast<MemoryStream*>(source);
+    if (size == 0) return 0;
+    const size_t left = stream->bytes.size() - stream->at;
+    const size_t items = std::min(count, left / size);
+    std::memcpy(into, stream->bytes.data() + stream->at, items * size);
+    stream->at += items * size;
+    return items;
+}
+
+int SeekMemory(void* source, ogg_int64_t offset, int whence) {
+    auto* stream = static_cast<MemoryStream*>(source);
+    ogg_int64_t base = whence == SEEK_SET ? 0
+                       : whence == SEEK_CUR ? ogg_int64_t(stream->at)
+                       : whence == SEEK_END ? ogg_int64_t(stream->bytes.size())
+                                            : -1;
+    if (base < 0) return -1;
+    const ogg_int64_t target = base + offset;
+    if (target < 0 || target > ogg_int64_t(stream->bytes.size())) return -1;
+    stream->at = size_t(target);
+    return 0;
+}
+
+long TellMemory(void* source) { return long(static_cast<MemoryStream*>(source)->at); }
+
+std::string VorbisReason(int code) {
+    switch (code) {
+        case OV_EREAD: return "read error";
+        case OV_ENOTVORBIS: return "not Vorbis data";
+        case OV_EVERSION: return "unsupported Vorbis version";
+        case OV_EBADHEADER: return "broken Vorbis header";
+        case OV_EFAULT: return "decoder fault";
+        default: return "error " + std::to_string(code);
+    }
+}
+
 bool DecodeOgg(std::span<const uint8_t> bytes, int& rate, int& channels, std::vector<float>& out,
                std::string* error) {
-    if (bytes.size() > size_t(std::numeric_limits<int>::max())) return Fail(error, "file too large");
-    int vorbisError = 0;
-    stb_vorbis* vorbis = stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &vorbisError, nullptr);
-    if (!vorbis) return Fail(error, "not a readable OGG Vorbis stream (stb_vorbis error " +
-                                        std::to_string(vorbisError) + ")");
-    const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
-    rate = int(info.sample_rate);
-    channels = info.channels;
-    if (channels != 1 && channels != 2) {
-        stb_vorbis_close(vorbis);
-        return Fail(error, "only mono and stereo are supported");
-    }
-    // The stream length is only a hint (it can be missing); decode until the stream ends.
-    const unsigned hint = stb_vorbis_stream_length_in_samples(vorbis);
+    MemoryStream stream{bytes};
+    const ov_callbacks callbacks{ReadMemory, SeekMemory, /*close_func=*/nullptr, TellMemory};
+    OggVorbis_File vorbis;
+    if (const int opened = ov_open_callbacks(&stream, &vorbis, nullptr, 0, callbacks); opened < 0)
+        return Fail(error, "not a readable OGG Vorbis stream (" + VorbisReason(opened) + ")");
+    struct Closer {
+        OggVorbis_File* file;
+        ~Closer() { ov_clear(file); }
+    } closer{&vorbis};
+
+    const vorbis_info* info = ov_info(&vorbis, -1);
+    if (!info) return Fail(error, "no Vorbis stream information");
+    rate = int(info->rate);
+    channels = info->channels;
+    if (channels != 1 && channels != 2) return Fail(error, "only mono and stereo are supported");
+    if (rate <= 0 || rate > 384000) return Fail(error, "bad sample rate");
+    // A chained stream could change its layout part-way; we take clips of one layout only.
+    if (ov_streams(&vorbis) != 1) return Fail(error, "chained streams are not supported");
+
+    // One packet of at least a byte yields at most half the largest block (8192) in frames:
+    // more than that from these bytes is damage, not audio, and must not grow without bound.
+    const size_t frameLimit = bytes.size() * 4096;
+    const ogg_int64_t hint = ov_pcm_total(&vorbis, -1);
     out.clear();
-    out.reserve(size_t(hint) * size_t(channels));
-    float block[4096];
+    if (hint > 0 && size_t(hint) <= frameLimit) out.reserve(size_t(hint) * size_t(channels));
+    int section = 0;
     for (;;) {
-        const int frames = stb_vorbis_get_samples_float_interleaved(vorbis, channels, block, 4096);
-        if (frames <= 0) break;
-        out.insert(out.end(), block, block + size_t(frames) * size_t(channels));
+        float** planes = nullptr;
+        const long frames = ov_read_float(&vorbis, &planes, 4096, &section);
+        if (frames == 0) break;  // the end of the stream
+        if (frames == OV_HOLE) continue;  // a damaged or missing page: skip to the next one
+        if (frames < 0) return Fail(error, "damaged OGG Vorbis stream (" + VorbisReason(int(frames)) + ")");
+        if (out.size() / size_t(channels) + size_t(frames) > frameLimit)
+            return Fail(error, "damaged OGG Vorbis stream (longer than its bytes can hold)");
+        for (long f = 0; f < frames; ++f)
+            for (int c = 0; c < channels; ++c) {
+                const float v = planes[c][f];
+                out.push_back(std::isfinite(v) ? v : 0.0f);  // a NaN would poison the whole mix
+            }
     }
-    stb_vorbis_close(vorbis);
     return true;
 }
 

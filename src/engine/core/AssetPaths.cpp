@@ -25,16 +25,25 @@ std::vector<std::filesystem::path> AssetRoots() {
             start = end + 1;
         }
     }
+    // An installed game reads its own assets only, never those of the tree it was built in
+    // (which may have moved on, or be gone).
+    bool installed = false;
+    if (auto exe = ExecutableFolder(); !exe.empty()) {
+        for (auto folder : {exe / "assets", (exe / ".." / "share" / "tosspan" / "assets").lexically_normal()}) {
+            std::error_code ec;
+            if (std::filesystem::is_directory(folder, ec)) {
+                candidates.push_back(folder);
+                installed = true;
+            }
+        }
+    }
+    if (!installed) {
 #ifdef TOSSPAN_BUILT_ASSETS
-    candidates.emplace_back(TOSSPAN_BUILT_ASSETS);
+        candidates.emplace_back(TOSSPAN_BUILT_ASSETS);
 #endif
 #ifdef TOSSPAN_SOURCE_ASSETS
-    candidates.emplace_back(TOSSPAN_SOURCE_ASSETS);
+        candidates.emplace_back(TOSSPAN_SOURCE_ASSETS);
 #endif
-    auto exe = ExecutableFolder();
-    if (!exe.empty()) {
-        candidates.push_back(exe / "assets");
-        candidates.push_back(exe / ".." / "share" / "tosspan" / "assets");
     }
     std::vector<std::filesystem::path> roots;
     for (auto& c : candidates) {

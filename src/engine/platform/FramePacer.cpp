@@ -15,8 +15,9 @@ FramePacer::Wait FramePacer::EndFrame(float framesPerSecond) {
     wait.dueTime = dueTime;
     const double sleepSeconds = dueTime - wait.startedAt - kSpinSeconds;
     if (sleepSeconds > 0) {
-        wait.sleptMilliseconds = int(std::floor(sleepSeconds * 1000.0));
-        clock.SleepMilliseconds(wait.sleptMilliseconds);
+        // (the nanosecond keeps 15 ms from reading as 14.999... and rounding down a whole one)
+        wait.sleptMilliseconds = int(std::floor(sleepSeconds * 1000.0 + 1e-6));
+        clock.SleepSeconds(sleepSeconds);
     }
     if (wait.startedAt < dueTime) {
         clock.SpinUntil(dueTime);

@@ -1,6 +1,7 @@
 #include "engine/platform/RealClock.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/core/World.h"
@@ -20,6 +21,14 @@ double SystemClock::Now() const {
 
 void SystemClock::SleepMilliseconds(int milliseconds) {
     if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void RealClock::SleepSeconds(double seconds) {
+    if (seconds > 0) SleepMilliseconds(int(std::floor(seconds * 1000.0)));
+}
+
+void SystemClock::SleepSeconds(double seconds) {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 void SystemClock::SpinUntil(double seconds) {

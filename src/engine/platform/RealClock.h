@@ -15,6 +15,9 @@ public:
     virtual double Now() const = 0;
     // Blocks the calling thread for about `milliseconds` (the system may wake it a little late).
     virtual void SleepMilliseconds(int milliseconds) = 0;
+    // The same to a fraction of a millisecond where the clock can (the system clock can, to
+    // tens of microseconds on Linux); by default whole milliseconds, rounded down.
+    virtual void SleepSeconds(double seconds);
     // Busy-waits until Now() >= `seconds`, for the precision a sleep cannot give.
     virtual void SpinUntil(double seconds) = 0;
 };
@@ -25,6 +28,7 @@ public:
     SystemClock();
     double Now() const override;
     void SleepMilliseconds(int milliseconds) override;
+    void SleepSeconds(double seconds) override;
     void SpinUntil(double seconds) override;
 
 private:

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <fstream>
 #include <iterator>
 
@@ -78,14 +80,71 @@ void Texture2D::Fill(const glm::vec4& color) {
     std::fill(pixels.begin(), pixels.end(), ToColor32(color));
 }
 
+namespace {
+
+// The widest and tallest picture we take: past any texture the game draws, and 256 MB of pixels.
+constexpr uint32_t kMaxImageSide = 8192;
+
+uint32_t ReadBigEndian32(const uint8_t* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+// Textures are PNG files. A damaged one can promise more than it holds, and the decoder takes
+// the promise: a chunk length beyond the file makes it reserve that much before it finds the
+// bytes missing, a huge width and height make it allocate the whole picture. So the chunk list
+// and the header's size are checked here first, against the bytes we have.
+bool CheckPng(const std::vector<uint8_t>& bytes, std::string& reason) {
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 8 + 25 || std::memcmp(bytes.data(), kSignature, 8) != 0) {
+        reason = bytes.empty() ? "no bytes" : "not a PNG file";
+        return false;
+    }
+    if (bytes.size() > size_t(INT32_MAX)) {
+        reason = "PNG file larger than 2 GB";
+        return false;
+    }
+    size_t at = 8;
+    bool first = true;
+    // Every chunk header the decoder can read counts, the last one too when its data and
+    // checksum are cut off.
+    while (at + 8 <= bytes.size()) {
+        const uint32_t length = ReadBigEndian32(&bytes[at]);
+        const char* type = reinterpret_cast<const char*>(&bytes[at + 4]);
+        if (length > bytes.size() - at - 8) {
+            reason = "PNG chunk " + std::string(type, 4) + " longer than the file";
+            return false;
+        }
+        if (first) {
+            if (std::memcmp(type, "IHDR", 4) != 0 || length < 8) {
+                reason = "PNG file without a header chunk";
+                return false;
+            }
+            const uint32_t width = ReadBigEndian32(&bytes[at + 8]), height = ReadBigEndian32(&bytes[at + 12]);
+            if (width > kMaxImageSide || height > kMaxImageSide) {
+                reason = "PNG picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                         " pixels, more than 8192 on a side";
+                return false;
+            }
+            first = false;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) break;
+        at += 12 + size_t(length);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, std::string* error) {
+    std::string reason;
+    if (!CheckPng(bytes, reason)) {
+        if (error) *error = "not an image: " + reason;
+        return false;
+    }
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data = bytes.empty()
-                        ? nullptr
-                        : stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
     if (!data) {
-        if (error)
-            *error = std::string("not an image: ") + (bytes.empty() ? "no bytes" : stbi_failure_reason());
+        if (error) *error = std::string("not an image: ") + stbi_failure_reason();
         return false;
     }
     pixelWidth = w;

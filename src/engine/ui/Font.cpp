@@ -12,7 +12,12 @@
 namespace engine {
 
 namespace {
-constexpr int kAtlasSize = 2048;
+// The atlas starts small and doubles when full, up to its largest size; only then is it cleared
+// and filled anew. Most screens need a few hundred glyphs: 512 x 512 (1 MB, and as much again in
+// the driver) holds them, where a 2048 x 2048 atlas from the start cost 16 MB on each side, most
+// of it transparent, and a 16 MB upload for every new glyph.
+constexpr int kInitialAtlasSize = 512;
+constexpr int kMaxAtlasSize = 2048;
 constexpr int kPadding = 1;
 
 uint64_t GlyphKey(char32_t c, int size) { return (uint64_t(c) << 16) | uint64_t(size & 0xFFFF); }
@@ -60,7 +65,7 @@ Font::Font(std::vector<std::string> files) {
         f->face = face;
         faces.push_back(std::move(f));
     }
-    atlasTexture = std::make_shared<Texture2D>(kAtlasSize, kAtlasSize);
+    atlasTexture = std::make_shared<Texture2D>(atlasSize, atlasSize);
     atlasTexture->Fill({1, 1, 1, 0});
     atlasTexture->filterMode = FilterMode::Bilinear;
     atlasTexture->Apply();
@@ -99,13 +104,32 @@ void Font::ResetAtlas() {
     ++generation;
 }
 
+bool Font::GrowAtlas() {
+    if (atlasSize >= kMaxAtlasSize) return false;
+    const int oldSize = atlasSize;
+    atlasSize *= 2;
+    // The glyphs keep their pixels where they are; only their share of the atlas halves.
+    std::vector<Color32> grown(size_t(atlasSize) * size_t(atlasSize), Color32(255, 255, 255, 0));
+    const std::vector<Color32>& old = atlasTexture->GetPixels32();
+    for (int y = 0; y < oldSize; ++y)
+        std::copy_n(old.begin() + ptrdiff_t(y) * oldSize, oldSize, grown.begin() + ptrdiff_t(y) * atlasSize);
+    atlasTexture->Reinitialize(atlasSize, atlasSize);
+    atlasTexture->SetPixels32(std::move(grown));
+    atlasTexture->Apply();
+    const float scale = float(oldSize) / float(atlasSize);
+    for (auto& [key, glyph] : glyphs) glyph.uv = {glyph.uv.x * scale, glyph.uv.y * scale, glyph.uv.width * scale,
+                                                  glyph.uv.height * scale};
+    ++generation;
+    return true;
+}
+
 bool Font::Pack(int w, int h, glm::ivec2& at) {
-    if (w + 2 * kPadding > kAtlasSize || h + 2 * kPadding > kAtlasSize) return false;
-    if (pen.x + w + kPadding > kAtlasSize) {
+    if (w + 2 * kPadding > atlasSize || h + 2 * kPadding > atlasSize) return false;
+    if (pen.x + w + kPadding > atlasSize) {
         pen = {1, pen.y + rowHeight + kPadding};
         rowHeight = 0;
     }
-    if (pen.y + h + kPadding > kAtlasSize) return false;
+    if (pen.y + h + kPadding > atlasSize) return false;
     at = pen;
     pen.x += w + kPadding;
     rowHeight = std::max(rowHeight, h);
@@ -136,8 +160,10 @@ const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
     g.advance = float(slot->advance.x) / 64.0f;
     if (bmp.width > 0 && bmp.rows > 0) {
         glm::ivec2 at;
-        if (!Pack(int(bmp.width), int(bmp.rows), at)) {
-            // Full: start over; glyphs in use are rasterized again as they are asked for.
+        bool packed = Pack(int(bmp.width), int(bmp.rows), at);
+        while (!packed && GrowAtlas()) packed = Pack(int(bmp.width), int(bmp.rows), at);
+        if (!packed) {
+            // Full at its largest: start over; glyphs in use are rasterized again as asked for.
             ResetAtlas();
             Pack(int(bmp.width), int(bmp.rows), at);
         }
@@ -148,8 +174,8 @@ const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
                 atlasTexture->SetPixel32(at.x + int(x), at.y + int(bmp.rows - 1 - y), {255, 255, 255, coverage});
             }
         atlasTexture->Apply();
-        g.uv = {float(at.x) / kAtlasSize, float(at.y) / kAtlasSize, float(bmp.width) / kAtlasSize,
-                float(bmp.rows) / kAtlasSize};
+        const float size = float(atlasSize);
+        g.uv = {float(at.x) / size, float(at.y) / size, float(bmp.width) / size, float(bmp.rows) / size};
     }
     return glyphs[key] = g;
 }

@@ -42,7 +42,7 @@ public:
     float Kerning(char32_t left, char32_t right, int pixelSize);
 
     const std::shared_ptr<Texture2D>& atlas() const { return atlasTexture; }
-    // Bumped whenever the atlas was rebuilt (all glyph rectangles changed).
+    // Bumped whenever the atlas grew or was rebuilt (all glyph rectangles changed).
     unsigned atlasGeneration() const { return generation; }
 
     // The game's default font (M+ 2 with Noto Sans CJK behind it), made on first use, per World.
@@ -53,6 +53,8 @@ private:
     Face* FaceFor(char32_t codepoint, unsigned& glyphIndex);
     void ResetAtlas();
     bool Pack(int w, int h, glm::ivec2& at);
+    // Doubles the atlas (the glyphs keep their pixels); false at the largest size.
+    bool GrowAtlas();
 
     void* library = nullptr;  // FT_Library
     std::vector<std::unique_ptr<Face>> faces;
@@ -61,6 +63,7 @@ private:
     // Kerning by (left, right, pixel size): asked for every character pair of every text laid
     // out, so it is looked up in FreeType once.
     std::unordered_map<uint64_t, float> kerning;
+    int atlasSize = 512;  // pixels on a side, 512 to 2048
     glm::ivec2 pen{1, 1};
     int rowHeight = 0;
     unsigned generation = 0;

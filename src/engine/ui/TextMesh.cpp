@@ -80,8 +80,9 @@ void TextMesh::Rebuild() {
     settings.rect = {-metrics.preferredWidth * ax, -metrics.preferredHeight * ay, metrics.preferredWidth,
                      metrics.preferredHeight};
     UIMesh built;
-    // Rasterizing new glyphs may rebuild the atlas, which moves every glyph: lay out again then.
-    for (int attempt = 0; attempt < 2 && !content.empty(); ++attempt) {
+    // Rasterizing new glyphs may grow (twice at most) or rebuild the atlas, which moves every
+    // glyph: lay out again then.
+    for (int attempt = 0; attempt < 4 && !content.empty(); ++attempt) {
         unsigned before = f.atlasGeneration();
         built.Clear();
         GenerateText(f, content, settings, &built);

@@ -22,28 +22,6 @@
 namespace {
 using nlohmann::json;
 
-glm::vec3 Vec3(const json& j) { return glm::vec3(j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()); }
-glm::vec4 Color(const json& j) {
-    return glm::vec4(j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.size() > 3 ? j.at(3).get<float>() : 1.0f);
-}
-
-FoodMeshParams ParseMesh(const json& j) {
-    FoodMeshParams m;
-    m.shape = j.value("shape", m.shape);
-    m.sizeX = j.value("sizeX", m.sizeX);
-    m.sizeZ = j.value("sizeZ", m.sizeZ);
-    m.thickness = j.value("thickness", m.thickness);
-    m.squareness = j.value("squareness", m.squareness);
-    m.taper = j.value("taper", m.taper);
-    m.wobble = j.value("wobble", m.wobble);
-    m.crimps = j.value("crimps", m.crimps);
-    m.crimpDepth = j.value("crimpDepth", m.crimpDepth);
-    m.rings = j.value("rings", m.rings);
-    m.segments = j.value("segments", m.segments);
-    m.seed = j.value("seed", m.seed);
-    return m;
-}
-
 // A small texture of one colour with a seeded speckle, so cooked food does not look flat.
 std::shared_ptr<engine::Texture2D> Speckled(const glm::vec4& color, uint32_t seed) {
     auto texture = std::make_shared<engine::Texture2D>(8, 8);
@@ -58,48 +36,6 @@ std::shared_ptr<engine::Texture2D> Speckled(const glm::vec4& color, uint32_t see
     return texture;
 }
 }  // namespace
-
-std::optional<FoodKind> FoodKind::Parse(const std::string& jsonText, std::string* error) {
-    try {
-        json j = json::parse(jsonText);
-        FoodKind k;
-        k.id = j.at("id").get<std::string>();
-        k.soft = j.value("deform", std::string("soft")) != "solid";
-        k.camDist = j.value("camDist", 0.0f);
-        const json t = j.value("tuning", json::object());
-        k.kineticFCE = t.value("kineticFCE", k.kineticFCE);
-        k.staticFCE = t.value("staticFCE", k.staticFCE);
-        k.flipFactor = t.value("flipFactor", k.flipFactor);
-        k.oilFactor = t.value("oilFactor", k.oilFactor);
-        k.gravityFactor = t.value("gravityFactor", k.gravityFactor);
-        k.pullBackFactor = t.value("pullBackFactor", k.pullBackFactor);
-        k.burnFactor = t.value("burnFactor", k.burnFactor);
-        k.stickSpeed = t.value("stickSpeed", k.stickSpeed);
-        k.stickLevel = t.value("stickLevel", k.stickLevel);
-        k.flipNum = j.value("flipNum", k.flipNum);
-        k.hasFace = j.value("hasFace", k.hasFace);
-        k.seasoningIDs = j.value("seasoningIDs", std::vector<std::string>{});
-        k.mesh = ParseMesh(j.at("mesh"));
-        if (j.contains("colors")) {
-            const json& c = j["colors"];
-            if (c.contains("raw")) k.rawColor = Color(c["raw"]);
-            if (c.contains("cooked")) k.cookedColor = Color(c["cooked"]);
-            if (c.contains("burned")) k.burnedColor = Color(c["burned"]);
-        }
-        for (const json& d : j.value("decorations", json::array())) {
-            FoodDecorationKind dk;
-            dk.name = d.value("name", std::string("decoration"));
-            dk.mesh = ParseMesh(d.at("mesh"));
-            dk.position = Vec3(d.at("position"));
-            if (d.contains("color")) dk.color = Color(d["color"]);
-            k.decorations.push_back(dk);
-        }
-        return k;
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
-        return std::nullopt;
-    }
-}
 
 std::optional<FoodKind> FoodKind::LoadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

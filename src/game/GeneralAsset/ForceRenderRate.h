@@ -3,7 +3,7 @@
 // vertical synchronisation: when it starts it switches vsync off and lifts the engine's frame
 // cap (9999), then, at the end of every frame after the first, it sleeps and spins until that
 // frame's due time on a fixed grid from the start (engine::FramePacer: sleep for all but the last
-// 10 ms, spin the rest). A late frame does not move the grid; a change of Rate counts from the
+// millisecond, spin the rest). A late frame does not move the grid; a change of Rate counts from the
 // next due time. One in the scene, found on first use; blocks the main thread while it waits.
 #include "engine/core/Component.h"
 #include "engine/platform/FramePacer.h"

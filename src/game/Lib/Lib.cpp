@@ -6,33 +6,20 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/World.h"
 #include "game/Lib/LibLoader.h"
+#include "game/Lib/LibManifest.h"
 #include "game/SL/SL.h"
 #include "game/UI/UI_Dialogue/DialogueData.h"
 #include "game/Scripts/LinkSettings.h"
 
 namespace {
 
-constexpr std::string_view kListKeys[LibListCount] = {"audioClip", "food",
-                                                      "scriptableObject", "icon", "stage", "tutorialData"};
-
 // The library in use by a World, and whether its absence has been reported.
 struct LibHolder {
     std::shared_ptr<Lib> lib;
     bool reportedMissing = false;
 };
-
-std::string FindUnder(const std::vector<std::string>& roots, const std::string& file) {
-    for (const std::string& root : roots) {
-        std::filesystem::path candidate = std::filesystem::path(root) / file;
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(candidate, ignored)) return candidate.lexically_normal().string();
-    }
-    return {};
-}
 
 std::shared_ptr<engine::Object> LoadStringLibrary(const LibEntry& entry) {
     if (entry.path.empty()) {
@@ -45,8 +32,6 @@ std::shared_ptr<engine::Object> LoadStringLibrary(const LibEntry& entry) {
 }
 
 }  // namespace
-
-std::string_view LibListKey(LibList list) { return kListKeys[size_t(list)]; }
 
 Lib::Lib() {
     name = "Lib";
@@ -73,49 +58,10 @@ std::shared_ptr<Lib> Lib::LoadManifest(const std::string& path, const std::vecto
 }
 
 std::shared_ptr<Lib> Lib::FromJson(std::string_view json, const std::vector<std::string>& roots, std::string& error) {
-    nlohmann::json document = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded() || !document.is_object()) {
-        error = "not a JSON object";
-        return nullptr;
-    }
+    std::optional<std::vector<LibEntry>> entries = LibManifest::Parse(json, roots, error);
+    if (!entries) return nullptr;
     auto lib = std::make_shared<Lib>();
-    for (const auto& [key, value] : document.items()) {
-        if (key == "version") continue;
-        int listIndex = -1;
-        for (int i = 0; i < LibListCount; ++i)
-            if (kListKeys[i] == key) listIndex = i;
-        if (listIndex < 0) {
-            engine::Log::Warning("Lib: the manifest has an unknown list \"" + key + "\"; ignored.");
-            continue;
-        }
-        if (!value.is_array()) {
-            engine::Log::Warning("Lib: the manifest's \"" + key + "\" is not a list; ignored.");
-            continue;
-        }
-        for (const nlohmann::json& item : value) {
-            auto text = [&](const char* field) {
-                auto it = item.find(field);
-                return it != item.end() && it->is_string() ? it->get<std::string>() : std::string();
-            };
-            if (!item.is_object() || text("id").empty()) {
-                engine::Log::Warning("Lib: an entry of \"" + key + "\" has no id; skipped: " + item.dump());
-                continue;
-            }
-            LibEntry entry;
-            entry.list = LibList(listIndex);
-            entry.id = text("id");
-            entry.type = text("type");
-            entry.file = text("file");
-            entry.json = item.dump();
-            if (!entry.file.empty()) {
-                entry.path = FindUnder(roots, entry.file);
-                if (entry.path.empty())
-                    engine::Log::Warning("Lib: the " + key + " entry " + entry.id + " names a file not found: " +
-                                         entry.file);
-            }
-            lib->AddEntry(std::move(entry));
-        }
-    }
+    for (LibEntry& entry : *entries) lib->AddEntry(std::move(entry));
     return lib;
 }
 

@@ -45,7 +45,7 @@ public:
     // Reads a manifest file. Entry files are looked for in the manifest's own folder, then in
     // each of `extraRoots` in order (the build's generated assets, say). Nothing, with an error
     // in the log, when the file cannot be read or is no manifest; a bad entry is skipped with a
-    // warning.
+    // warning, and a named file that no root holds is an error (LibManifest.h).
     static std::shared_ptr<Lib> LoadManifest(const std::string& path, const std::vector<std::string>& extraRoots = {});
     // The same from manifest text, with the asset roots given in search order.
     static std::shared_ptr<Lib> FromJson(std::string_view json, const std::vector<std::string>& roots,

@@ -47,7 +47,7 @@ std::shared_ptr<engine::Texture2D> StandIn(const std::string& id) {
 ArtTextures::ArtTextures(engine::World&) {
     const std::filesystem::path manifest = engine::FindAsset("art/textures.json");
     if (manifest.empty()) {
-        engine::Log::Warning("Art manifest art/textures.json not found; scenery draws grey");
+        engine::Log::Error("Art manifest art/textures.json not found; scenery draws grey");
         return;
     }
     std::ifstream in(manifest, std::ios::binary);
@@ -119,8 +119,8 @@ std::shared_ptr<engine::Texture2D> ArtTextures::Get(const std::string& id) {
         std::unique_ptr<engine::Texture2D> image =
             path.empty() ? nullptr : engine::Texture2D::LoadFromFile(path.string(), &error);
         if (!image) {
-            engine::Log::Warning("Texture " + id + " (" + entry->second.file + ") not loaded" +
-                                 (error.empty() ? std::string() : ": " + error));
+            engine::Log::Error("Texture " + id + " (" + entry->second.file + ") not loaded" +
+                               (error.empty() ? std::string() : ": " + error));
         } else {
             // Sprites stay crisp and unmipped; everything else is seen small and at a slant.
             const bool mipmaps = !entry->second.alpha || entry->second.repeat;

@@ -28,17 +28,16 @@
 namespace {
 using Json = nlohmann::ordered_json;
 
-glm::vec3 ReadVec3(const nlohmann::json& j) {
-    if (!j.is_array() || j.size() != 3) throw std::runtime_error("expected [x, y, z]");
-    return glm::vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
-}
-
 // Numbers as printed: rounded to 1e-6 so the text does not show float noise, never "-0".
 double Num(float v) {
     double r = std::round(double(v) * 1e6) / 1e6;
     return r == 0 ? 0.0 : r;
 }
 Json Vec(const glm::vec3& v) { return Json::array({Num(v.x), Num(v.y), Num(v.z)}); }
+
+// One output line, passed on at once: a long run's lines are never held in memory, and a reader
+// at the other end of a pipe sees each event as it happens.
+void WriteLine(std::ostream& out, const Json& line) { out << line.dump() << '\n' << std::flush; }
 
 const char* StateName(Food::State s) {
     switch (s) {
@@ -86,7 +85,7 @@ public:
             line["velocity"] = Vec(f->velocity);
             line["relativePanVelocity"] = Vec(f->relativePanVelocity);
             line["pan"] = Vec(scene.pan->transform().position());
-            *out << line.dump() << '\n';
+            WriteLine(*out, line);
         }
     }
 
@@ -109,7 +108,7 @@ public:
             line["position"] = Vec(food.transform().position());
             line["velocity"] = Vec(food.velocity);
         }
-        *out << line.dump() << '\n';
+        WriteLine(*out, line);
     }
 
 private:
@@ -233,51 +232,9 @@ void WriteFinal(std::ostream& out, const ScenarioDriver& driver, int frames) {
     final["foods"] = list;
     Json line;
     line["final"] = final;
-    out << line.dump() << '\n';
+    WriteLine(out, line);
 }
 }  // namespace
-
-std::optional<Scenario> Scenario::Parse(const std::string& jsonText, std::string* error) {
-    try {
-        nlohmann::json j = nlohmann::json::parse(jsonText);
-        if (!j.is_object()) throw std::runtime_error("a scenario is a JSON object");
-        Scenario s;
-        s.seed = j.value("seed", 1u);
-        s.dt = j.value("dt", s.dt);
-        s.frames = j.value("frames", 0);
-        s.fire = j.value("fire", true);
-        s.raw = j.value("raw", true);
-        for (const auto& f : j.value("foods", nlohmann::json::array())) {
-            FoodPlacement p;
-            p.kind = f.at("kind").get<std::string>();
-            p.position = ReadVec3(f.at("position"));
-            p.faceUp = f.value("faceUp", true);
-            if (f.contains("velocity")) p.velocity = ReadVec3(f["velocity"]);
-            s.foods.push_back(p);
-        }
-        s.spawn = j.value("spawn", std::vector<std::string>{});
-        for (const auto& m : j.value("pan", nlohmann::json::array()))
-            s.pan.push_back(PanMove{m.at("frame").get<int>(), ReadVec3(m.at("move"))});
-        for (const auto& p : j.value("pointer", nlohmann::json::array()))
-            s.pointer.push_back(Pointer{p.at("frame").get<int>(), p.at("x").get<float>(), p.at("y").get<float>(),
-                                        p.value("held", true)});
-        s.jump = j.value("jump", 0);
-        s.speedScale = j.value("speedScale", 1.0f);
-        if (j.contains("oil")) s.oil = j["oil"].get<float>();
-        s.trace = j.value("trace", false);
-        if (j.contains("bringDish")) s.bringDish = j["bringDish"].get<int>();
-        for (const auto& r : j.value("forbidMove", nlohmann::json::array())) {
-            if (!r.is_array() || r.size() != 2) throw std::runtime_error("forbidMove entries are [from, to]");
-            s.forbidMove.emplace_back(r[0].get<int>(), r[1].get<int>());
-        }
-        if (s.frames < 0) throw std::runtime_error("frames must not be negative");
-        if (!(s.dt > 0)) throw std::runtime_error("dt must be positive");
-        return s;
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
-        return std::nullopt;
-    }
-}
 
 bool Scenario::Run(std::ostream& out, const std::string& assetFolder, std::string* error) const {
     const std::filesystem::path folder = MakeDataFolder();
@@ -330,10 +287,15 @@ bool Scenario::Run(std::ostream& out, const std::string& assetFolder, std::strin
                         input.SetMouseButton(0, p.held);
                     }
                 world.Step(dt);
+                if (onFrame && !onFrame(f + 1)) {
+                    if (error) *error = "stopped after frame " + std::to_string(f + 1);
+                    ok = false;
+                    break;
+                }
             }
-            WriteFinal(out, *driver, frames);
+            if (ok) WriteFinal(out, *driver, frames);
             handles.game->observer = nullptr;
-            if (onFinished) onFinished(world);
+            if (ok && onFinished) onFinished(world);
         }
     }
     std::error_code ec;

@@ -36,6 +36,9 @@ public:
         bool held = false;
     };
 
+    // The most frames a scenario may ask for: about 46 hours of play at 60 fps.
+    static constexpr int kMaxFrames = 10'000'000;
+
     uint32_t seed = 1;
     double dt = 1.0 / 60.0;   // seconds per frame
     int frames = 0;
@@ -56,12 +59,17 @@ public:
     // before the scene is built, and after the last frame while the World still lives.
     std::function<void(engine::World&)> onStart;
     std::function<void(engine::World&)> onFinished;
+    // Called after each frame with the number of frames run so far; returning false stops the
+    // run there (Run then returns false, its temporary folder removed, and prints no final line).
+    std::function<bool(int framesDone)> onFrame;
 
-    // Reads a scenario; none with `error` set for malformed JSON or a wrongly typed key.
+    // Reads a scenario; none with `error` set for malformed JSON, a wrongly typed key, a missing
+    // `frames` or one that is not a whole number from 0 to kMaxFrames.
     static std::optional<Scenario> Parse(const std::string& jsonText, std::string* error = nullptr);
 
     // Runs the scenario in a fresh World (seeded, its own temporary data folder) with the food
-    // kinds of `assetFolder`/lib.json, writing the lines to `out`. Returns false (with `error`)
-    // when the scenario names an unknown food kind.
+    // kinds of `assetFolder`/lib.json, writing each line to `out` (and flushing it) as it
+    // happens. Returns false (with `error`) when the scenario names an unknown food kind or
+    // onFrame stopped it.
     bool Run(std::ostream& out, const std::string& assetFolder, std::string* error = nullptr) const;
 };

@@ -1,7 +1,15 @@
 // tosspan-sim run: the headless cooking runner, end to end through the built program.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -158,6 +166,121 @@ TEST(RunScenario, BadInputsFailWithAReason) {
                   .status,
               1);
     EXPECT_EQ(RunSim(WriteTemp("wrongtype.json", R"({"frames": "ten"})")).status, 1);
+    // Counts it cannot mean: none, too many, not whole.
+    EXPECT_EQ(RunSim(WriteTemp("noframes.json", R"({"foods": []})")).status, 1);
+    EXPECT_EQ(RunSim(WriteTemp("toomany.json", R"({"frames": 10000001})")).status, 1);
+    EXPECT_EQ(RunSim(WriteTemp("fraction.json", R"({"frames": 2.5})")).status, 1);
+}
+
+// The program under a pipe it reads as it goes: stdout and stderr apart, and its pid.
+class LiveSim {
+public:
+    explicit LiveSim(const std::string& scenario) {
+        int out[2], err[2];
+        if (pipe(out) != 0 || pipe(err) != 0) return;
+        pid = fork();
+        if (pid == 0) {
+            dup2(out[1], 1);
+            dup2(err[1], 2);
+            close(out[0]);
+            close(err[0]);
+            // Freed memory is handed back at once, so the resident size tells what is kept.
+            std::string asan = "ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=0";
+            if (const char* given = getenv("ASAN_OPTIONS")) asan += std::string(":") + given;
+            putenv(asan.data());
+            execl(kSim.c_str(), kSim.c_str(), "run", scenario.c_str(), "--assets", TOSSPAN_ASSET_DIR, (char*)nullptr);
+            _exit(127);
+        }
+        close(out[1]);
+        close(err[1]);
+        outFd = out[0];
+        errFd = err[0];
+    }
+    ~LiveSim() {
+        if (pid > 0 && !waited) {
+            kill(pid, SIGKILL);
+            Wait();
+        }
+        if (outFd >= 0) close(outFd);
+        if (errFd >= 0) close(errFd);
+    }
+
+    // Reads what is there (waiting up to `ms`); false once both pipes have ended.
+    bool Read(int ms) {
+        pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
+        if (outFd < 0 && errFd < 0) return false;
+        if (poll(fds, 2, ms) <= 0) return true;
+        char buffer[65536];
+        for (int i = 0; i < 2; ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP))) continue;
+            ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            std::string& into = i == 0 ? out : err;
+            if (n > 0) {
+                if (i == 0) lines += size_t(std::count(buffer, buffer + n, '\n'));
+                if (i == 1 || into.size() < 4096) into.append(buffer, size_t(n));
+            } else {
+                close(fds[i].fd);
+                (i == 0 ? outFd : errFd) = -1;
+            }
+        }
+        return true;
+    }
+    // The program's resident memory now, in kB (0 when it cannot be read).
+    long ResidentKb() const {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+        return 0;
+    }
+    int Wait() {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        waited = true;
+        return status;
+    }
+
+    pid_t pid = -1;
+    std::string out, err;  // the first 4 kB of stdout, all of stderr
+    size_t lines = 0;      // lines read from stdout
+
+private:
+    int outFd = -1, errFd = -1;
+    bool waited = false;
+};
+
+// A long traced run: its lines arrive while it runs, its memory stays where it was while
+// megabytes of them go by, it tells its progress, and SIGTERM ends it with its temporary data
+// folder removed.
+TEST(RunScenario, StreamsALongTracedRunAndCleansUpWhenStopped) {
+    const std::string scenario = WriteTemp("long.json", R"({"frames": 10000000, "trace": true,
+        "foods": [{"kind": "Egg", "position": [0, 0.6, 0]}, {"kind": "Toast", "position": [0.3, 0.8, 0]},
+                  {"kind": "Bacon", "position": [-0.3, 1.0, 0]}]})");
+    LiveSim sim(scenario);
+    ASSERT_GT(sim.pid, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+    long firstKb = 0, lastKb = 0;
+    while (sim.lines < 30000 || sim.err.find("frame ") == std::string::npos) {
+        ASSERT_TRUE(sim.Read(100)) << "ended early: " << sim.err;
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << sim.lines << " lines; stderr: " << sim.err;
+        if (firstKb == 0 && sim.lines >= 2000) firstKb = sim.ResidentKb();
+    }
+    lastKb = sim.ResidentKb();
+    // About 6 MB of lines went by since the first measure.
+    EXPECT_GT(firstKb, 0);
+    EXPECT_LT(lastKb - firstKb, 3000) << firstKb << " kB, then " << lastKb << " kB";
+    EXPECT_NE(sim.out.find("{\"frame\":1,\"trace\":0,"), std::string::npos) << sim.out.substr(0, 200);
+    EXPECT_NE(sim.err.find("tosspan-sim run: frame "), std::string::npos) << sim.err;
+    EXPECT_NE(sim.err.find(" of 10000000 ("), std::string::npos) << sim.err;
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tosspan-scenario-" + std::to_string(sim.pid) + "-0");
+    EXPECT_TRUE(std::filesystem::exists(folder));
+    kill(sim.pid, SIGTERM);
+    while (sim.Read(100)) {
+    }
+    const int status = sim.Wait();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status << " " << sim.err;
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 TEST(RunScenario, AFoodOffThePanEndsOnTheGroundAndFails) {

@@ -1,21 +1,110 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
-// Opens the game's window on SDL's offscreen driver (no X server needed), runs a few frames
-// and expects a clean quit.
-TEST(TosspanWindow, OpensRunsAndQuitsCleanly) {
-    std::string exe = std::string(TOSSPAN_APP_DIR) + "/tosspan/tosspan";
-    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + exe + " --frames 20 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+namespace {
+
+struct Outcome {
+    int status = -1;
     std::string output;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+};
+
+Outcome RunCommand(const std::string& command) {
+    Outcome run;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
     int status = pclose(pipe);
-    if (output.find("Could not") != std::string::npos) GTEST_SKIP() << "no GL context here: " << output;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-    EXPECT_NE(output.find("OpenGL"), std::string::npos) << output;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
 }
+
+std::string Game() { return std::string(TOSSPAN_APP_DIR) + "/tosspan/tosspan"; }
+
+// A data folder of its own, so the run neither reads nor writes the player's.
+std::filesystem::path FreshDataDir(const std::string& tag) {
+    auto dir = std::filesystem::temp_directory_path() / ("tosspan-window-" + tag + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// The lines of the game's log that tell of an asset it could not find or load.
+std::string MissingAssetLines(const std::string& log) {
+    static const char* const kSigns[] = {"Missing asset", "assets are missing", "not found", "not loaded",
+                                         "cannot load", "Cannot open audio", "Cannot decode audio",
+                                         "collection of Sprite is empty"};
+    std::istringstream in(log);
+    std::string line, found;
+    while (std::getline(in, line))
+        for (const char* sign : kSigns)
+            if (line.find(sign) != std::string::npos) {
+                found += line + "\n";
+                break;
+            }
+    return found;
+}
+
+}  // namespace
+
+// The freshly built game in SDL's offscreen driver (no X server needed), for whatever its scene
+// shows in a few frames: a clean quit, a GL context, and every asset found at start-up.
+TEST(TosspanWindow, RunsAFewFramesWithEveryAssetAndQuitsCleanly) {
+    auto data = FreshDataDir("smoke");
+    Outcome run = RunCommand("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TOSSPAN_DATA_DIR=" + data.string() + " " +
+                         Game() + " --frames 20");
+    // The run's log is in the data folder, as the player would find it.
+    std::ifstream logFile(data / "logs" / "tosspan.log");
+    const std::string logged((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("[info] OpenGL"), std::string::npos) << logged;
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("OpenGL"), std::string::npos) << run.output;
+    // The start-up check ran and found everything.
+    EXPECT_NE(run.output.find("Assets: every file the asset lists name is present"), std::string::npos) << run.output;
+    EXPECT_EQ(MissingAssetLines(run.output), "");
+}
+
+// --help and --version answer on stdout and end at once; a wrong argument gets the usage on
+// stderr and status 2.
+TEST(TosspanCommandLine, HelpVersionAndWrongArguments) {
+    Outcome help = RunCommand(Game() + " --help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* text : {"usage: tosspan", "--frames N", "--size WxH", "--screenshot", "--version", "logs/"})
+        EXPECT_NE(help.output.find(text), std::string::npos) << text << "\n" << help.output;
+    Outcome version = RunCommand(Game() + " --version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("tosspan 0.", 0), 0u) << version.output;
+    EXPECT_NE(version.output.find("assets: "), std::string::npos) << version.output;
+    for (const char* wrong : {"--frames", "--frames ten", "--frames -3", "--frames 2x", "--size 12", "--size 0x10",
+                              "--bogus"}) {
+        SCOPED_TRACE(wrong);
+        Outcome run = RunCommand(Game() + " " + wrong);
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(run.output.find("usage: tosspan"), std::string::npos) << run.output;
+    }
+}
+
+#ifdef TOSSPAN_NINJA
+// Building the game's target alone must run every asset tool: the build graph of `tosspan`
+// (and of the headless runner) holds their commands.
+TEST(TosspanBuild, TheGameTargetsMakeEveryGeneratedAsset) {
+    for (const char* target : {"tosspan", "tosspan-sim"}) {
+        SCOPED_TRACE(target);
+        Outcome run = RunCommand(std::string(TOSSPAN_NINJA) + " -C " + TOSSPAN_BUILD_DIR + " -t commands " + target);
+        ASSERT_EQ(run.status, 0) << run.output;
+        for (const char* tool : {"art_gen --manifest", "sound_gen --manifest", "ui_art --out", "sl_gen --snippets"})
+            EXPECT_NE(run.output.find(tool), std::string::npos) << tool << " is not part of the build of " << target;
+    }
+}
+#endif

@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 #include "engine/audio/WavWriter.h"
@@ -77,6 +80,22 @@ TEST(AudioClip, DecodesWavSampleFormats) {
     }
 }
 
+// A float WAV may hold values no mix can take: NaN and the infinities become silence (an
+// infinity would turn the whole mix to NaN).
+TEST(AudioClip, FloatWavSamplesThatAreNotFiniteBecomeSilence) {
+    const float values[4] = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN(), 0.25f};
+    std::vector<uint8_t> bytes(sizeof values);
+    std::memcpy(bytes.data(), values, sizeof values);
+    auto clip = AudioClip::Decode(MakeWav(3, 1, 48000, 32, bytes), "x");
+    ASSERT_TRUE(clip);
+    ASSERT_EQ(clip->Frames(), 4);
+    EXPECT_EQ(clip->Samples()[0], 0.0f);
+    EXPECT_EQ(clip->Samples()[1], 0.0f);
+    EXPECT_EQ(clip->Samples()[2], 0.0f);
+    EXPECT_EQ(clip->Samples()[3], 0.25f);
+}
+
 TEST(AudioClip, RejectsBrokenWavFiles) {
     const std::vector<uint8_t> pcm = {0, 0, 0, 0};
     auto good = MakeWav(1, 2, 48000, 16, pcm);
@@ -132,6 +151,41 @@ TEST(AudioClip, DecodesOggVorbisFromARealEncoder) {
     }
     EXPECT_NEAR(peak, 0.5f, 0.05f);
     EXPECT_NEAR(upCrossings, 110, 2);
+}
+
+// Damage a clip could take on a disk or in a download: one bit flipped, anywhere. Every
+// byte of a real encoder's stream gets one flipped bit in turn (bit i % 8 of byte i); each
+// damaged copy must decode to a playable clip or fail with a reason, never crash or hang.
+TEST(AudioClip, AnOggClipWithOneFlippedBitDecodesOrFailsCleanly) {
+    std::ifstream file(std::string(TOSSPAN_FIXTURE_DIR) + "/audio/sine440_22k_stereo.ogg", std::ios::binary);
+    const std::vector<uint8_t> original((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GT(original.size(), 4000u);
+    int decoded = 0, refused = 0;
+    for (size_t i = 0; i < original.size(); ++i) {
+        std::vector<uint8_t> damaged = original;
+        damaged[i] ^= uint8_t(1u << (i % 8));
+        std::string error;
+        auto clip = AudioClip::Decode(damaged, "damaged", &error);
+        if (!clip) {
+            EXPECT_FALSE(error.empty()) << "byte " << i;
+            ++refused;
+            continue;
+        }
+        ++decoded;
+        EXPECT_TRUE(clip->Channels() == 1 || clip->Channels() == 2) << "byte " << i;
+        // Never more than the stream could hold (a damaged length must not make a huge clip).
+        EXPECT_LE(clip->Frames(), 22050) << "byte " << i;
+        for (int64_t k = 0; k < clip->Frames() * clip->Channels(); ++k)
+            if (!std::isfinite(clip->Samples()[k])) {
+                ADD_FAILURE() << "byte " << i << " decodes to a sample that is not finite";
+                break;
+            }
+    }
+    // The fixture's first two pages (bytes 0 to 3,664) hold the Vorbis headers, codebooks
+    // included: a flip there fails the page's checksum and the clip cannot be read. A flip in
+    // the audio page loses that page and still gives a (shorter) clip.
+    EXPECT_EQ(refused, 3665);
+    EXPECT_EQ(decoded, int(original.size()) - 3665);
 }
 
 TEST(AudioClip, LoadLogsTheFileThatFailed) {

@@ -14,17 +14,18 @@ class FakeClock final : public RealClock {
 public:
     double now = 10;
     double oversleep = 0.0004;
-    std::vector<int> sleeps;
+    std::vector<double> sleeps;  // seconds
     double Now() const override { return now; }
-    void SleepMilliseconds(int ms) override {
-        sleeps.push_back(ms);
-        now += ms / 1000.0 + oversleep;
+    void SleepMilliseconds(int ms) override { SleepSeconds(ms / 1000.0); }
+    void SleepSeconds(double seconds) override {
+        sleeps.push_back(seconds);
+        now += seconds + oversleep;
     }
     void SpinUntil(double t) override { now = std::max(now, t); }
 };
 }  // namespace
 
-TEST(FramePacer, FramesEndOnAFixedGridSleepingAllButTheLastTenMilliseconds) {
+TEST(FramePacer, FramesEndOnAFixedGridSleepingAllButTheLastMillisecond) {
     FakeClock clock;
     FramePacer pacer(clock);
     pacer.Start();
@@ -34,8 +35,9 @@ TEST(FramePacer, FramesEndOnAFixedGridSleepingAllButTheLastTenMilliseconds) {
         const FramePacer::Wait w = pacer.EndFrame(50);
         ends.push_back(clock.now);
         EXPECT_TRUE(w.spun);
-        // 20 ms period, 4 ms of work: 16 ms left, sleep 6 (rounded down), spin the rest.
-        EXPECT_EQ(w.sleptMilliseconds, 6);
+        // 20 ms period, 4 ms of work: 16 ms left, sleep 15, wake 0.4 late, spin the last 0.6.
+        EXPECT_EQ(w.sleptMilliseconds, 15);
+        EXPECT_NEAR(clock.sleeps.back(), 0.015, 1e-9);
     }
     for (size_t i = 0; i < ends.size(); ++i) EXPECT_NEAR(ends[i], 10 + 0.02 * double(i + 1), 1e-9);
 }
@@ -74,6 +76,28 @@ TEST(FramePacer, ARateChangeCountsFromTheNextDueTimeAndNoRateDoesNotWait) {
     EXPECT_EQ(clock.now, before);
     EXPECT_NEAR(none.dueTime, 10.06, 1e-9);
     EXPECT_TRUE(clock.sleeps.size() == 2u);
+}
+
+// A clock that can only sleep whole milliseconds still ends frames on the grid: it sleeps the
+// whole milliseconds of the wait less the margin and spins the rest.
+TEST(FramePacer, AClockOfWholeMillisecondsSleepsThoseAndSpinsTheRest) {
+    class Coarse final : public RealClock {
+    public:
+        double now = 10;
+        std::vector<int> sleeps;
+        double Now() const override { return now; }
+        void SleepMilliseconds(int ms) override {
+            sleeps.push_back(ms);
+            now += ms / 1000.0;
+        }
+        void SpinUntil(double t) override { now = std::max(now, t); }
+    } clock;
+    FramePacer pacer(clock);
+    pacer.Start();
+    clock.now += 0.0043;
+    pacer.EndFrame(60);  // 16.67 ms period: 12.37 ms left, 11.37 to sleep, 11 of them whole
+    EXPECT_EQ(clock.sleeps, std::vector<int>{11});
+    EXPECT_NEAR(clock.now, 10 + 1.0 / 60, 1e-9);
 }
 
 TEST(SystemClock, SpinsToTheDueTimeAndNeverRunsBackwards) {

@@ -62,6 +62,46 @@ TEST(Texture2D, BadInputFailsWithAReasonAndChangesNothing) {
     EXPECT_FALSE(t.SaveToFile("/nonexistent/dir/out.png", &error));
 }
 
+// A damaged PNG's header can promise far more than its bytes hold. A chunk longer than the file
+// would have the decoder reserve the promised size (2 GB here) before finding the bytes missing;
+// a picture wider than any texture we draw would have it allocate width x height x 4.
+TEST(Texture2D, APngThatPromisesMoreThanItHoldsIsRefusedBeforeDecoding) {
+    const std::vector<uint8_t> good = Gradient().EncodeToPNG();
+    ASSERT_EQ(std::string(good.begin() + 12, good.begin() + 16), "IHDR");
+    auto put32 = [](std::vector<uint8_t>& b, size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + size_t(i)] = uint8_t(v >> (24 - 8 * i));
+    };
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    };
+    std::vector<uint8_t> longChunk = good;
+    put32(longChunk, 33, 0x40000000);  // the chunk after IHDR claims 1 GB
+    std::vector<uint8_t> wide = good;
+    put32(wide, 16, 100000);  // IHDR width (its checksum no longer matches: refused before that)
+    put32(wide, 20, 100000);
+    std::vector<uint8_t> cutOff = good;  // the last chunk's header claims 1 GB, its bytes are gone
+    ASSERT_EQ(std::string(cutOff.end() - 8, cutOff.end() - 4), "IEND");
+    cutOff.resize(cutOff.size() - 4);
+    put32(cutOff, cutOff.size() - 8, 0x40000000);
+    std::vector<uint8_t> jpegLike = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0};
+    const Case cases[] = {
+        {"a chunk longer than the file", longChunk, "longer than"},
+        {"a last chunk cut off after its header", cutOff, "longer than"},
+        {"100000 x 100000", wide, "8192"},
+        {"not a PNG", jpegLike, "PNG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Texture2D t = Gradient();
+        std::string error;
+        EXPECT_FALSE(t.LoadImage(c.bytes, &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(t.width(), 3);
+    }
+}
+
 TEST(Texture2D, ColoursRoundToNearestAndClamp) {
     EXPECT_EQ(engine::ToColor32({0.5f, 1.5f, -1, 0.25f}), Color32(128, 255, 0, 64));
     Texture2D t(2, 2);

@@ -121,3 +121,33 @@ TEST(TextLayoutTest, TransparentRunKeepsTheWholeLayoutAndDrawsNothing) {
     }
     EXPECT_EQ(quadsBefore, full.vertices.size());
 }
+
+// The glyph atlas starts at 512 x 512 and doubles when full: a glyph rasterized before a growth
+// still finds its own pixels through its (rescaled) rectangle, and texts lay out again.
+TEST(TextLayoutTest, TheGlyphAtlasStartsSmallAndGrowsKeepingEveryGlyph) {
+    TestWorld world;
+    Font& font = Font::Default();
+    ASSERT_TRUE(font.IsValid());
+    EXPECT_EQ(font.atlas()->width(), 512);
+    auto coverageAt = [&](const Glyph& g) {
+        // The glyph's rectangle, sampled at a grid of points: its coverage pattern.
+        std::vector<int> pattern;
+        const int size = font.atlas()->width();
+        for (float fy : {0.25f, 0.5f, 0.75f})
+            for (float fx : {0.25f, 0.5f, 0.75f})
+                pattern.push_back(font.atlas()->GetPixel32(int((g.uv.x + g.uv.width * fx) * float(size)),
+                                                           int((g.uv.y + g.uv.height * fy) * float(size))).w);
+        return pattern;
+    };
+    const Glyph first = font.GetGlyph(U'W', 96);
+    const std::vector<int> before = coverageAt(first);
+    const unsigned generation = font.atlasGeneration();
+    // Large kana until the atlas has grown.
+    for (char32_t c = U'あ'; font.atlas()->width() == 512 && c < U'ん'; ++c) font.GetGlyph(c, 96);
+    EXPECT_EQ(font.atlas()->width(), 1024);
+    EXPECT_EQ(font.atlas()->height(), 1024);
+    EXPECT_NE(font.atlasGeneration(), generation);
+    const Glyph& again = font.GetGlyph(U'W', 96);
+    EXPECT_NEAR(again.uv.width, first.uv.width / 2, 1e-6);
+    EXPECT_EQ(coverageAt(again), before);
+}

@@ -253,6 +253,13 @@ TEST(FoodKinds, ParseReportsTheBadKey) {
     ASSERT_TRUE(kind);
     EXPECT_FALSE(kind->soft);
     EXPECT_EQ(kind->flipNum, 3);
+    // Whole numbers only: a fraction or a count past 32 bits is refused, not converted.
+    for (const char* json : {R"({"id": "X", "mesh": {"segments": 1.5e25}})", R"({"id": "X", "mesh": {}, "flipNum": 2.5})",
+                             R"({"id": "X", "mesh": {"seed": -1}})", R"({"id": "X", "mesh": {"rings": 4294967296}})"}) {
+        SCOPED_TRACE(json);
+        EXPECT_FALSE(FoodKind::Parse(json, &error));
+        EXPECT_NE(error.find("whole number"), std::string::npos) << error;
+    }
 }
 
 }  // namespace

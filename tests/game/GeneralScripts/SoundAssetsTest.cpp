@@ -33,7 +33,7 @@ TEST(SoundAssets, TheManifestNamesEveryEffectTheGamePlaysOnce) {
 }
 
 TEST(SoundAssets, EveryGeneratedClipDecodes) {
-    if (!std::filesystem::exists(kSounds)) GTEST_SKIP() << "sounds not generated in this build tree";
+    ASSERT_TRUE(std::filesystem::exists(kSounds)) << "the sounds were not generated (tosspan_sounds)";
     const nlohmann::json manifest = Manifest();
     for (const auto& clip : manifest["clips"]) {
         const std::string path = (std::filesystem::path(TOSSPAN_BUILD_ASSET_DIR) / std::string(clip["file"])).string();
@@ -50,7 +50,7 @@ TEST(SoundAssets, EveryGeneratedClipDecodes) {
 }
 
 TEST(SoundAssets, MusicLoopsOnMatchingMaterialAndIsLongEnough) {
-    if (!std::filesystem::exists(kSounds)) GTEST_SKIP() << "sounds not generated in this build tree";
+    ASSERT_TRUE(std::filesystem::exists(kSounds)) << "the sounds were not generated (tosspan_sounds)";
     testing_support::TestWorld world;
     auto entries = BGM::LoadEntries(std::string(TOSSPAN_ASSET_DIR) + "/audio/clips.json", {TOSSPAN_BUILD_ASSET_DIR});
     ASSERT_EQ(entries.size(), 2u);

@@ -114,8 +114,9 @@ TEST_F(LibFiles, BadEntriesAreSkippedWithWarningsAndMissingFilesWithErrors) {
         "stage": {"id": "1-1"}
     })");
     ASSERT_NE(lib, nullptr);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 5u) << log.Dump();  // no id x2, ghost, stickers, stage
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "icons/ghost.png"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4u) << log.Dump();  // no id x2, stickers, stage
+    // A missing file is an error as soon as the manifest is read, not only when it is loaded.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "icons/ghost.png"));
     EXPECT_EQ(lib->Entries(LibList::Icon).size(), 2u);
 
     log.Clear();

@@ -15,8 +15,8 @@ namespace {
 TEST(UISpriteTest, EveryIconTheScreensNameIsThereClampedAndSlicedWhereItStretches) {
     testing_support::TestWorld world;
     const std::filesystem::path built(TOSSPAN_BUILD_ASSET_DIR), source(TOSSPAN_ASSET_DIR);
-    if (!std::filesystem::exists(built / "ui" / "icon_star.png"))
-        GTEST_SKIP() << "the interface art has not been painted (target tosspan_ui_art)";
+    // The test's executable depends on the painting (tests/CMakeLists.txt): no art is a fault.
+    ASSERT_TRUE(std::filesystem::exists(built / "ui" / "icon_star.png")) << "the interface art was not painted";
     testing_support::LogCapture log;
     Lib::SetInstance(Lib::LoadManifest((source / "lib.json").string(), {built.string()}));
     for (const char* id :

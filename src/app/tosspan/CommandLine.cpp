@@ -1,0 +1,92 @@
+#include "CommandLine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "engine/core/AssetPaths.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: tosspan [--frames N] [--size WxH] [--screenshot OUT.png]\n"
+                               "       tosspan --help | --version\n";
+
+constexpr const char* kHelp =
+    "Tosspan: toss and flip food in a frying pan.\n"
+    "\n"
+    "Drag with the mouse (or a finger) to move the pan; a quick jerk tosses the food. F11 switches\n"
+    "full screen, Escape quits.\n"
+    "\n"
+    "  --frames N          quit after N frames\n"
+    "  --size WxH          the window's size at start, in pixels (default 540x960)\n"
+    "  --screenshot F.png  save the last frame to F.png before quitting (with --frames)\n"
+    "  --help              this text\n"
+    "  --version           the version and the asset folders in use\n"
+    "\n"
+    "The log of each run is in the data folder's logs/ (tosspan.log, the four runs before as\n"
+    "tosspan.1.log to tosspan.4.log): attach it to a bug report. The data folder is\n"
+    "$TOSSPAN_DATA_DIR when set, else ~/.local/share/Tosspan/Tosspan.\n";
+
+// A whole number from 1 to INT32_MAX, written as digits only.
+bool ReadCount(const char* text, int& out) {
+    if (!*text) return false;
+    long long value = 0;
+    for (const char* c = text; *c; ++c) {
+        if (*c < '0' || *c > '9') return false;
+        value = value * 10 + (*c - '0');
+        if (value > 2147483647LL) return false;
+    }
+    if (value < 1) return false;
+    out = int(value);
+    return true;
+}
+
+bool ReadSize(const char* text, int& width, int& height) {
+    const char* x = std::strchr(text, 'x');
+    if (!x) return false;
+    const std::string w(text, x);
+    return ReadCount(w.c_str(), width) && ReadCount(x + 1, height) && width <= 16384 && height <= 16384;
+}
+
+CommandLine Refuse(CommandLine line, const std::string& why) {
+    std::fprintf(stderr, "tosspan: %s\n%s", why.c_str(), kUsage);
+    line.exitStatus = 2;
+    return line;
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(int argc, char** argv) {
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            std::fputs("\n", stdout);
+            std::fputs(kHelp, stdout);
+            line.exitStatus = 0;
+            return line;
+        } else if (arg == "--version") {
+            std::printf("tosspan %s\n", TOSSPAN_VERSION);
+            std::string folders;
+            for (const auto& root : engine::AssetRoots()) folders += (folders.empty() ? "" : ":") + root.string();
+            std::printf("assets: %s\n", folders.empty() ? "(none found)" : folders.c_str());
+            line.exitStatus = 0;
+            return line;
+        } else if (arg == "--frames" && hasValue) {
+            if (!ReadCount(argv[++i], line.options.maxFrames))
+                return Refuse(line, "--frames takes a whole number of frames from 1 up, not \"" + std::string(argv[i]) + "\"");
+        } else if (arg == "--size" && hasValue) {
+            if (!ReadSize(argv[++i], line.options.width, line.options.height))
+                return Refuse(line, "--size takes WIDTHxHEIGHT in pixels (1 to 16384 each), not \"" +
+                                        std::string(argv[i]) + "\"");
+        } else if (arg == "--screenshot" && hasValue) {
+            line.screenshot = argv[++i];
+        } else {
+            return Refuse(line, "unknown or incomplete argument \"" + std::string(arg) + "\"");
+        }
+    }
+    return line;
+}
