@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: tosspan [--frames N] [--size WxH] [--screenshot OUT.png]\n"
+constexpr const char* kUsage = "usage: tosspan [--frames N] [--size WxH] [--screenshot OUT.png] [--sandbox]\n"
                                "       tosspan --help | --version\n";
 
 constexpr const char* kHelp =
@@ -21,6 +21,7 @@ constexpr const char* kHelp =
     "  --frames N          quit after N frames\n"
     "  --size WxH          the window's size at start, in pixels (default 540x960)\n"
     "  --screenshot F.png  save the last frame to F.png before quitting (with --frames)\n"
+    "  --sandbox           developers' free play: number keys drop foods, R resets, F the fire\n"
     "  --help              this text\n"
     "  --version           the version and the asset folders in use\n"
     "\n"
@@ -82,6 +83,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             if (!ReadSize(argv[++i], line.options.width, line.options.height))
                 return Refuse(line, "--size takes WIDTHxHEIGHT in pixels (1 to 16384 each), not \"" +
                                         std::string(argv[i]) + "\"");
+        } else if (arg == "--sandbox") {
+            line.sandbox = true;
         } else if (arg == "--screenshot" && hasValue) {
             line.screenshot = argv[++i];
         } else {

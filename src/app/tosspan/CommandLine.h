@@ -1,6 +1,6 @@
 #pragma once
 // The window's command line:
-//   tosspan [--frames N] [--size WxH] [--screenshot OUT.png]
+//   tosspan [--frames N] [--size WxH] [--screenshot OUT.png] [--sandbox]
 //   tosspan --help | --version
 // --help and --version print to stdout and end the program with 0; a wrong argument prints
 // the usage to stderr and ends it with 2.
@@ -12,6 +12,7 @@
 struct CommandLine {
     engine::AppOptions options;  // maxFrames (--frames), width and height (--size)
     std::string screenshot;      // --screenshot: the last frame is saved there before quitting
+    bool sandbox = false;        // --sandbox: developers' free play on the main scene
     // Set when the program is to end at once with this status (its text is printed already).
     std::optional<int> exitStatus;
 

@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -39,12 +40,18 @@ int main(int argc, char** argv) {
     std::string& screenshot = command.screenshot;
 
     engine::World world;
+    // One game per data folder: a second window would only fight the first over the saves.
+    if (engine::DataFolderLock& lock = engine::DataFolderLock::Of(world); lock.state() == engine::DataFolderLock::State::HeldElsewhere) {
+        std::fprintf(stderr, "tosspan: %s\n", lock.Describe().c_str());
+        return 1;
+    }
     engine::LogFile logFile(engine::PersistentDataPath(world) + "/logs");
     logFile.Attach(world.logger);
     logFile.Attach(engine::Logger::Process());
     if (!logFile.IsOpen()) engine::Log::Warning("No log file: " + logFile.error());
     engine::AppCallbacks callbacks;
-    callbacks.started = [](engine::World& w) {
+    const bool sandbox = command.sandbox;
+    callbacks.started = [sandbox](engine::World& w) {
         // Sound through the desktop's device; without one the mixer runs offline (logged).
         w.registry.Get<engine::AudioSystem>().OpenSystemDevice();
         glm::vec2 size = w.registry.Get<engine::Input>().screenSize();
@@ -60,6 +67,7 @@ int main(int argc, char** argv) {
         AssetCheck::ReportMissing();
         MainScene::Options main;
         main.pacing = true;
+        main.sandbox = sandbox;
         Lib::InstallGameLibrary(MainScene::AssetFolder(main));
         RegisterStartupScenes(w.scenes);
         MainScene::Register(w.scenes, main);

@@ -21,7 +21,9 @@
 #include "game/Logo/Logo.h"
 #include "game/Scripts/Stage.h"
 #include "game/Scripts/UIFX/UIFX_Library.h"
+#include "game/UI/UI_Dialogue/UI_Dialogue.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
+#include "game/GeneralAsset/SceneLookup.h"
 
 namespace {
 void LoadStageRecords() {
@@ -101,6 +103,10 @@ engine::Routine Initializer::CR_Setup() {
     if (Flags::First().count() <= 0) ++Flags::First();
     if (FocusManager* focus = FocusManager::instance()) focus->allowSave = true;
     GUILoadingScreen::Exit();
+    // A store that could not be opened for writing (a full disk, another game on the folder):
+    // the player hears once that this run's progress will not be kept.
+    if (!Prefs::IsSaving())
+        if (UI_Dialogue* dialogue = FindInScene<UI_Dialogue>()) dialogue->Enter({Prefs::saveDisabledReason().value()});
     done = true;
     StartRoutine("CR_ReportReady", CR_ReportReady());
 }

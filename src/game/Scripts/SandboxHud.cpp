@@ -35,7 +35,7 @@ SandboxHud* SandboxHud::Build(SandboxPlay* play) {
     r.anchorMax = {1, 0};
     r.pivot = {0.5f, 0};
     r.sizeDelta = {-24, kButtonSize};
-    r.anchoredPosition = {0, 16};
+    r.anchoredPosition = {0, 96};  // above the banner advertisement
     auto* row = bar->AddComponent<engine::HorizontalLayoutGroup>();
     row->childAlignment = engine::TextAnchor::MiddleRight;
     row->childForceExpandWidth = false;
