@@ -105,7 +105,7 @@ void Graphics::RenderFrame() {
     std::stable_sort(order.begin(), order.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (Camera* camera : order)
-        if (std::find(cameraList.begin(), cameraList.end(), camera) != cameraList.end() &&
+        if (!camerasCovered && std::find(cameraList.begin(), cameraList.end(), camera) != cameraList.end() &&
             camera->isActiveAndEnabled())
             RenderCamera(*camera);
     if (!overlays.empty()) {

@@ -58,6 +58,9 @@ public:
     // --- frame ---
     // Draw every frame from the World's Render phase (on by default).
     bool renderEveryFrame = true;
+    // Draw the overlays only: something opaque covers the whole screen (a loading screen), so
+    // the cameras behind it would be drawn for nothing.
+    bool camerasCovered = false;
     // Draws every enabled camera by depth, then the overlays. The Render phase calls this.
     void RenderFrame();
     // Draws one camera, hooks included.

@@ -1,5 +1,7 @@
 #include "game/GeneralScripts/GUILoadingScreen/GUILoadingScreen.h"
 
+#include "engine/render/Graphics.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -151,6 +153,8 @@ engine::Rect GUILoadingScreen::BarRect(const State& s) {
 
 void GUILoadingScreen::Show(bool on) {
     if (engine::Canvas* c = canvas.get()) c->SetEnabled(on);
+    // Its background covers the whole screen: nothing behind it needs drawing meanwhile.
+    engine::Graphics::Of(world()).camerasCovered = on;
 }
 
 void GUILoadingScreen::LateUpdate() {
