@@ -56,12 +56,17 @@ TEST(RenderFlag, DrawsTheSandboxWithoutChangingTheRun) {
     const glm::vec4 sky = picture->GetPixel(135, 475), middle = picture->GetPixel(135, 240);
     EXPECT_GT(sky.z, sky.x) << "blue at the top";
     EXPECT_GT(glm::length(sky - middle), 0.2f);
-    // Drawing adds nothing to what the run logs but the renderer's name.
-    std::string drawnLog;
-    std::istringstream lines(drawnErr);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("[info] GL renderer:", 0) != 0) drawnLog += line + "\n";
-    EXPECT_EQ(drawnLog, plainErr) << drawnErr;
+    // Drawing adds nothing to what the run logs but the renderer's name (progress lines come
+    // with the wall clock, so a slower run may print more of them: they are left out).
+    auto logOf = [](const std::string& err) {
+        std::string log;
+        std::istringstream lines(err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("[info] GL renderer:", 0) != 0 && line.rfind("tosspan-sim run: frame ", 0) != 0)
+                log += line + "\n";
+        return log;
+    };
+    EXPECT_EQ(logOf(drawnErr), logOf(plainErr)) << drawnErr;
     std::filesystem::remove(path);
 }
 
