@@ -10,5 +10,6 @@ const SimCommand kSimCommands[] = {
     {"panel", "panel dialogue|note|banner|choices|autoplay OUT.png [--size WxH] [--at SECONDS] [--lang en|jp|id]",
      RunPanel},
     {"panels", "panels OUT_DIR [--size WxH] [--lang en|jp|id]", RunPanels},
+    {"autopilot-dev", "autopilot-dev STAGE [--attempts N] [--seed S] [-v]", RunAutopilotDev},
     {nullptr, nullptr, nullptr},
 };

@@ -28,6 +28,7 @@
 #include "game/GeneralAsset/TogglableManager.h"
 #include "game/Lib/Lib.h"
 #include "game/Logo/StartupScenes.h"
+#include "game/Scripts/ControlLookup.h"
 #include "game/Scripts/MainScene.h"
 #include "game/Scripts/PlayState.h"
 
@@ -89,46 +90,6 @@ std::optional<engine::KeyCode> KeyFromName(const std::string& name) {
         if (c >= '0' && c <= '9') return engine::KeyCode(int(engine::KeyCode::Alpha0) + (c - '0'));
     }
     return std::nullopt;
-}
-
-engine::GameObject* FindChild(engine::GameObject* root, const std::string& name) {
-    engine::Transform& t = root->transform();
-    for (int i = 0; i < t.childCount(); ++i) {
-        engine::GameObject* child = &t.GetChild(i)->gameObject();
-        if (child->name == name) return child;
-    }
-    for (int i = 0; i < t.childCount(); ++i)
-        if (engine::GameObject* found = FindChild(&t.GetChild(i)->gameObject(), name)) return found;
-    return nullptr;
-}
-
-// The control of a "<panel>/<id>[/<child>...]" name: the panel by its registered name (or any
-// object of that name), then each later part below the one before.
-engine::GameObject* FindControl(const std::string& path) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
-        parts.push_back(path.substr(start, slash - start));
-    parts.push_back(path.substr(start));
-    engine::GameObject* at = nullptr;
-    if (Togglable* panel = Togglable::Find(parts[0])) at = &panel->gameObject();
-    if (!at)
-        for (engine::Scene* scene : engine::World::Current().scenes.LoadedScenes()) {
-            for (engine::GameObject* root : scene->GetRootGameObjects()) {
-                if (root->name == parts[0]) at = root;
-                else at = FindChild(root, parts[0]);
-                if (at) break;
-            }
-            if (at) break;
-        }
-    for (size_t i = 1; at && i < parts.size(); ++i) at = FindChild(at, parts[i]);
-    return at;
-}
-
-bool IsWithin(const engine::GameObject* object, const engine::GameObject* root) {
-    for (const engine::Transform* t = &object->transform(); t; t = t->parent())
-        if (&t->gameObject() == root) return true;
-    return false;
 }
 
 class Runner {
@@ -271,24 +232,9 @@ private:
     }
 
     bool TapControl(const std::string& name, std::string& why) {
-        engine::GameObject* control = FindControl(name);
-        if (!control) {
-            why = "tap " + name + ": no such control";
-            return false;
-        }
-        if (!control->activeInHierarchy()) {
-            why = "tap " + name + ": the control is hidden";
-            return false;
-        }
-        const auto corners = engine::RectOf(*control).GetWorldCorners();
-        const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-        engine::Graphic* hit = engine::UISystem::Current().Raycast(centre);
-        if (!hit) {
-            why = "tap " + name + ": the control is hidden (nothing there catches the pointer)";
-            return false;
-        }
-        if (!IsWithin(&hit->gameObject(), control)) {
-            why = "tap " + name + ": the control is covered by " + hit->gameObject().name;
+        glm::vec2 centre;
+        if (!ControlLookup::TapPoint(name, centre, why)) {
+            why = "tap " + name + ": " + why;
             return false;
         }
         return Tap(centre);

@@ -1,0 +1,490 @@
+#include "game/AutoPlay/AttemptPilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "game/AutoPlay/PointerHand.h"
+
+namespace {
+// A side looks cooked when this share of its points shows cooked.
+constexpr float kCookedShare = 0.97f;
+// A side that has not looked any more done for this long is as done as it gets where it lies.
+constexpr float kStallSeconds = 3;
+// Foods that pass the rim within this much sliding of the target leave with it.
+constexpr float kPartMargin = 0.3f;
+// A flip leaves the pan this far from the stove's centre, on the far side.
+constexpr float kFlipLeaveRadius = 0.9f;
+// Heights above the pan's plane: where a food leaves the rim, and where it lands on the pan and
+// on the dish (the dish stands lower).
+constexpr float kLeaveHeight = 0.25f;
+constexpr float kPanLandHeight = 0.05f;
+constexpr float kDishDrop = 0.3f;
+// The pan stays this far inside its limit (6 from the origin).
+constexpr float kPanReach = 5.6f;
+// When serving, the pan's rim must be clear of where the food comes down by then.
+constexpr float kClearance = 1.75f;
+// How far back a food may be carried before it would slide over the rim, and the slowest
+// friction the pilot reckons with when carrying (per second).
+constexpr float kCarryRim = 1.1f;
+constexpr float kCarryFriction = 3;
+constexpr float kCarryAccel = 6;
+constexpr int kDirections = 36;
+
+glm::vec2 XZ(const glm::vec3& v) { return {v.x, v.z}; }
+glm::vec3 X0Z(glm::vec2 v) { return {v.x, 0, v.y}; }
+
+const char* AimName(int aim) { return aim == 0 ? "flip" : "serve"; }
+}  // namespace
+
+void AttemptPilot::Reset() {
+    phase = Phase::Wait;
+    plan = Plan{};
+    watch = Watch{};
+    memos.clear();
+    phaseTime = waitTime = 0;
+    refinements = 0;
+    panSpeed = 0;
+    lastDelta = glm::vec3(0);
+    jerked = 0;
+}
+
+const char* AttemptPilot::PhaseName() const {
+    switch (phase) {
+    case Phase::Wait: return "wait";
+    case Phase::Hold: return "hold";
+    case Phase::Approach: return "approach";
+    case Phase::Rest: return "rest";
+    case Phase::Unstick: return "unstick";
+    case Phase::Jerk: return "jerk";
+    case Phase::Flight: return "flight";
+    case Phase::Retreat: return "retreat";
+    }
+    return "?";
+}
+
+bool AttemptPilot::DragPan(PointerHand& hand, const glm::vec3& delta) {
+    const bool moving = hand.Drag(delta);
+    if (moving) lastWanted = delta;
+    return moving;
+}
+
+void AttemptPilot::Say(const std::string& text) const {
+    if (log) log(text);
+}
+
+const PilotView::FoodView* AttemptPilot::FoodAt(const PilotView& view, int index) const {
+    for (const PilotView::FoodView& f : view.foods)
+        if (f.index == index) return &f;
+    return nullptr;
+}
+
+bool AttemptPilot::WantsToss(const PilotView::FoodView& f) const {
+    if (!f.onPan()) return false;
+    auto it = memos.find(f.index);
+    const bool stalled = it != memos.end() && it->second.sinceProgress > kStallSeconds && f.downCooked > 0.5f;
+    const bool downDone = f.downCooked >= kCookedShare || stalled || f.downBurned > 0.02f;
+    const bool needsMore = f.flipsNeeded > 0 || f.upCooked < kCookedShare;
+    return downDone && needsMore;
+}
+
+bool AttemptPilot::MayToss(const PilotView::FoodView& f) const {
+    // Tossing a food a little early does no harm: it fries the rest later.
+    return f.onPan() && (WantsToss(f) || f.downCooked >= 0.5f || f.flipsNeeded > 0);
+}
+
+bool AttemptPilot::ReadyToServe(const PilotView::FoodView& f) const {
+    if (!f.onPan() || f.flipsNeeded > 0) return false;
+    auto it = memos.find(f.index);
+    const bool stalled = it != memos.end() && it->second.sinceProgress > kStallSeconds && f.downCooked > 0.5f;
+    return (f.downCooked >= kCookedShare || stalled) && f.upCooked >= kCookedShare * 0.95f;
+}
+
+void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
+    lastFrameDt = dt;
+    for (const PilotView::FoodView& f : view.foods) {
+        Memo& m = memos[f.index];
+        if (f.faceUp != m.faceUp || f.downCooked > m.downCooked + 1e-4f || !f.onPan()) m.sinceProgress = 0;
+        else m.sinceProgress += dt;
+        m.downCooked = f.downCooked;
+        m.faceUp = f.faceUp;
+    }
+    if (!view.inGame || view.foods.empty()) {
+        if (phase != Phase::Wait) Reset();
+        hand.Release();
+        return;
+    }
+    if (!view.panFree) {
+        hand.Release();
+        return;
+    }
+    phaseTime += dt;
+    // A press the game did not take (it began over a panel that was still fading away, say):
+    // the pan stands still however the pointer moves. Lift the finger and press again.
+    wanted += glm::length(XZ(lastWanted));
+    moved += glm::length(XZ(view.pan - lastPan));
+    lastPan = view.pan;
+    if (++checkFrames >= 12) {
+        if (wanted > 0.1f && moved < 0.2f * wanted) {
+            Say("the pan does not follow: pressing again");
+            hand.Release();
+        }
+        wanted = moved = 0;
+        checkFrames = 0;
+    }
+    lastWanted = glm::vec3(0);
+    if (watch.active) {
+        const PilotView::FoodView* f = FoodAt(view, watch.food);
+        if (f && f->inAir()) {
+            if (!watch.left) {
+                watch.left = true;
+                watch.leftAt = f->position;
+            } else {
+                watch.airVelocities.push_back(f->velocity);
+            }
+        }
+    }
+
+    switch (phase) {
+    case Phase::Wait: {
+        // The foods drop in and settle; the hand stays off the screen meanwhile.
+        hand.Release();
+        bool still = view.CountOnPan() == int(view.foods.size());
+        for (const PilotView::FoodView& f : view.foods) still = still && glm::length(f.velocity) < 0.05f;
+        waitTime = still ? waitTime + dt : 0;
+        if (waitTime > 0.3f) {
+            Say(fmt::format("{} food{} on the pan", view.foods.size(), view.foods.size() == 1 ? "" : "s"));
+            phase = Phase::Hold;
+            phaseTime = 0;
+        }
+        break;
+    }
+    case Phase::Hold:
+        Hold(view, hand, dt);
+        break;
+    case Phase::Approach:
+        if (Carry(view, hand, plan.start, dt)) {
+            phase = Phase::Rest;
+            phaseTime = 0;
+        }
+        break;
+    case Phase::Rest: {
+        DragPan(hand, glm::vec3(0));
+        lastDelta = glm::vec3(0);
+        bool still = true;
+        for (const PilotView::FoodView& f : view.foods)
+            if (f.onPan()) still = still && glm::length(f.velocity) < 0.08f;
+        if (view.CountInAir() > 0) {
+            phase = Phase::Flight;
+            phaseTime = 0;
+            break;
+        }
+        if (phaseTime < 0.3f || (!still && phaseTime < 2)) break;
+        Plan again = plan;
+        float cost = 0;
+        if (!PlanFor(view, plan.aim, plan.target, plan.u, again, cost)) {
+            // The foods have moved so that this toss no longer parts them: think again.
+            phase = Phase::Hold;
+            phaseTime = 0;
+            break;
+        }
+        if (glm::length(XZ(again.start - view.pan)) > 0.06f && refinements < 3) {
+            plan = again;
+            ++refinements;
+            phase = Phase::Approach;
+            phaseTime = 0;
+            break;
+        }
+        plan = again;
+        bool stuck = false;
+        for (int i : plan.group)
+            if (const PilotView::FoodView* f = FoodAt(view, i)) stuck = stuck || f->stuck;
+        if (stuck) {
+            Say("shaking the pan: a food sticks");
+            phase = Phase::Unstick;
+            phaseTime = 0;
+            break;
+        }
+        const float reach = plan.slide + plan.drag + (plan.aim == Aim::Serve ? 2.6f : 0.8f);
+        if (!hand.Prepare(X0Z(plan.u), reach)) break;
+        const PilotView::FoodView* t = FoodAt(view, plan.target);
+        watch = Watch{};
+        watch.active = true;
+        watch.food = plan.target;
+        watch.kind = t->kind;
+        watch.startWorld = t->position;
+        watch.faceUpBefore = t->faceUp;
+        watch.u = plan.u;
+        watch.dragPredicted = plan.drag;
+        watch.landingHeight = plan.aim == Aim::Serve ? view.pan.y - kDishDrop : view.pan.y + kPanLandHeight;
+        phase = Phase::Jerk;
+        phaseTime = 0;
+        jerked = 0;
+        break;
+    }
+    case Phase::Unstick: {
+        // Back and forth across the toss: the rubbing wears the sticking away.
+        const glm::vec2 w(-plan.u.y, plan.u.x);
+        const float omega = 2 * 3.14159265f * 2.5f;
+        const float v = 0.3f * omega * std::cos(omega * phaseTime);
+        DragPan(hand, X0Z(w * v * dt));
+        bool stuck = false;
+        for (int i : plan.group)
+            if (const PilotView::FoodView* f = FoodAt(view, i)) stuck = stuck || f->stuck;
+        if ((!stuck && phaseTime > 0.8f) || phaseTime > 6) {
+            phase = Phase::Rest;
+            phaseTime = 0;
+        }
+        break;
+    }
+    case Phase::Jerk: {
+        bool allGone = true;
+        for (int i : plan.group)
+            if (const PilotView::FoodView* f = FoodAt(view, i)) allGone = allGone && !f->onPan();
+        if (allGone) {
+            phaseTime = 0;
+            if (plan.aim == Aim::Flip) {
+                lastDelta = glm::vec3(0);
+                phase = Phase::Flight;
+            } else {
+                // Match the speed the foods left behind have taken on, so they do not slide.
+                float sum = 0;
+                int n = 0;
+                for (const PilotView::FoodView& f : view.foods)
+                    if (f.onPan()) {
+                        sum += glm::dot(XZ(f.velocity), plan.u);
+                        ++n;
+                    }
+                retreatSpeed = n ? std::clamp(sum / float(n), 2.5f, TossModel::kJerkSpeed) : TossModel::kJerkSpeed;
+                phase = Phase::Retreat;
+            }
+            DragPan(hand, phase == Phase::Retreat ? X0Z(plan.u * retreatSpeed * dt) : glm::vec3(0));
+            break;
+        }
+        if (jerked > plan.slide + plan.drag + 1.2f) {
+            Say("the toss missed: nothing left the pan");
+            watch.active = false;
+            phase = Phase::Flight;
+            phaseTime = 0;
+            DragPan(hand, glm::vec3(0));
+            break;
+        }
+        const float step = TossModel::kJerkSpeed * dt;
+        DragPan(hand, X0Z(plan.u * step));
+        jerked += step;
+        break;
+    }
+    case Phase::Flight:
+        Follow(view, hand, dt);
+        if (view.CountInAir() == 0 && phaseTime > 0.05f) {
+            Learn(view);
+            phase = Phase::Hold;
+            phaseTime = 0;
+        }
+        break;
+    case Phase::Retreat: {
+        // Glide on until the rim is clear of where the food comes down, then slow to a stop.
+        float clear = 1e6f;
+        for (int i : plan.group) {
+            const PilotView::FoodView* f = FoodAt(view, i);
+            if (!f || !f->inAir()) continue;
+            const glm::vec3 land = model.Landing(f->kind, f->position, f->velocity, view.pan.y - kDishDrop);
+            clear = std::min(clear, glm::length(XZ(land - view.pan)));
+        }
+        // However quickly the pan stops, the foods left on it slide forward by the same amount
+        // (their speed over the friction): so stop briskly once clear.
+        if (clear < kClearance + 0.2f) {
+            retreatSpeed = std::max(retreatSpeed, 2.5f);
+        } else {
+            retreatSpeed = std::max(0.0f, retreatSpeed - 25 * dt);
+        }
+        DragPan(hand, X0Z(plan.u * retreatSpeed * dt));
+        if (view.CountInAir() == 0 && retreatSpeed <= 0) {
+            Learn(view);
+            phase = Phase::Hold;
+            phaseTime = 0;
+        }
+        break;
+    }
+    }
+}
+
+void AttemptPilot::Hold(const PilotView& view, PointerHand& hand, float dt) {
+    if (view.CountInAir() > 0) {
+        phase = Phase::Flight;
+        phaseTime = 0;
+        Follow(view, hand, dt);
+        return;
+    }
+    // Serve what is ready once the dish is there; flip what is done on its side.
+    Plan next;
+    bool chosen = false;
+    if (view.dishBrought && phaseTime > 0.2f) chosen = Choose(view, Aim::Serve, next);
+    if (!chosen && phaseTime > 0.2f) chosen = Choose(view, Aim::Flip, next);
+    if (chosen) {
+        plan = next;
+        refinements = 0;
+        const PilotView::FoodView* t = FoodAt(view, plan.target);
+        Say(fmt::format("{} {}#{} toward ({:.2f}, {:.2f}){}", AimName(int(plan.aim)), t ? t->kind : "?", plan.target,
+                        plan.u.x, plan.u.y,
+                        plan.group.size() > 1 ? fmt::format(" with {} more", plan.group.size() - 1) : ""));
+        phase = Phase::Approach;
+        phaseTime = 0;
+        Carry(view, hand, plan.start, dt);
+        return;
+    }
+    // Nothing to toss yet: keep the foods over the fire (not those waiting for the dish).
+    glm::vec2 sum(0);
+    int n = 0;
+    for (const PilotView::FoodView& f : view.foods)
+        if (f.onPan() && !(view.dishBrought && ReadyToServe(f))) {
+            sum += XZ(f.position);
+            ++n;
+        }
+    if (n > 0 && glm::length(sum / float(n)) > 0.3f) {
+        Carry(view, hand, view.pan - X0Z(sum / float(n)), dt, 1.5f);
+    } else {
+        lastDelta = glm::vec3(0);
+        DragPan(hand, glm::vec3(0));
+    }
+}
+
+bool AttemptPilot::Choose(const PilotView& view, Aim aim, Plan& best) const {
+    bool any = false;
+    for (const PilotView::FoodView& f : view.foods)
+        any = any || (aim == Aim::Serve ? ReadyToServe(f) : WantsToss(f));
+    if (!any) return false;
+    float bestCost = 1e9f;
+    bool found = false;
+    for (int k = 0; k < kDirections; ++k) {
+        const float a = 6.2831853f * float(k) / float(kDirections);
+        const glm::vec2 u(std::cos(a), std::sin(a));
+        Plan p;
+        float cost = 0;
+        if (PlanFor(view, aim, -1, u, p, cost) && cost < bestCost) {
+            bestCost = cost;
+            best = p;
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool AttemptPilot::PlanFor(const PilotView& view, Aim aim, int target, glm::vec2 u, Plan& p, float& cost) const {
+    // The first food to reach the rim, and those close behind it.
+    const PilotView::FoodView* first = nullptr;
+    float firstSlide = 1e6f;
+    for (const PilotView::FoodView& f : view.foods) {
+        if (!f.onPan()) continue;
+        const float s = TossModel::SlideToRim(XZ(f.relative), u);
+        if (s < firstSlide) {
+            firstSlide = s;
+            first = &f;
+        }
+    }
+    if (!first || firstSlide > 3) return false;
+    if (target >= 0 && first->index != target) return false;
+    p = Plan{};
+    p.aim = aim;
+    p.u = u;
+    p.target = first->index;
+    p.slide = firstSlide;
+    bool wanted = false;
+    for (const PilotView::FoodView& f : view.foods) {
+        if (!f.onPan()) continue;
+        if (TossModel::SlideToRim(XZ(f.relative), u) >= firstSlide + kPartMargin) continue;
+        if (aim == Aim::Serve ? !ReadyToServe(f) : !MayToss(f)) return false;
+        wanted = wanted || (aim == Aim::Serve ? ReadyToServe(f) : WantsToss(f));
+        p.group.push_back(f.index);
+    }
+    if (!wanted) return false;
+    p.drag = model.DragBeforeLeaving(first->kind, p.slide);
+    const float leaving = model.LeavingSpeed(first->kind, p.slide);
+    const glm::vec3 u3 = X0Z(u);
+    if (aim == Aim::Flip) {
+        p.leaveAt = -kFlipLeaveRadius * u3;
+        p.landAt = p.leaveAt + model.FlightAlong(first->kind, leaving, kLeaveHeight - kPanLandHeight) * u3;
+    } else {
+        p.landAt = glm::vec3(view.dish.x, 0, view.dish.z);
+        p.leaveAt = p.landAt - model.FlightAlong(first->kind, leaving, kLeaveHeight + kDishDrop) * u3;
+    }
+    const glm::vec3 foodStart = p.leaveAt - p.drag * u3;
+    p.start = foodStart - first->relative;
+    p.start.y = view.pan.y;
+    const float travel = p.slide + p.drag + (aim == Aim::Serve ? 2.4f : 0.6f);
+    if (glm::length(XZ(p.start)) > kPanReach || glm::length(XZ(p.start) + u * travel) > kPanReach + 0.2f) return false;
+    cost = glm::length(XZ(p.start - view.pan)) + 0.6f * float(p.group.size() - 1);
+    return true;
+}
+
+bool AttemptPilot::Carry(const PilotView& view, PointerHand& hand, const glm::vec3& to, float dt, float maxSpeed) {
+    glm::vec2 gap = XZ(to - view.pan);
+    const float dist = glm::length(gap);
+    glm::vec2 velocity(0);
+    if (dist > 0.01f) {
+        const glm::vec2 dir = gap / dist;
+        // No faster than lets the food lying farthest back stay inside the rim.
+        float speed = std::min(maxSpeed, std::sqrt(2 * 4.0f * dist));
+        for (const PilotView::FoodView& f : view.foods) {
+            if (!f.onPan()) continue;
+            const float back = -glm::dot(XZ(f.relative), dir);
+            speed = std::min(speed, std::max(0.3f, kCarryFriction * (kCarryRim - back)));
+        }
+        velocity = dir * speed;
+    }
+    // Change speed smoothly.
+    glm::vec2 last = XZ(lastDelta) / std::max(dt, 1e-4f);
+    glm::vec2 change = velocity - last;
+    const float maxChange = kCarryAccel * dt;
+    if (glm::length(change) > maxChange) change = glm::normalize(change) * maxChange;
+    glm::vec2 v = last + change;
+    if (dist <= 0.01f && glm::length(v) < 0.2f) v = glm::vec2(0);
+    glm::vec3 delta = X0Z(v * dt);
+    if (glm::length(delta) > dist && dist > 0) delta = X0Z(gap);
+    lastDelta = DragPan(hand, delta) ? delta : glm::vec3(0);
+    return dist <= 0.02f && glm::length(v) < 0.3f;
+}
+
+void AttemptPilot::Follow(const PilotView& view, PointerHand& hand, float dt) {
+    // Put the pan's centre under where the flying foods will come down.
+    glm::vec2 sum(0);
+    int n = 0;
+    for (const PilotView::FoodView& f : view.foods) {
+        if (!f.inAir()) continue;
+        const glm::vec3 land = model.Landing(f.kind, f.position, f.velocity, view.pan.y + kPanLandHeight);
+        sum += XZ(land);
+        ++n;
+    }
+    if (n == 0) {
+        lastDelta = glm::vec3(0);
+        DragPan(hand, glm::vec3(0));
+        return;
+    }
+    Carry(view, hand, X0Z(sum / float(n)) + glm::vec3(0, view.pan.y, 0), dt, 1.5f);
+}
+
+void AttemptPilot::Learn(const PilotView& view) {
+    if (!watch.active) return;
+    watch.active = false;
+    const PilotView::FoodView* f = FoodAt(view, watch.food);
+    if (!f || !watch.left) return;
+    const glm::vec3 u3 = X0Z(watch.u);
+    const float dragSeen = glm::dot(watch.leftAt - watch.startWorld, u3);
+    const float flightSeen = glm::dot(f->position - watch.leftAt, u3);
+    float gravity = 0;
+    if (watch.airVelocities.size() >= 4) {
+        // The fall between the second and the last frames seen in the air.
+        const float dvy = watch.airVelocities[1].y - watch.airVelocities.back().y;
+        const float frames = float(watch.airVelocities.size() - 2);
+        if (frames > 0 && lastFrameDt > 0) gravity = dvy / (frames * lastFrameDt);
+    }
+    const float slide = plan.slide;
+    const float predicted =
+        model.FlightAlong(watch.kind, model.LeavingSpeed(watch.kind, slide), watch.leftAt.y - f->position.y);
+    model.Learn(watch.kind, watch.dragPredicted, dragSeen, predicted, flightSeen, gravity);
+    Say(fmt::format("{}#{} left {:.2f} along, flew {:.2f}, came down {}", watch.kind, watch.food, dragSeen, flightSeen,
+                    f->state == Food::State::OnDish ? "on the dish"
+                    : f->state == Food::State::OnPan ? (f->faceUp != watch.faceUpBefore ? "turned over" : "the same side up")
+                                                     : "on the ground"));
+}

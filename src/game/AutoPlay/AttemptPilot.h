@@ -1,0 +1,118 @@
+#pragma once
+// Plays one attempt through the pointer alone, from what it sees (PilotView): it fries each side
+// of every food until it looks cooked, tosses the foods that need flipping one at a time (or a
+// few together when they lie too close to be parted), and once the dish has come serves them
+// onto it, aimed at its centre.
+//
+// A toss: pick the food and a direction u in which that food lies farthest back, so that it is
+// the first to pass the rim; carry the pan (gently, so nothing slides off) to where the jerk must
+// start for the food to leave at the wanted spot; let everything come to rest; jerk along u until
+// it leaves; then
+//   - a flip: stop and catch it (the pan under where it comes down), then bring the foods back
+//     over the fire. It leaves on the side of the pan away from the stove's centre, so the rim's
+//     tilt and its spin turn it the same way: about half a turn, the other face up.
+//   - a serve: it leaves so that it comes down on the dish's centre; the pan slows to the speed
+//     the other foods have taken on (so they do not slide after it) and glides out from under it.
+//
+// Tick() once per frame, before the frame runs; it drives the hand and never touches the game.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "game/AutoPlay/PilotView.h"
+#include "game/AutoPlay/TossModel.h"
+
+class PointerHand;
+
+class AttemptPilot {
+public:
+    // Tells what it decides ("toss Egg#0 ...").
+    std::function<void(const std::string&)> log;
+
+    // Looks at `view` and moves `hand` for this frame.
+    void Tick(const PilotView& view, PointerHand& hand, float dt);
+    // Forgets the attempt (what it has learned about the foods stays).
+    void Reset();
+    // The phase it is in, for logs ("hold", "approach" ...).
+    const char* PhaseName() const;
+    glm::vec3 Target() const { return plan.start; }
+
+    // What it has learned about each kind of food, kept across attempts.
+    TossModel model;
+
+private:
+    enum class Phase { Wait, Hold, Approach, Rest, Unstick, Jerk, Flight, Retreat };
+    enum class Aim { Flip, Serve };
+
+    struct Plan {
+        Aim aim = Aim::Flip;
+        int target = -1;            // the food aimed with
+        std::vector<int> group;     // the foods that will leave together (target included)
+        glm::vec2 u{1, 0};          // jerk direction
+        glm::vec3 start{0};         // where the pan must be when the jerk begins
+        float slide = 0;            // how far the target slides back to the rim
+        float drag = 0;             // ...and how far it is dragged along u meanwhile
+        glm::vec3 leaveAt{0};       // where it should leave the pan
+        glm::vec3 landAt{0};        // where it should come down
+    };
+
+    // What the pilot remembers of each food during the attempt.
+    struct Memo {
+        float downCooked = 0;
+        float sinceProgress = 0;  // seconds since the side frying looked more done
+        bool faceUp = true;
+    };
+
+    // One toss watched from jerk to landing, to learn from.
+    struct Watch {
+        bool active = false;
+        int food = -1;
+        std::string kind;
+        glm::vec3 startWorld{0};
+        glm::vec2 u{1, 0};
+        float dragPredicted = 0;
+        bool left = false;
+        glm::vec3 leftAt{0};
+        float flightPredicted = 0;
+        float landingHeight = 0;
+        bool faceUpBefore = true;
+        std::vector<glm::vec3> airVelocities;
+    };
+
+    void Hold(const PilotView& view, PointerHand& hand, float dt);
+    bool Choose(const PilotView& view, Aim aim, Plan& plan) const;
+    bool PlanFor(const PilotView& view, Aim aim, int target, glm::vec2 u, Plan& plan, float& cost) const;
+    void Refine(const PilotView& view, Plan& plan) const;
+    // Carries the pan toward `to` no faster than lets every food stay on it; true on arrival.
+    bool Carry(const PilotView& view, PointerHand& hand, const glm::vec3& to, float dt, float maxSpeed = 2.5f);
+    void Follow(const PilotView& view, PointerHand& hand, float dt);
+    // Drags the pan by `delta` this frame (false when the hand could not move it).
+    bool DragPan(PointerHand& hand, const glm::vec3& delta);
+    void Learn(const PilotView& view);
+    void Say(const std::string& text) const;
+
+    bool WantsToss(const PilotView::FoodView& f) const;
+    bool MayToss(const PilotView::FoodView& f) const;
+    bool ReadyToServe(const PilotView::FoodView& f) const;
+    const PilotView::FoodView* FoodAt(const PilotView& view, int index) const;
+
+    Phase phase = Phase::Wait;
+    Plan plan;
+    Watch watch;
+    std::map<int, Memo> memos;
+    float phaseTime = 0;     // seconds in the current phase
+    float waitTime = 0;      // seconds the foods have lain still
+    int refinements = 0;
+    float panSpeed = 0;      // the pan's speed along its motion, as the pilot drives it
+    glm::vec3 lastDelta{0};
+    float jerked = 0;        // distance of the jerk so far
+    float retreatSpeed = 0;
+    float lastFrameDt = 0;
+    // Whether the pan follows the hand: motion asked for and seen over the last few frames.
+    glm::vec3 lastWanted{0}, lastPan{0};
+    float wanted = 0, moved = 0;
+    int checkFrames = 0;
+};

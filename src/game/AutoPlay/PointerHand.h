@@ -1,0 +1,55 @@
+#pragma once
+// The autopilot's hand on the screen: one pointer (the mouse and its primary button), fed into
+// engine::Input once a frame before the frame runs, exactly as the platform feeds a player's
+// mouse. It drags the pan by moving the pointer so that the point under it on the pan's plane
+// moves by the wanted world displacement (the drag reader maps it back one to one), lets go and
+// takes a new hold when the pointer would run off the free part of the screen, and taps named
+// controls at their centres.
+//
+// Per frame: call one of Drag / Release / Tap..., then Apply() before the World steps.
+#include <string>
+
+#include <glm/glm.hpp>
+
+class PointerHand {
+public:
+    // Moves the pan by `world` (y ignored) this frame. When the pointer is not down yet it is
+    // pressed at a free spot first (that frame moves nothing; the drag reader starts from zero).
+    // Returns false when this frame's motion is lost to taking a new hold.
+    bool Drag(const glm::vec3& world);
+    // Makes sure a drag of `distance` world units along `direction` fits on the screen from the
+    // current hold; takes a new hold (two frames without motion) when it does not. True when the
+    // hold is ready and this frame can drag.
+    bool Prepare(const glm::vec3& direction, float distance);
+    // Lets go of the pointer.
+    void Release();
+    // Taps (press, hold 0.1 s, release) at a screen point; Busy() while it runs.
+    void TapAt(glm::vec2 screen);
+    // A tap at a named control ("UI_Result/exit"); false, with `why`, when it cannot be tapped.
+    bool TapControl(const std::string& path, std::string& why);
+    bool Busy() const { return tapFrames > 0 || regripFrames > 0 || tapPending; }
+    bool held() const { return down; }
+
+    // Writes this frame's pointer into engine::Input (call once per frame, before the frame).
+    void Apply();
+
+    // The point of the pan's plane (y = 0) under a screen point, through the main camera; false
+    // when the camera is missing or the ray misses the plane.
+    static bool PlanePoint(glm::vec2 screen, glm::vec3& world);
+    // The screen point over a world point, through the main camera.
+    static bool ScreenPoint(const glm::vec3& world, glm::vec2& screen);
+
+private:
+    // A free spot (no control under it) near `viewport`, in screen pixels.
+    glm::vec2 FreeSpot(glm::vec2 viewport) const;
+    bool InsideFreeArea(glm::vec2 screen) const;
+    glm::vec2 Screen() const;
+
+    glm::vec2 position{0};   // screen pixels, origin bottom left
+    bool down = false;
+    int tapFrames = 0;       // frames left of a tap's press
+    int regripFrames = 0;    // frames left of taking a new hold (1: press now)
+    glm::vec2 regripAt{0};
+    bool tapPending = false;  // a frame of letting go before the tap
+    glm::vec2 tapAt{0};
+};
