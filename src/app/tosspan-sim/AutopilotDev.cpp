@@ -36,10 +36,12 @@ int RunAutopilotDev(int argc, char** argv) {
     int attempts = 3;
     uint32_t seed = 1;
     bool verbose = false;
+    double traceFrom = -1, traceTo = -1;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--attempts") && i + 1 < argc) attempts = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) seed = uint32_t(std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "-v")) verbose = true;
+        else if (!std::strcmp(argv[i], "--trace") && i + 2 < argc) { traceFrom = std::atof(argv[++i]); traceTo = std::atof(argv[++i]); }
     }
     namespace fs = std::filesystem;
     fs::path data = fs::temp_directory_path() / ("tosspan-apdev-" + std::to_string(::getpid()));
@@ -89,7 +91,7 @@ int RunAutopilotDev(int argc, char** argv) {
                 hand.Apply();
                 world.Step(dt);
                 ++frames;
-                if (verbose && frames % 15 == 0) {
+                if (verbose && (frames % 15 == 0 || (world.time.time > traceFrom && world.time.time < traceTo))) {
                     std::printf("    t=%.2f %s pan(%.2f,%.2f) target(%.2f,%.2f) held=%d", world.time.time, pilot.PhaseName(),
                                 view.pan.x, view.pan.z, pilot.Target().x, pilot.Target().z, int(hand.held()));
                     for (auto& f : view.foods)

@@ -14,8 +14,6 @@ constexpr float kCookedShare = 0.97f;
 constexpr float kStallSeconds = 3;
 // Foods that pass the rim within this much sliding of the target leave with it.
 constexpr float kPartMargin = 0.3f;
-// A flip leaves the pan this far from the stove's centre, on the far side.
-constexpr float kFlipLeaveRadius = 0.9f;
 // Heights above the pan's plane: where a food leaves the rim, and where it lands on the pan and
 // on the dish (the dish stands lower).
 constexpr float kLeaveHeight = 0.25f;
@@ -31,6 +29,8 @@ constexpr float kCarryRim = 1.1f;
 constexpr float kCarryFriction = 3;
 constexpr float kCarryAccel = 6;
 constexpr int kDirections = 36;
+// A food this far from the pan's centre is past its lip (1.505).
+constexpr float kLipClear = 1.62f;
 
 glm::vec2 XZ(const glm::vec3& v) { return {v.x, v.z}; }
 glm::vec3 X0Z(glm::vec2 v) { return {v.x, 0, v.y}; }
@@ -140,6 +140,9 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
             if (!watch.left) {
                 watch.left = true;
                 watch.leftAt = f->position;
+                // Just launched: it flies at 1.8 times the speed it slid off with.
+                watch.leavingSeen = glm::length(f->velocity) / 1.8f;
+                model.LearnSpin(f->kind, f->spin, f->position, watch.leavingSeen);
             } else {
                 watch.airVelocities.push_back(f->velocity);
             }
@@ -151,7 +154,7 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
         // The foods drop in and settle; the hand stays off the screen meanwhile.
         hand.Release();
         bool still = view.CountOnPan() == int(view.foods.size());
-        for (const PilotView::FoodView& f : view.foods) still = still && glm::length(f.velocity) < 0.05f;
+        for (const PilotView::FoodView& f : view.foods) still = still && glm::length(XZ(f.velocity)) < 0.05f;
         waitTime = still ? waitTime + dt : 0;
         if (waitTime > 0.3f) {
             Say(fmt::format("{} food{} on the pan", view.foods.size(), view.foods.size() == 1 ? "" : "s"));
@@ -174,13 +177,13 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
         lastDelta = glm::vec3(0);
         bool still = true;
         for (const PilotView::FoodView& f : view.foods)
-            if (f.onPan()) still = still && glm::length(f.velocity) < 0.08f;
+            if (f.onPan()) still = still && glm::length(XZ(f.velocity)) < 0.08f;
         if (view.CountInAir() > 0) {
             phase = Phase::Flight;
             phaseTime = 0;
             break;
         }
-        if (phaseTime < 0.3f || (!still && phaseTime < 2)) break;
+        if (phaseTime < 0.25f || (!still && phaseTime < 1.5f)) break;
         Plan again = plan;
         float cost = 0;
         if (!PlanFor(view, plan.aim, plan.target, plan.u, again, cost)) {
@@ -239,9 +242,12 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
         break;
     }
     case Phase::Jerk: {
+        // Jerk on until every food of the group has left and the rim has passed out from under
+        // it (stopping at once would bring the lip back under a food just leaving).
         bool allGone = true;
         for (int i : plan.group)
-            if (const PilotView::FoodView* f = FoodAt(view, i)) allGone = allGone && !f->onPan();
+            if (const PilotView::FoodView* f = FoodAt(view, i))
+                allGone = allGone && !f->onPan() && glm::length(XZ(f->relative)) > kLipClear;
         if (allGone) {
             phaseTime = 0;
             if (plan.aim == Aim::Flip) {
@@ -326,8 +332,8 @@ void AttemptPilot::Hold(const PilotView& view, PointerHand& hand, float dt) {
         plan = next;
         refinements = 0;
         const PilotView::FoodView* t = FoodAt(view, plan.target);
-        Say(fmt::format("{} {}#{} toward ({:.2f}, {:.2f}){}", AimName(int(plan.aim)), t ? t->kind : "?", plan.target,
-                        plan.u.x, plan.u.y,
+        Say(fmt::format("{} {}#{} toward ({:.2f}, {:.2f}) from ({:.2f}, {:.2f}), margin {:.2f}{}", AimName(int(plan.aim)),
+                        t ? t->kind : "?", plan.target, plan.u.x, plan.u.y, plan.leaveAt.x, plan.leaveAt.z, plan.margin,
                         plan.group.size() > 1 ? fmt::format(" with {} more", plan.group.size() - 1) : ""));
         phase = Phase::Approach;
         phaseTime = 0;
@@ -402,19 +408,70 @@ bool AttemptPilot::PlanFor(const PilotView& view, Aim aim, int target, glm::vec2
     p.drag = model.DragBeforeLeaving(first->kind, p.slide);
     const float leaving = model.LeavingSpeed(first->kind, p.slide);
     const glm::vec3 u3 = X0Z(u);
-    if (aim == Aim::Flip) {
-        p.leaveAt = -kFlipLeaveRadius * u3;
-        p.landAt = p.leaveAt + model.FlightAlong(first->kind, leaving, kLeaveHeight - kPanLandHeight) * u3;
-    } else {
-        p.landAt = glm::vec3(view.dish.x, 0, view.dish.z);
-        p.leaveAt = p.landAt - model.FlightAlong(first->kind, leaving, kLeaveHeight + kDishDrop) * u3;
-    }
-    const glm::vec3 foodStart = p.leaveAt - p.drag * u3;
-    p.start = foodStart - first->relative;
-    p.start.y = view.pan.y;
+    // Where it leaves, the pan's centre lies this way from it.
+    const glm::vec3 leavingRel = first->relative - p.slide * u3;
+    const glm::vec3 toPan = -leavingRel;
+    const float frame = 1.0f / 60.0f;
     const float travel = p.slide + p.drag + (aim == Aim::Serve ? 2.4f : 0.6f);
-    if (glm::length(XZ(p.start)) > kPanReach || glm::length(XZ(p.start) + u * travel) > kPanReach + 0.2f) return false;
+    // The face it comes down with, in the worst of a few errors in its spin and flight time:
+    // how far past the edge it turns (1: exactly the other face up, at -1 not at all).
+    auto turned = [&](const glm::vec3& leaveAt, float seconds, bool wantUp) {
+        float worst = 1;
+        for (float spinError : {0.75f, 1.0f, 1.3f})
+            for (float timeError : {0.9f, 1.1f}) {
+                const float up = model.LandingUp(first->kind, first->rotation, first->faceUp, leaveAt, toPan, leaving,
+                                                 seconds * timeError, spinError, frame);
+                worst = std::min(worst, wantUp ? up : -up);
+            }
+        return worst;
+    };
+    auto startFor = [&](const glm::vec3& leaveAt) {
+        glm::vec3 start = leaveAt - p.drag * u3 - first->relative;
+        start.y = view.pan.y;
+        return start;
+    };
+    auto reachable = [&](const glm::vec3& start) {
+        return glm::length(XZ(start)) <= kPanReach && glm::length(XZ(start) + u * travel) <= kPanReach + 0.2f;
+    };
+    if (aim == Aim::Flip) {
+        // Leave where the spin turns it over best and it comes down near the fire.
+        const float along = model.FlightAlong(first->kind, leaving, kLeaveHeight - kPanLandHeight);
+        const float seconds = model.FlightTime(first->kind, leaving, kLeaveHeight - kPanLandHeight);
+        float best = -1e9f;
+        for (float radius : {0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f})
+            for (int k = 0; k < 16; ++k) {
+                const float a = 6.2831853f * float(k) / 16.0f;
+                const glm::vec3 leaveAt(radius * std::cos(a), 0, radius * std::sin(a));
+                const glm::vec3 start = startFor(leaveAt);
+                if (!reachable(start)) continue;
+                const float margin = turned(leaveAt, seconds, !first->faceUp);
+                if (margin < 0.25f) continue;
+                const glm::vec3 landAt = leaveAt + along * u3;
+                const float score = 2 * margin - 0.4f * glm::length(XZ(landAt)) - 0.15f * glm::length(XZ(start - view.pan));
+                if (score > best) {
+                    best = score;
+                    p.leaveAt = leaveAt;
+                    p.landAt = landAt;
+                    p.start = start;
+                    p.margin = margin;
+                }
+            }
+        if (best <= -1e8f) return false;
+        cost = -best + 0.6f * float(p.group.size() - 1);
+        return true;
+    }
+    p.landAt = glm::vec3(view.dish.x, 0, view.dish.z);
+    const float along = model.FlightAlong(first->kind, leaving, kLeaveHeight + kDishDrop);
+    p.leaveAt = p.landAt - along * u3;
+    p.start = startFor(p.leaveAt);
+    if (!reachable(p.start)) return false;
     cost = glm::length(XZ(p.start - view.pan)) + 0.6f * float(p.group.size() - 1);
+    if (first->hasFace) {
+        // A food with a face scores when it lands face up.
+        const float seconds = model.FlightTime(first->kind, leaving, kLeaveHeight + kDishDrop);
+        p.margin = turned(p.leaveAt, seconds, true);
+        if (p.margin < 0.1f) cost += 1.5f;
+    }
     return true;
 }
 
@@ -479,9 +536,8 @@ void AttemptPilot::Learn(const PilotView& view) {
         const float frames = float(watch.airVelocities.size() - 2);
         if (frames > 0 && lastFrameDt > 0) gravity = dvy / (frames * lastFrameDt);
     }
-    const float slide = plan.slide;
-    const float predicted =
-        model.FlightAlong(watch.kind, model.LeavingSpeed(watch.kind, slide), watch.leftAt.y - f->position.y);
+    const float leaving = watch.leavingSeen > 0 ? watch.leavingSeen : model.LeavingSpeed(watch.kind, plan.slide);
+    const float predicted = model.FlightAlong(watch.kind, leaving, watch.leftAt.y - f->position.y);
     model.Learn(watch.kind, watch.dragPredicted, dragSeen, predicted, flightSeen, gravity);
     Say(fmt::format("{}#{} left {:.2f} along, flew {:.2f}, came down {}", watch.kind, watch.food, dragSeen, flightSeen,
                     f->state == Food::State::OnDish ? "on the dish"

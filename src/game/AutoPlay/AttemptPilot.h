@@ -57,6 +57,7 @@ private:
         float drag = 0;             // ...and how far it is dragged along u meanwhile
         glm::vec3 leaveAt{0};       // where it should leave the pan
         glm::vec3 landAt{0};        // where it should come down
+        float margin = 0;           // how surely it lands with the wanted face (up to 1)
     };
 
     // What the pilot remembers of each food during the attempt.
@@ -79,6 +80,7 @@ private:
         float flightPredicted = 0;
         float landingHeight = 0;
         bool faceUpBefore = true;
+        float leavingSeen = 0;
         std::vector<glm::vec3> airVelocities;
     };
 

@@ -67,6 +67,8 @@ PilotView PilotView::Look() {
         v.velocity = food->velocity;
         v.relative = v.position - view.pan;
         v.relative.y = 0;
+        v.rotation = food->transform().rotation();
+        v.spin = food->angularVelocity;
         v.faceUp = food->faceUp;
         v.hasFace = food->hasFace;
         v.flipsNeeded = std::max(0, food->flipNum - s.count_flip);

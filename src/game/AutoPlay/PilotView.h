@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "game/Food/Food.h"
 
@@ -19,6 +20,8 @@ struct PilotView {
         glm::vec3 position{0};     // world
         glm::vec3 velocity{0};     // world units per second
         glm::vec3 relative{0};     // position minus the pan's, y = 0
+        glm::quat rotation{1, 0, 0, 0};  // how it lies (world)
+        glm::vec3 spin{0};         // how fast it turns in the air (its angular velocity)
         bool faceUp = true;
         bool hasFace = false;
         int flipsNeeded = 0;       // flips still to count

@@ -13,6 +13,7 @@
 #include <string>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 class TossModel {
 public:
@@ -27,6 +28,7 @@ public:
         float gravity = 17;      // its fall, world units per second squared
         float dragBias = 0;      // measured drag before leaving minus the predicted one
         float flightBias = 0;    // measured flight along u minus the predicted one
+        float spin = 2;          // spin per unit of distance from the stove's centre and of speed
         int tosses = 0;          // tosses watched
     };
 
@@ -37,8 +39,17 @@ public:
     float DragBeforeLeaving(const std::string& kind, float slide) const;
     // Its speed relative to the pan when it leaves.
     float LeavingSpeed(const std::string& kind, float slide) const;
-    // How far along u it flies from where it leaves until it is `drop` lower than it left.
+    // How far along u it flies from where it leaves until it is `drop` lower than it left, and
+    // for how long (seconds).
     float FlightAlong(const std::string& kind, float leavingSpeed, float drop) const;
+    float FlightTime(const std::string& kind, float leavingSpeed, float drop) const;
+    // How a food will lie when it comes down: it lies flat now as `rotation` (face up or not),
+    // leaves the rim at `leaveAt` (world) tilted toward the pan's centre (`toPan`, horizontal),
+    // turns in the air at the spin a leaving speed `leaving` gives it there (times `spinScale`,
+    // to allow for error), for `seconds`. Returns the height of its top face's normal when it
+    // lands: above 0 it lands face up.
+    float LandingUp(const std::string& kind, const glm::quat& rotation, bool faceUp, const glm::vec3& leaveAt,
+                    const glm::vec3& toPan, float leaving, float seconds, float spinScale, float frameSeconds) const;
     // The ballistic landing point, `drop` below the start, of a flight seen now.
     glm::vec3 Landing(const std::string& kind, const glm::vec3& position, const glm::vec3& velocity,
                       float landingHeight) const;
@@ -47,6 +58,9 @@ public:
     // seen, and the fall seen in the air (world units per second squared; 0 when not seen).
     void Learn(const std::string& kind, float dragPredicted, float dragSeen, float flightPredicted,
                float flightSeen, float gravitySeen);
+    // Learns the kind's spin from one seen just after it left (its angular velocity, where it
+    // left, its speed then).
+    void LearnSpin(const std::string& kind, const glm::vec3& spinSeen, const glm::vec3& leftAt, float leavingSpeed);
 
     const Kind& Of(const std::string& kind) const;
 
