@@ -92,7 +92,7 @@ int RunAutopilotDev(int argc, char** argv) {
                 world.Step(dt);
                 ++frames;
                 if (verbose && (frames % 15 == 0 || (world.time.time > traceFrom && world.time.time < traceTo))) {
-                    std::printf("    t=%.2f %s pan(%.2f,%.2f) target(%.2f,%.2f) held=%d", world.time.time, pilot.PhaseName(),
+                    std::printf("    t=%.2f oil=%.2f %s pan(%.2f,%.2f) target(%.2f,%.2f) held=%d", world.time.time, view.oil, pilot.PhaseName(),
                                 view.pan.x, view.pan.z, pilot.Target().x, pilot.Target().z, int(hand.held()));
                     for (auto& f : view.foods)
                         std::printf(" | %s s%d rel(%.2f,%.2f) up=%d need=%d dn=%.2f upc=%.2f", f.kind.c_str(), int(f.state),

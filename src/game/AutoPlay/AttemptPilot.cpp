@@ -27,7 +27,7 @@ constexpr float kClearance = 1.75f;
 // friction the pilot reckons with when carrying (per second).
 constexpr float kCarryRim = 1.1f;
 constexpr float kCarryFriction = 3;
-constexpr float kCarryAccel = 6;
+constexpr float kCarryAccel = 4;
 constexpr int kDirections = 36;
 // A food this far from the pan's centre is past its lip (1.505).
 constexpr float kLipClear = 1.62f;
@@ -143,6 +143,7 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
                 // Just launched: it flies at 1.8 times the speed it slid off with.
                 watch.leavingSeen = glm::length(f->velocity) / 1.8f;
                 model.LearnSpin(f->kind, f->spin, f->position, watch.leavingSeen);
+                model.LearnFriction(f->kind, plan.slide, watch.leavingSeen);
             } else {
                 watch.airVelocities.push_back(f->velocity);
             }
@@ -183,10 +184,10 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
             phaseTime = 0;
             break;
         }
-        if (phaseTime < 0.25f || (!still && phaseTime < 1.5f)) break;
+        if (!plan.here && (phaseTime < 0.25f || (!still && phaseTime < 1.5f))) break;
         Plan again = plan;
         float cost = 0;
-        if (!PlanFor(view, plan.aim, plan.target, plan.u, again, cost)) {
+        if (!PlanFor(view, plan.aim, plan.target, plan.u, plan.here, again, cost)) {
             // The foods have moved so that this toss no longer parts them: think again.
             phase = Phase::Hold;
             phaseTime = 0;
@@ -326,8 +327,12 @@ void AttemptPilot::Hold(const PilotView& view, PointerHand& hand, float dt) {
     // Serve what is ready once the dish is there; flip what is done on its side.
     Plan next;
     bool chosen = false;
-    if (view.dishBrought && phaseTime > 0.2f) chosen = Choose(view, Aim::Serve, next);
-    if (!chosen && phaseTime > 0.2f) chosen = Choose(view, Aim::Flip, next);
+    bool settled = true;
+    for (const PilotView::FoodView& f : view.foods)
+        if (f.onPan()) settled = settled && glm::length(XZ(f.velocity - view.panVelocity)) < 0.3f;
+    if (view.dishBrought && phaseTime > 0.2f) chosen = Choose(view, Aim::Serve, false, next);
+    if (!chosen && phaseTime > 0.2f && settled) chosen = Choose(view, Aim::Flip, true, next);
+    if (!chosen && phaseTime > 0.2f) chosen = Choose(view, Aim::Flip, false, next);
     if (chosen) {
         plan = next;
         refinements = 0;
@@ -335,9 +340,14 @@ void AttemptPilot::Hold(const PilotView& view, PointerHand& hand, float dt) {
         Say(fmt::format("{} {}#{} toward ({:.2f}, {:.2f}) from ({:.2f}, {:.2f}), margin {:.2f}{}", AimName(int(plan.aim)),
                         t ? t->kind : "?", plan.target, plan.u.x, plan.u.y, plan.leaveAt.x, plan.leaveAt.z, plan.margin,
                         plan.group.size() > 1 ? fmt::format(" with {} more", plan.group.size() - 1) : ""));
-        phase = Phase::Approach;
         phaseTime = 0;
-        Carry(view, hand, plan.start, dt);
+        if (plan.here) {
+            phase = Phase::Rest;
+            DragPan(hand, glm::vec3(0));
+        } else {
+            phase = Phase::Approach;
+            Carry(view, hand, plan.start, dt);
+        }
         return;
     }
     // Nothing to toss yet: keep the foods over the fire (not those waiting for the dish).
@@ -356,7 +366,7 @@ void AttemptPilot::Hold(const PilotView& view, PointerHand& hand, float dt) {
     }
 }
 
-bool AttemptPilot::Choose(const PilotView& view, Aim aim, Plan& best) const {
+bool AttemptPilot::Choose(const PilotView& view, Aim aim, bool here, Plan& best) const {
     bool any = false;
     for (const PilotView::FoodView& f : view.foods)
         any = any || (aim == Aim::Serve ? ReadyToServe(f) : WantsToss(f));
@@ -368,7 +378,7 @@ bool AttemptPilot::Choose(const PilotView& view, Aim aim, Plan& best) const {
         const glm::vec2 u(std::cos(a), std::sin(a));
         Plan p;
         float cost = 0;
-        if (PlanFor(view, aim, -1, u, p, cost) && cost < bestCost) {
+        if (PlanFor(view, aim, -1, u, here, p, cost) && cost < bestCost) {
             bestCost = cost;
             best = p;
             found = true;
@@ -377,7 +387,8 @@ bool AttemptPilot::Choose(const PilotView& view, Aim aim, Plan& best) const {
     return found;
 }
 
-bool AttemptPilot::PlanFor(const PilotView& view, Aim aim, int target, glm::vec2 u, Plan& p, float& cost) const {
+bool AttemptPilot::PlanFor(const PilotView& view, Aim aim, int target, glm::vec2 u, bool here, Plan& p,
+                           float& cost) const {
     // The first food to reach the rim, and those close behind it.
     const PilotView::FoodView* first = nullptr;
     float firstSlide = 1e6f;
@@ -393,6 +404,7 @@ bool AttemptPilot::PlanFor(const PilotView& view, Aim aim, int target, glm::vec2
     if (target >= 0 && first->index != target) return false;
     p = Plan{};
     p.aim = aim;
+    p.here = here;
     p.u = u;
     p.target = first->index;
     p.slide = firstSlide;
@@ -433,6 +445,19 @@ bool AttemptPilot::PlanFor(const PilotView& view, Aim aim, int target, glm::vec2
     auto reachable = [&](const glm::vec3& start) {
         return glm::length(XZ(start)) <= kPanReach && glm::length(XZ(start) + u * travel) <= kPanReach + 0.2f;
     };
+    if (aim == Aim::Flip && here) {
+        // From where it lies: it leaves where the jerk drags it to.
+        const float along = model.FlightAlong(first->kind, leaving, kLeaveHeight - kPanLandHeight);
+        const float seconds = model.FlightTime(first->kind, leaving, kLeaveHeight - kPanLandHeight);
+        p.leaveAt = glm::vec3(first->position.x, 0, first->position.z) + p.drag * u3;
+        p.landAt = p.leaveAt + along * u3;
+        p.start = view.pan;
+        if (!reachable(p.start) || glm::length(XZ(p.landAt)) > 2.2f) return false;
+        p.margin = turned(p.leaveAt, seconds, !first->faceUp);
+        if (p.margin < 0.35f) return false;
+        cost = -2 * p.margin + 0.4f * glm::length(XZ(p.landAt)) + 0.6f * float(p.group.size() - 1);
+        return true;
+    }
     if (aim == Aim::Flip) {
         // Leave where the spin turns it over best and it comes down near the fire.
         const float along = model.FlightAlong(first->kind, leaving, kLeaveHeight - kPanLandHeight);
@@ -460,6 +485,7 @@ bool AttemptPilot::PlanFor(const PilotView& view, Aim aim, int target, glm::vec2
         cost = -best + 0.6f * float(p.group.size() - 1);
         return true;
     }
+    if (here) return false;  // a serve is always aimed
     p.landAt = glm::vec3(view.dish.x, 0, view.dish.z);
     const float along = model.FlightAlong(first->kind, leaving, kLeaveHeight + kDishDrop);
     p.leaveAt = p.landAt - along * u3;

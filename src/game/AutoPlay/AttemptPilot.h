@@ -58,6 +58,7 @@ private:
         glm::vec3 leaveAt{0};       // where it should leave the pan
         glm::vec3 landAt{0};        // where it should come down
         float margin = 0;           // how surely it lands with the wanted face (up to 1)
+        bool here = false;          // tossed from where the pan is
     };
 
     // What the pilot remembers of each food during the attempt.
@@ -85,8 +86,9 @@ private:
     };
 
     void Hold(const PilotView& view, PointerHand& hand, float dt);
-    bool Choose(const PilotView& view, Aim aim, Plan& plan) const;
-    bool PlanFor(const PilotView& view, Aim aim, int target, glm::vec2 u, Plan& plan, float& cost) const;
+    // The best toss to make now; `here`: from where the pan is, without carrying the foods first.
+    bool Choose(const PilotView& view, Aim aim, bool here, Plan& plan) const;
+    bool PlanFor(const PilotView& view, Aim aim, int target, glm::vec2 u, bool here, Plan& plan, float& cost) const;
     void Refine(const PilotView& view, Plan& plan) const;
     // Carries the pan toward `to` no faster than lets every food stay on it; true on arrival.
     bool Carry(const PilotView& view, PointerHand& hand, const glm::vec3& to, float dt, float maxSpeed = 2.5f);

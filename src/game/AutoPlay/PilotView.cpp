@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/FlyingPan/FryingPan.h"
+#include "game/FlyingPan/Oil.h"
 #include "game/Food/Deformable.h"
 #include "game/Game/Game.h"
 #include "game/GeneralAsset/ModalThread.h"
@@ -44,8 +45,10 @@ PilotView PilotView::Look() {
     Dish* dish = Dish::instance();
     if (!game || !pan) return view;
     view.pan = pan->transform().position();
+    view.panVelocity = pan->velocity;
     view.panFree = pan->allowMove.GetValue() && (!ModalThread::instance() || ModalThread::instance()->IsClear());
     view.inGame = game->isInGame;
+    view.oil = Oil::Level();
     if (dish) {
         view.dishActive = dish->gameObject().activeInHierarchy();
         view.dishBrought = dish->brought && view.dishActive;

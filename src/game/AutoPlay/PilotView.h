@@ -37,6 +37,8 @@ struct PilotView {
     bool inGame = false;       // an attempt runs and the pan may move
     bool panFree = false;      // the pan follows the drag now
     glm::vec3 pan{0};
+    glm::vec3 panVelocity{0};  // world units per second
+    float oil = 0;             // the oil in the pan (0 dry .. 1 full: slippery)
     bool dishBrought = false;  // the dish has slid in
     bool dishActive = false;
     glm::vec3 dish{0};

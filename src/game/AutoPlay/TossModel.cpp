@@ -101,6 +101,14 @@ void TossModel::LearnSpin(const std::string& kind, const glm::vec3& spinSeen, co
     k.spin += (seen / reach - k.spin) * 0.7f;
 }
 
+void TossModel::LearnFriction(const std::string& kind, float slide, float leavingSpeed) {
+    if (slide < 0.3f || leavingSpeed <= 0) return;
+    // Sliding `slide` back in a jerk at speed V loses slide * friction of the speed.
+    const float seen = std::clamp((kJerkSpeed - leavingSpeed) / slide, 0.1f, 8.0f);
+    Kind& k = kinds[kind];
+    k.friction += (seen - k.friction) * 0.6f;
+}
+
 void TossModel::Learn(const std::string& kind, float dragPredicted, float dragSeen, float flightPredicted,
                       float flightSeen, float gravitySeen) {
     Kind& k = kinds[kind];

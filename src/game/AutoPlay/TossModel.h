@@ -61,6 +61,9 @@ public:
     // Learns the kind's spin from one seen just after it left (its angular velocity, where it
     // left, its speed then).
     void LearnSpin(const std::string& kind, const glm::vec3& spinSeen, const glm::vec3& leftAt, float leavingSpeed);
+    // Learns how strongly the pan drags the kind along (oil makes it slip) from the speed it left
+    // with after sliding `slide` to the rim in a jerk.
+    void LearnFriction(const std::string& kind, float slide, float leavingSpeed);
 
     const Kind& Of(const std::string& kind) const;
 
