@@ -189,6 +189,7 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
         float cost = 0;
         if (!PlanFor(view, plan.aim, plan.target, plan.u, plan.here, again, cost)) {
             // The foods have moved so that this toss no longer parts them: think again.
+            Say("rest: the toss no longer works: " + whyNot);
             phase = Phase::Hold;
             phaseTime = 0;
             break;
@@ -210,7 +211,7 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
             phaseTime = 0;
             break;
         }
-        const float reach = plan.slide + plan.drag + (plan.aim == Aim::Serve ? 2.6f : 0.8f);
+        const float reach = plan.lastSlide + plan.drag + (plan.aim == Aim::Serve ? 2.6f : 0.8f);
         if (!hand.Prepare(X0Z(plan.u), reach)) break;
         const PilotView::FoodView* t = FoodAt(view, plan.target);
         watch = Watch{};
@@ -269,7 +270,7 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
             DragPan(hand, phase == Phase::Retreat ? X0Z(plan.u * retreatSpeed * dt) : glm::vec3(0));
             break;
         }
-        if (jerked > plan.slide + plan.drag + 1.2f) {
+        if (jerked > plan.lastSlide + plan.drag + 1.5f) {
             Say("the toss missed: nothing left the pan");
             watch.active = false;
             phase = Phase::Flight;
@@ -387,118 +388,144 @@ bool AttemptPilot::Choose(const PilotView& view, Aim aim, bool here, Plan& best)
     return found;
 }
 
-bool AttemptPilot::PlanFor(const PilotView& view, Aim aim, int target, glm::vec2 u, bool here, Plan& p,
-                           float& cost) const {
-    // The first food to reach the rim, and those close behind it.
-    const PilotView::FoodView* first = nullptr;
-    float firstSlide = 1e6f;
-    for (const PilotView::FoodView& f : view.foods) {
-        if (!f.onPan()) continue;
-        const float s = TossModel::SlideToRim(XZ(f.relative), u);
-        if (s < firstSlide) {
-            firstSlide = s;
-            first = &f;
+bool AttemptPilot::PlanFor(const PilotView& view, Aim aim, int target, glm::vec2 u, bool here, Plan& best,
+                           float& bestCost) const {
+    // Try each food that wants this toss as the one to aim with; it takes along every food that
+    // reaches the rim before it or close behind it.
+    const glm::vec3 u3 = X0Z(u);
+    std::vector<float> slides(view.foods.size(), 1e6f);
+    for (size_t i = 0; i < view.foods.size(); ++i)
+        if (view.foods[i].onPan()) slides[i] = TossModel::SlideToRim(XZ(view.foods[i].relative), u);
+    auto wants = [&](const PilotView::FoodView& f) { return aim == Aim::Serve ? ReadyToServe(f) : WantsToss(f); };
+    bool found = false;
+    bestCost = 1e9f;
+    whyNot = "nothing wanted";
+    for (size_t w = 0; w < view.foods.size(); ++w) {
+        const PilotView::FoodView& aimed = view.foods[w];
+        if (!aimed.onPan() || !wants(aimed) || (target >= 0 && aimed.index != target)) continue;
+        whyNot = "too far from the rim";
+        if (slides[w] > 3) continue;
+        Plan p;
+        p.aim = aim;
+        p.here = here;
+        p.u = u;
+        p.target = aimed.index;
+        p.slide = slides[w];
+        float lastSlide = 0;
+        bool allowed = true;
+        for (size_t i = 0; i < view.foods.size() && allowed; ++i) {
+            if (slides[i] >= p.slide + kPartMargin) continue;
+            const PilotView::FoodView& f = view.foods[i];
+            allowed = aim == Aim::Serve ? ReadyToServe(f) : MayToss(f);
+            if (!allowed) whyNot = "food " + std::to_string(f.index) + " would go too";
+            p.group.push_back(f.index);
+            lastSlide = std::max(lastSlide, slides[i]);
+        }
+        if (!allowed) continue;
+        p.drag = model.DragBeforeLeaving(aimed.kind, p.slide);
+        p.lastSlide = lastSlide;
+        const float leaving = model.LeavingSpeed(aimed.kind, p.slide);
+        const float frame = 1.0f / 60.0f;
+        const float travel = lastSlide + model.DragBeforeLeaving(aimed.kind, lastSlide) + (aim == Aim::Serve ? 2.4f : 0.6f);
+        // The face a food comes down with, in the worst of a few errors in its spin and flight
+        // time: how far past the edge it turns (1: exactly the other face up, -1 not at all).
+        auto turned = [&](const PilotView::FoodView& f, float slide, const glm::vec3& leaveAt, float seconds, bool wantUp) {
+            const glm::vec3 toPan = -(f.relative - slide * u3);
+            const float speed = model.LeavingSpeed(f.kind, slide);
+            float worst = 1;
+            for (float spinError : {0.75f, 1.0f, 1.3f})
+                for (float timeError : {0.9f, 1.1f}) {
+                    const float up = model.LandingUp(f.kind, f.rotation, f.faceUp, leaveAt, toPan, speed,
+                                                     seconds * timeError, spinError, frame);
+                    worst = std::min(worst, wantUp ? up : -up);
+                }
+            return worst;
+        };
+        auto startFor = [&](const glm::vec3& leaveAt) {
+            glm::vec3 start = leaveAt - p.drag * u3 - aimed.relative;
+            start.y = view.pan.y;
+            return start;
+        };
+        auto reachable = [&](const glm::vec3& start) {
+            return glm::length(XZ(start)) <= kPanReach && glm::length(XZ(start) + u * travel) <= kPanReach + 0.2f;
+        };
+        // For a flip from `start`: the worst margin over the foods of the toss that want turning.
+        auto flipMargin = [&](const glm::vec3& start) {
+            float worst = 1;
+            for (size_t i = 0; i < view.foods.size(); ++i) {
+                const PilotView::FoodView& f = view.foods[i];
+                if (std::find(p.group.begin(), p.group.end(), f.index) == p.group.end() || !WantsToss(f)) continue;
+                const float drag = model.DragBeforeLeaving(f.kind, slides[i]);
+                const float speed = model.LeavingSpeed(f.kind, slides[i]);
+                const glm::vec3 leaveAt = start + f.relative + drag * u3;
+                const float seconds = model.FlightTime(f.kind, speed, kLeaveHeight - kPanLandHeight);
+                worst = std::min(worst, turned(f, slides[i], glm::vec3(leaveAt.x, 0, leaveAt.z), seconds, !f.faceUp));
+            }
+            return worst;
+        };
+        float cost = 0;
+        bool ok = false;
+        const float groupCost = 0.6f * float(p.group.size() - 1);
+        if (aim == Aim::Flip) {
+            const float along = model.FlightAlong(aimed.kind, leaving, kLeaveHeight - kPanLandHeight);
+            if (here) {
+                // From where it lies: it leaves where the jerk drags it to.
+                p.start = view.pan;
+                p.leaveAt = glm::vec3(aimed.position.x, 0, aimed.position.z) + p.drag * u3;
+                p.landAt = p.leaveAt + along * u3;
+                p.margin = flipMargin(p.start);
+                ok = reachable(p.start) && glm::length(XZ(p.landAt)) <= 2.2f && p.margin >= 0.35f;
+                if (!ok) whyNot = "no good spin from here";
+                cost = -2 * p.margin + 0.4f * glm::length(XZ(p.landAt)) + groupCost;
+            } else {
+                // Leave where the spin turns it over best and it comes down near the fire.
+                float bestScore = -1e9f;
+                for (float radius : {0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f})
+                    for (int k = 0; k < 16; ++k) {
+                        const float a = 6.2831853f * float(k) / 16.0f;
+                        const glm::vec3 leaveAt(radius * std::cos(a), 0, radius * std::sin(a));
+                        const glm::vec3 start = startFor(leaveAt);
+                        if (!reachable(start)) continue;
+                        const float margin = flipMargin(start);
+                        if (margin < 0.25f) continue;
+                        const glm::vec3 landAt = leaveAt + along * u3;
+                        const float score =
+                            2 * margin - 0.4f * glm::length(XZ(landAt)) - 0.15f * glm::length(XZ(start - view.pan));
+                        if (score > bestScore) {
+                            bestScore = score;
+                            p.leaveAt = leaveAt;
+                            p.landAt = landAt;
+                            p.start = start;
+                            p.margin = margin;
+                        }
+                    }
+                ok = bestScore > -1e8f;
+                if (!ok) whyNot = "no spot turns it over";
+                cost = -bestScore + groupCost;
+            }
+        } else if (!here) {
+            // A serve is aimed at the dish's centre.
+            p.landAt = glm::vec3(view.dish.x, 0, view.dish.z);
+            const float along = model.FlightAlong(aimed.kind, leaving, kLeaveHeight + kDishDrop);
+            p.leaveAt = p.landAt - along * u3;
+            p.start = startFor(p.leaveAt);
+            ok = reachable(p.start);
+            if (!ok) whyNot = "the dish is out of reach this way";
+            cost = glm::length(XZ(p.start - view.pan)) + groupCost;
+            if (ok && aimed.hasFace) {
+                // A food with a face scores when it lands face up.
+                const float seconds = model.FlightTime(aimed.kind, leaving, kLeaveHeight + kDishDrop);
+                p.margin = turned(aimed, p.slide, p.leaveAt, seconds, true);
+                if (p.margin < 0.1f) cost += 1.5f;
+            }
+        }
+        if (ok && cost < bestCost) {
+            bestCost = cost;
+            best = p;
+            found = true;
         }
     }
-    if (!first || firstSlide > 3) return false;
-    if (target >= 0 && first->index != target) return false;
-    p = Plan{};
-    p.aim = aim;
-    p.here = here;
-    p.u = u;
-    p.target = first->index;
-    p.slide = firstSlide;
-    bool wanted = false;
-    for (const PilotView::FoodView& f : view.foods) {
-        if (!f.onPan()) continue;
-        if (TossModel::SlideToRim(XZ(f.relative), u) >= firstSlide + kPartMargin) continue;
-        if (aim == Aim::Serve ? !ReadyToServe(f) : !MayToss(f)) return false;
-        wanted = wanted || (aim == Aim::Serve ? ReadyToServe(f) : WantsToss(f));
-        p.group.push_back(f.index);
-    }
-    if (!wanted) return false;
-    p.drag = model.DragBeforeLeaving(first->kind, p.slide);
-    const float leaving = model.LeavingSpeed(first->kind, p.slide);
-    const glm::vec3 u3 = X0Z(u);
-    // Where it leaves, the pan's centre lies this way from it.
-    const glm::vec3 leavingRel = first->relative - p.slide * u3;
-    const glm::vec3 toPan = -leavingRel;
-    const float frame = 1.0f / 60.0f;
-    const float travel = p.slide + p.drag + (aim == Aim::Serve ? 2.4f : 0.6f);
-    // The face it comes down with, in the worst of a few errors in its spin and flight time:
-    // how far past the edge it turns (1: exactly the other face up, at -1 not at all).
-    auto turned = [&](const glm::vec3& leaveAt, float seconds, bool wantUp) {
-        float worst = 1;
-        for (float spinError : {0.75f, 1.0f, 1.3f})
-            for (float timeError : {0.9f, 1.1f}) {
-                const float up = model.LandingUp(first->kind, first->rotation, first->faceUp, leaveAt, toPan, leaving,
-                                                 seconds * timeError, spinError, frame);
-                worst = std::min(worst, wantUp ? up : -up);
-            }
-        return worst;
-    };
-    auto startFor = [&](const glm::vec3& leaveAt) {
-        glm::vec3 start = leaveAt - p.drag * u3 - first->relative;
-        start.y = view.pan.y;
-        return start;
-    };
-    auto reachable = [&](const glm::vec3& start) {
-        return glm::length(XZ(start)) <= kPanReach && glm::length(XZ(start) + u * travel) <= kPanReach + 0.2f;
-    };
-    if (aim == Aim::Flip && here) {
-        // From where it lies: it leaves where the jerk drags it to.
-        const float along = model.FlightAlong(first->kind, leaving, kLeaveHeight - kPanLandHeight);
-        const float seconds = model.FlightTime(first->kind, leaving, kLeaveHeight - kPanLandHeight);
-        p.leaveAt = glm::vec3(first->position.x, 0, first->position.z) + p.drag * u3;
-        p.landAt = p.leaveAt + along * u3;
-        p.start = view.pan;
-        if (!reachable(p.start) || glm::length(XZ(p.landAt)) > 2.2f) return false;
-        p.margin = turned(p.leaveAt, seconds, !first->faceUp);
-        if (p.margin < 0.35f) return false;
-        cost = -2 * p.margin + 0.4f * glm::length(XZ(p.landAt)) + 0.6f * float(p.group.size() - 1);
-        return true;
-    }
-    if (aim == Aim::Flip) {
-        // Leave where the spin turns it over best and it comes down near the fire.
-        const float along = model.FlightAlong(first->kind, leaving, kLeaveHeight - kPanLandHeight);
-        const float seconds = model.FlightTime(first->kind, leaving, kLeaveHeight - kPanLandHeight);
-        float best = -1e9f;
-        for (float radius : {0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f})
-            for (int k = 0; k < 16; ++k) {
-                const float a = 6.2831853f * float(k) / 16.0f;
-                const glm::vec3 leaveAt(radius * std::cos(a), 0, radius * std::sin(a));
-                const glm::vec3 start = startFor(leaveAt);
-                if (!reachable(start)) continue;
-                const float margin = turned(leaveAt, seconds, !first->faceUp);
-                if (margin < 0.25f) continue;
-                const glm::vec3 landAt = leaveAt + along * u3;
-                const float score = 2 * margin - 0.4f * glm::length(XZ(landAt)) - 0.15f * glm::length(XZ(start - view.pan));
-                if (score > best) {
-                    best = score;
-                    p.leaveAt = leaveAt;
-                    p.landAt = landAt;
-                    p.start = start;
-                    p.margin = margin;
-                }
-            }
-        if (best <= -1e8f) return false;
-        cost = -best + 0.6f * float(p.group.size() - 1);
-        return true;
-    }
-    if (here) return false;  // a serve is always aimed
-    p.landAt = glm::vec3(view.dish.x, 0, view.dish.z);
-    const float along = model.FlightAlong(first->kind, leaving, kLeaveHeight + kDishDrop);
-    p.leaveAt = p.landAt - along * u3;
-    p.start = startFor(p.leaveAt);
-    if (!reachable(p.start)) return false;
-    cost = glm::length(XZ(p.start - view.pan)) + 0.6f * float(p.group.size() - 1);
-    if (first->hasFace) {
-        // A food with a face scores when it lands face up.
-        const float seconds = model.FlightTime(first->kind, leaving, kLeaveHeight + kDishDrop);
-        p.margin = turned(p.leaveAt, seconds, true);
-        if (p.margin < 0.1f) cost += 1.5f;
-    }
-    return true;
+    return found;
 }
 
 bool AttemptPilot::Carry(const PilotView& view, PointerHand& hand, const glm::vec3& to, float dt, float maxSpeed) {

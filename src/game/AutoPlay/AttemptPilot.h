@@ -54,6 +54,7 @@ private:
         glm::vec2 u{1, 0};          // jerk direction
         glm::vec3 start{0};         // where the pan must be when the jerk begins
         float slide = 0;            // how far the target slides back to the rim
+        float lastSlide = 0;        // ...and the last food of the toss
         float drag = 0;             // ...and how far it is dragged along u meanwhile
         glm::vec3 leaveAt{0};       // where it should leave the pan
         glm::vec3 landAt{0};        // where it should come down
@@ -115,6 +116,7 @@ private:
     float jerked = 0;        // distance of the jerk so far
     float retreatSpeed = 0;
     float lastFrameDt = 0;
+    mutable std::string whyNot;
     // Whether the pan follows the hand: motion asked for and seen over the last few frames.
     glm::vec3 lastWanted{0}, lastPan{0};
     float wanted = 0, moved = 0;
