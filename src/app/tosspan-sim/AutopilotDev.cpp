@@ -95,8 +95,8 @@ int RunAutopilotDev(int argc, char** argv) {
                     std::printf("    t=%.2f oil=%.2f %s pan(%.2f,%.2f) target(%.2f,%.2f) held=%d", world.time.time, view.oil, pilot.PhaseName(),
                                 view.pan.x, view.pan.z, pilot.Target().x, pilot.Target().z, int(hand.held()));
                     for (auto& f : view.foods)
-                        std::printf(" | %s s%d rel(%.2f,%.2f) up=%d need=%d dn=%.2f upc=%.2f", f.kind.c_str(), int(f.state),
-                                    f.relative.x, f.relative.z, int(f.faceUp), f.flipsNeeded, f.downCooked, f.upCooked);
+                        std::printf(" | %s s%d rel(%.2f,%.2f) up=%d need=%d dn=%.2f/%.2f upc=%.2f/%.2f", f.kind.c_str(), int(f.state),
+                                    f.relative.x, f.relative.z, int(f.faceUp), f.flipsNeeded, f.downCooked, f.downBurned, f.upCooked, f.upBurned);
                     glm::vec3 pp; bool ok = PointerHand::PlanePoint(engine::Input::Current().mousePosition(), pp);
                     std::printf(" || mouse(%.1f,%.1f) btn=%d plane=%d(%.2f,%.2f) delta=(%.3f,%.3f) held=%d cam=%p", engine::Input::Current().mousePosition().x, engine::Input::Current().mousePosition().y, int(engine::Input::Current().GetMouseButton(0)), int(ok), pp.x, pp.z, Move::delta().x, Move::delta().z, int(CanvasTouchDetector::isPointerHeld()), (void*)engine::Camera::main());
                     if (auto* hit = engine::UISystem::Current().Raycast(engine::Input::Current().mousePosition())) std::printf(" HIT %s/%s", hit->transform().parent() ? hit->transform().parent()->gameObject().name.c_str() : "", hit->gameObject().name.c_str());

@@ -12,6 +12,14 @@ namespace {
 constexpr float kCookedShare = 0.97f;
 // A side that has not looked any more done for this long is as done as it gets where it lies.
 constexpr float kStallSeconds = 3;
+// A food done on its frying side this long is tossed with any others in the way; one that is
+// done and waits is turned after this long.
+constexpr float kUrgentSeconds = 2.5f;
+constexpr float kTurnWaiting = 4.5f;
+// A toss that has not begun after this long in coming about is given up (and not tried again
+// the same way for a while).
+constexpr float kGiveUpSeconds = 5;
+constexpr float kAvoidSeconds = 3;
 // Foods that pass the rim within this much sliding of the target leave with it.
 constexpr float kPartMargin = 0.3f;
 // Heights above the pan's plane: where a food leaves the rim, and where it lands on the pan and
@@ -43,6 +51,8 @@ void AttemptPilot::Reset() {
     plan = Plan{};
     watch = Watch{};
     memos.clear();
+    avoid.clear();
+    landingChosen = false;
     phaseTime = waitTime = 0;
     refinements = 0;
     panSpeed = 0;
@@ -70,6 +80,13 @@ bool AttemptPilot::DragPan(PointerHand& hand, const glm::vec3& delta) {
     return moving;
 }
 
+void AttemptPilot::GiveUp(const std::string& why) {
+    Say("giving up this toss: " + why);
+    avoid.push_back({plan.target, plan.u, kAvoidSeconds});
+    phase = Phase::Hold;
+    phaseTime = 0;
+}
+
 void AttemptPilot::Say(const std::string& text) const {
     if (log) log(text);
 }
@@ -86,12 +103,20 @@ bool AttemptPilot::WantsToss(const PilotView::FoodView& f) const {
     const bool stalled = it != memos.end() && it->second.sinceProgress > kStallSeconds && f.downCooked > 0.5f;
     const bool downDone = f.downCooked >= kCookedShare || stalled || f.downBurned > 0.02f;
     const bool needsMore = f.flipsNeeded > 0 || f.upCooked < kCookedShare;
-    return downDone && needsMore;
+    // A food that is done but has to wait (for the others, for the dish) is turned now and then
+    // so that neither side burns.
+    const bool waitingLong = it != memos.end() && it->second.doneFor > kTurnWaiting;
+    return downDone && (needsMore || waitingLong);
 }
 
 bool AttemptPilot::MayToss(const PilotView::FoodView& f) const {
     // Tossing a food a little early does no harm: it fries the rest later.
     return f.onPan() && (WantsToss(f) || f.downCooked >= 0.5f || f.flipsNeeded > 0);
+}
+
+bool AttemptPilot::Urgent(const PilotView::FoodView& f) const {
+    auto it = memos.find(f.index);
+    return f.downBurned > 0 || (it != memos.end() && it->second.doneFor > kUrgentSeconds);
 }
 
 bool AttemptPilot::ReadyToServe(const PilotView::FoodView& f) const {
@@ -103,10 +128,15 @@ bool AttemptPilot::ReadyToServe(const PilotView::FoodView& f) const {
 
 void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
     lastFrameDt = dt;
+    for (Avoid& a : avoid) a.seconds -= dt;
+    std::erase_if(avoid, [](const Avoid& a) { return a.seconds <= 0; });
     for (const PilotView::FoodView& f : view.foods) {
         Memo& m = memos[f.index];
         if (f.faceUp != m.faceUp || f.downCooked > m.downCooked + 1e-4f || !f.onPan()) m.sinceProgress = 0;
         else m.sinceProgress += dt;
+        const bool done = f.downCooked >= kCookedShare || (m.sinceProgress > kStallSeconds && f.downCooked > 0.5f);
+        if (f.faceUp != m.faceUp || !done || !f.onPan()) m.doneFor = 0;
+        else m.doneFor += dt;
         m.downCooked = f.downCooked;
         m.faceUp = f.faceUp;
     }
@@ -168,12 +198,20 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
         Hold(view, hand, dt);
         break;
     case Phase::Approach:
+        if (phaseTime > kGiveUpSeconds) {
+            GiveUp("the pan does not get there");
+            break;
+        }
         if (Carry(view, hand, plan.start, dt)) {
             phase = Phase::Rest;
             phaseTime = 0;
         }
         break;
     case Phase::Rest: {
+        if (phaseTime > kGiveUpSeconds) {
+            GiveUp("the foods do not settle for this toss");
+            break;
+        }
         DragPan(hand, glm::vec3(0));
         lastDelta = glm::vec3(0);
         bool still = true;
@@ -379,7 +417,10 @@ bool AttemptPilot::Choose(const PilotView& view, Aim aim, bool here, Plan& best)
         const glm::vec2 u(std::cos(a), std::sin(a));
         Plan p;
         float cost = 0;
-        if (PlanFor(view, aim, -1, u, here, p, cost) && cost < bestCost) {
+        if (!PlanFor(view, aim, -1, u, here, p, cost)) continue;
+        for (const Avoid& avoided : avoid)
+            if (avoided.target == p.target && glm::dot(avoided.u, p.u) > 0.9f) cost += 5;
+        if (cost < bestCost) {
             bestCost = cost;
             best = p;
             found = true;
@@ -416,7 +457,7 @@ bool AttemptPilot::PlanFor(const PilotView& view, Aim aim, int target, glm::vec2
         for (size_t i = 0; i < view.foods.size() && allowed; ++i) {
             if (slides[i] >= p.slide + kPartMargin) continue;
             const PilotView::FoodView& f = view.foods[i];
-            allowed = aim == Aim::Serve ? ReadyToServe(f) : MayToss(f);
+            allowed = aim == Aim::Serve ? ReadyToServe(f) : (MayToss(f) || (f.onPan() && Urgent(aimed)));
             if (!allowed) whyNot = "food " + std::to_string(f.index) + " would go too";
             p.group.push_back(f.index);
             lastSlide = std::max(lastSlide, slides[i]);
@@ -557,21 +598,49 @@ bool AttemptPilot::Carry(const PilotView& view, PointerHand& hand, const glm::ve
 }
 
 void AttemptPilot::Follow(const PilotView& view, PointerHand& hand, float dt) {
-    // Put the pan's centre under where the flying foods will come down.
+    // Put the pan under where the flying foods will come down, at a spot clear of the foods
+    // lying on it (foods that land on one another would be tossed together ever after).
     glm::vec2 sum(0);
-    int n = 0;
+    std::vector<glm::vec2> landings;
     for (const PilotView::FoodView& f : view.foods) {
         if (!f.inAir()) continue;
         const glm::vec3 land = model.Landing(f.kind, f.position, f.velocity, view.pan.y + kPanLandHeight);
+        landings.push_back(XZ(land));
         sum += XZ(land);
-        ++n;
     }
-    if (n == 0) {
+    if (landings.empty()) {
+        landingChosen = false;
         lastDelta = glm::vec3(0);
         DragPan(hand, glm::vec3(0));
         return;
     }
-    Carry(view, hand, X0Z(sum / float(n)) + glm::vec3(0, view.pan.y, 0), dt, 1.5f);
+    const glm::vec2 mean = sum / float(landings.size());
+    if (!landingChosen) {
+        landingChosen = true;
+        landingOffset = glm::vec3(0);
+        float best = -1e9f;
+        for (float radius : {0.0f, 0.3f, 0.55f, 0.8f})
+            for (int k = 0; k < (radius == 0 ? 1 : 8); ++k) {
+                const float a = 6.2831853f * float(k) / 8.0f;
+                const glm::vec2 offset = radius * glm::vec2(std::cos(a), std::sin(a));
+                float clearance = 0.9f;
+                bool inside = true;
+                for (const glm::vec2& l : landings) {
+                    const glm::vec2 rel = l - mean + offset;
+                    inside = inside && glm::length(rel) < 0.95f;
+                    for (const PilotView::FoodView& f : view.foods)
+                        if (f.onPan()) clearance = std::min(clearance, glm::length(rel - XZ(f.relative)));
+                }
+                if (!inside) continue;
+                const glm::vec2 panTarget = mean - offset;
+                const float score = clearance - 0.25f * radius - 0.1f * glm::length(panTarget - XZ(view.pan));
+                if (score > best) {
+                    best = score;
+                    landingOffset = X0Z(offset);
+                }
+            }
+    }
+    Carry(view, hand, X0Z(mean) - landingOffset + glm::vec3(0, view.pan.y, 0), dt, 2.0f);
 }
 
 void AttemptPilot::Learn(const PilotView& view) {

@@ -66,6 +66,7 @@ private:
     struct Memo {
         float downCooked = 0;
         float sinceProgress = 0;  // seconds since the side frying looked more done
+        float doneFor = 0;        // seconds since the side frying looked done
         bool faceUp = true;
     };
 
@@ -98,12 +99,22 @@ private:
     bool DragPan(PointerHand& hand, const glm::vec3& delta);
     void Learn(const PilotView& view);
     void Say(const std::string& text) const;
+    // Abandons the toss being prepared and keeps from trying it the same way for a while.
+    void GiveUp(const std::string& why);
 
     bool WantsToss(const PilotView::FoodView& f) const;
     bool MayToss(const PilotView::FoodView& f) const;
+    // A food whose side has been done a while: better toss it with others than let it burn.
+    bool Urgent(const PilotView::FoodView& f) const;
     bool ReadyToServe(const PilotView::FoodView& f) const;
     const PilotView::FoodView* FoodAt(const PilotView& view, int index) const;
 
+    struct Avoid {
+        int target;
+        glm::vec2 u;
+        float seconds;
+    };
+    std::vector<Avoid> avoid;
     Phase phase = Phase::Wait;
     Plan plan;
     Watch watch;
@@ -121,4 +132,8 @@ private:
     glm::vec3 lastWanted{0}, lastPan{0};
     float wanted = 0, moved = 0;
     int checkFrames = 0;
+    // Where on the pan the flying foods should come down (relative to its centre), chosen once
+    // per flight away from the foods lying there.
+    bool landingChosen = false;
+    glm::vec3 landingOffset{0};
 };

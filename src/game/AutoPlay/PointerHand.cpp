@@ -58,14 +58,17 @@ glm::vec2 PointerHand::FreeSpot(glm::vec2 viewport) const {
         engine::Graphic* hit = ui->Raycast(screen);
         return hit && !(detector && hit->transform().IsChildOf(detector->transform()));
     };
-    viewport = glm::clamp(viewport, glm::vec2(kMinX, kMinY), glm::vec2(kMaxX, kMaxY));
+    // Spots are taken a little inside the area the hand drags in, so that a hold is never
+    // counted as off it.
+    const glm::vec2 lo(kMinX + 0.01f, kMinY + 0.01f), hi(kMaxX - 0.01f, kMaxY - 0.01f);
+    viewport = glm::clamp(viewport, lo, hi);
     // The wanted spot, else the nearest free one on rings around it.
     for (int ring = 0; ring < 8; ++ring) {
         const int steps = ring == 0 ? 1 : 8 * ring;
         for (int k = 0; k < steps; ++k) {
             const float a = 6.2831853f * float(k) / float(steps);
             glm::vec2 v = viewport + float(ring) * 0.04f * glm::vec2(std::cos(a), std::sin(a));
-            v = glm::clamp(v, glm::vec2(kMinX, kMinY), glm::vec2(kMaxX, kMaxY));
+            v = glm::clamp(v, lo, hi);
             if (!taken(v * size)) return v * size;
         }
     }
@@ -94,6 +97,7 @@ bool PointerHand::Drag(const glm::vec3& world) {
     regripAt = FreeSpot(spot);
     regripFrames = 2;
     down = false;
+    prepared = false;
     return false;
 }
 
@@ -105,6 +109,11 @@ bool PointerHand::Prepare(const glm::vec3& direction, float distance) {
     glm::vec3 at;
     glm::vec2 end, now = position;
     if (down && PlanePoint(now, at) && ScreenPoint(at + d, end) && InsideFreeArea(end)) return true;
+    // A hold just taken for this drag is the best there is, even when the drag will not fit.
+    if (down && prepared) {
+        prepared = false;
+        return true;
+    }
     // A hold from which the whole drag stays on the screen: start as far back as it needs.
     const glm::vec2 size = Screen();
     glm::vec3 centre;
@@ -117,6 +126,7 @@ bool PointerHand::Prepare(const glm::vec3& direction, float distance) {
     regripAt = FreeSpot(spot);
     regripFrames = down ? 2 : 1;
     down = false;
+    prepared = true;
     return false;
 }
 
@@ -124,6 +134,7 @@ void PointerHand::Release() {
     if (tapFrames > 0) return;
     down = false;
     regripFrames = 0;
+    prepared = false;
 }
 
 void PointerHand::TapAt(glm::vec2 screen) {

@@ -51,5 +51,6 @@ private:
     int regripFrames = 0;    // frames left of taking a new hold (1: press now)
     glm::vec2 regripAt{0};
     bool tapPending = false;  // a frame of letting go before the tap
+    bool prepared = false;    // the hold was just taken by Prepare
     glm::vec2 tapAt{0};
 };
