@@ -20,8 +20,11 @@ constexpr float kTurnWaiting = 4.5f;
 // the same way for a while).
 constexpr float kGiveUpSeconds = 5;
 constexpr float kAvoidSeconds = 3;
-// Foods that pass the rim within this much sliding of the target leave with it.
+// Foods that pass the rim within this much sliding of the target leave with it. A serve parts
+// them more finely: the pan takes on the speed of the foods that stay the moment the target has
+// left, so they slide no further.
 constexpr float kPartMargin = 0.3f;
+constexpr float kServeMargin = 0.2f;
 // Heights above the pan's plane: where a food leaves the rim, and where it lands on the pan and
 // on the dish (the dish stands lower).
 constexpr float kLeaveHeight = 0.25f;
@@ -227,9 +230,7 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
         float cost = 0;
         if (!PlanFor(view, plan.aim, plan.target, plan.u, plan.here, again, cost)) {
             // The foods have moved so that this toss no longer parts them: think again.
-            Say("rest: the toss no longer works: " + whyNot);
-            phase = Phase::Hold;
-            phaseTime = 0;
+            GiveUp("it no longer works: " + whyNot);
             break;
         }
         if (glm::length(XZ(again.start - view.pan)) > 0.06f && refinements < 3) {
@@ -455,7 +456,7 @@ bool AttemptPilot::PlanFor(const PilotView& view, Aim aim, int target, glm::vec2
         float lastSlide = 0;
         bool allowed = true;
         for (size_t i = 0; i < view.foods.size() && allowed; ++i) {
-            if (slides[i] >= p.slide + kPartMargin) continue;
+            if (slides[i] >= p.slide + (aim == Aim::Serve ? kServeMargin : kPartMargin)) continue;
             const PilotView::FoodView& f = view.foods[i];
             allowed = aim == Aim::Serve ? ReadyToServe(f) : (MayToss(f) || (f.onPan() && Urgent(aimed)));
             if (!allowed) whyNot = "food " + std::to_string(f.index) + " would go too";
@@ -661,8 +662,13 @@ void AttemptPilot::Learn(const PilotView& view) {
     const float leaving = watch.leavingSeen > 0 ? watch.leavingSeen : model.LeavingSpeed(watch.kind, plan.slide);
     const float predicted = model.FlightAlong(watch.kind, leaving, watch.leftAt.y - f->position.y);
     model.Learn(watch.kind, watch.dragPredicted, dragSeen, predicted, flightSeen, gravity);
-    Say(fmt::format("{}#{} left {:.2f} along, flew {:.2f}, came down {}", watch.kind, watch.food, dragSeen, flightSeen,
+    std::string miss;
+    if (f->state == Food::State::OnDish)
+        miss = fmt::format(" {:.2f} from its centre", glm::length(XZ(f->position - view.dish)));
+    Say(fmt::format("{}#{} left {:.2f} along (thought {:.2f}), flew {:.2f} (thought {:.2f}), came down {}{}", watch.kind,
+                    watch.food, dragSeen, watch.dragPredicted, flightSeen, predicted,
                     f->state == Food::State::OnDish ? "on the dish"
                     : f->state == Food::State::OnPan ? (f->faceUp != watch.faceUpBefore ? "turned over" : "the same side up")
-                                                     : "on the ground"));
+                                                     : "on the ground",
+                    miss));
 }
