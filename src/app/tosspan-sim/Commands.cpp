@@ -10,6 +10,7 @@ const SimCommand kSimCommands[] = {
     {"panel", "panel dialogue|note|banner|choices|autoplay OUT.png [--size WxH] [--at SECONDS] [--lang en|jp|id]",
      RunPanel},
     {"panels", "panels OUT_DIR [--size WxH] [--lang en|jp|id]", RunPanels},
+    {"autopilot", "autopilot [--data DIR] [--attempts N] [--assets DIR]", RunAutopilot},
     {"autopilot-dev", "autopilot-dev STAGE [--attempts N] [--seed S] [-v]", RunAutopilotDev},
     {nullptr, nullptr, nullptr},
 };

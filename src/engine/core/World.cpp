@@ -95,6 +95,7 @@ void World::Step(double unscaledSeconds) {
     time.time += time.deltaTime;
     time.realtimeSinceStartup += unscaledSeconds;
 
+    RunHooks(FramePhase::Input);
     RunHooks(FramePhase::BeginFrame);
     scenes.ApplyPendingLoads();
     objects.StartAndUpdate();

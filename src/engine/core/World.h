@@ -35,9 +35,11 @@ struct WorldOptions {
 };
 
 // Points in the frame where services hook in. The frame runs them in this order:
-//   BeginFrame -> [scene loads] -> Update -> [routines, delayed calls] -> LateUpdate -> Render
-//   -> [end-of-frame routines] -> [deferred destroys] -> EndFrame
-enum class FramePhase { BeginFrame, AfterUpdate, Render, EndFrame };
+//   Input -> BeginFrame -> [scene loads] -> Update -> [routines, delayed calls] -> LateUpdate
+//   -> Render -> [end-of-frame routines] -> [deferred destroys] -> EndFrame
+// Input is for drivers that feed the frame's input the way the platform does before a frame
+// (a replay, an automatic player), so that everything reading input in BeginFrame sees it.
+enum class FramePhase { Input, BeginFrame, AfterUpdate, Render, EndFrame };
 
 class World {
 public:

@@ -22,6 +22,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRendering.h"
 #include "engine/ui/UISystem.h"
+#include "game/AutoPlay/AutoPlay.h"
+#include "game/AutoPlay/Autopilot.h"
 #include "game/GeneralAsset/GameEvents.h"
 #include "game/GeneralAsset/Togglable.h"
 #include "game/GeneralAsset/WallClock.h"
@@ -143,7 +145,7 @@ public:
         final["final"] = PlayState::Final();
         // The run ends as the game does when the player quits: the tree is flushed to the store.
         world.SendApplicationQuit();
-        out << final.dump() << '\n';
+        if (!options.quiet) out << final.dump() << '\n';
         GameEvents::SetListener({});
         world.logger.SetSink({});
         world.objects.DestroyAll();
@@ -179,13 +181,15 @@ private:
     }
 
     void Print(const GameEvent& e) {
+        if (options.onEvent) options.onEvent(e);
+        if (options.quiet && !waiting) return;
         engine::World& world = engine::World::Current();
         Json line;
         line["frame"] = world.time.frameCount;
         line["t"] = Num(world.time.unscaledTime);
         line["event"] = e.name;
         for (const auto& [key, value] : e.fields) line[key] = ToJson(value);
-        out << line.dump() << '\n';
+        if (!options.quiet) out << line.dump() << '\n';
         if (waiting && Matches(line)) matched = true;
     }
 
@@ -264,6 +268,52 @@ private:
         return true;
     }
 
+    // The automatic mode on with the autopilot as its driving loop, until the autopilot is done;
+    // each stage it is done with is told as "Autopilot", the whole run as "AutopilotDone".
+    bool RunAutopilot(const PlayScript::Step& step, std::string& why) {
+        engine::World& world = engine::World::Current();
+        AutoPlay* autoPlay = AutoPlay::instance();
+        if (!autoPlay) {
+            why = "autopilot: there is no automatic mode in the scene";
+            return false;
+        }
+        Autopilot::Options o;
+        o.goal = step.name == "attempt" ? Autopilot::Goal::Attempt : Autopilot::Goal::All;
+        o.maxAttempts = step.attempts;
+        bool finished = false;
+        auto tell = [](const Autopilot::StageReport& r) {
+            GameEvents::Emit(GameEvent("Autopilot")
+                                 .With("stage", r.stage)
+                                 .With("attempts", int64_t(r.attempts))
+                                 .With("cleared", r.cleared)
+                                 .With("score", int64_t(r.score))
+                                 .With("stars", int64_t(r.stars)));
+        };
+        auto previous = autoPlay->driver;
+        autoPlay->driver = [o, tell, &finished](AutoPlay& self) {
+            return Autopilot::Driver(o, [tell, &finished, o](Autopilot& pilot) {
+                if (o.goal == Autopilot::Goal::All) {
+                    for (const Autopilot::StageReport& r : pilot.Reports())
+                        if (r.attempts == 0) tell(r);
+                    const Autopilot::Summary sum = pilot.Summarize();
+                    GameEvents::Emit(GameEvent("AutopilotDone")
+                                         .With("cleared", int64_t(sum.cleared))
+                                         .With("stages", int64_t(sum.stages))
+                                         .With("stars", int64_t(sum.stars))
+                                         .With("maxStars", int64_t(sum.maxStars)));
+                }
+                finished = true;
+            }, tell)(self);
+        };
+        autoPlay->Enter();
+        const double end = world.time.unscaledTime + step.seconds;
+        while (!finished && world.time.unscaledTime < end) Frame();
+        autoPlay->Exit();
+        autoPlay->driver = previous;
+        if (!finished) why = "autopilot " + step.name + ": not done after " + std::to_string(step.seconds) + " s";
+        return finished;
+    }
+
     bool RunStep(const PlayScript::Step& step, std::string& why) {
         engine::World& world = engine::World::Current();
         engine::Input& input = engine::Input::Current();
@@ -307,6 +357,8 @@ private:
             input.AddText(step.name);
             Frame();
             return true;
+        case Kind::Autopilot:
+            return RunAutopilot(step, why);
         case Kind::Shot: {
             if (options.shotsDir.empty()) return true;
             engine::Graphics& graphics = engine::Graphics::Of(world);
@@ -395,6 +447,18 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& jsonText, std::st
             } else if (o.contains("text")) {
                 step.kind = Step::Kind::Text;
                 step.name = o["text"].get<std::string>();
+            } else if (o.contains("autopilot")) {
+                step.kind = Step::Kind::Autopilot;
+                if (!o["autopilot"].is_string() || (o["autopilot"] != "attempt" && o["autopilot"] != "all"))
+                    throw std::runtime_error(where + "autopilot is \"attempt\" or \"all\"");
+                step.name = o["autopilot"].get<std::string>();
+                step.seconds = o.contains("timeout") ? seconds("timeout") : (step.name == "all" ? 7200.0 : 600.0);
+                if (o.contains("attempts")) {
+                    const nlohmann::json& v = o["attempts"];
+                    if (!v.is_number_integer() || v.get<int64_t>() < 1 || v.get<int64_t>() > 100)
+                        throw std::runtime_error(where + "attempts must be an integer from 1 to 100");
+                    step.attempts = v.get<int>();
+                }
             } else if (o.contains("shot")) {
                 step.kind = Step::Kind::Shot;
                 step.name = o["shot"].get<std::string>();

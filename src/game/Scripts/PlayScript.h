@@ -16,16 +16,19 @@
 namespace engine {
 class World;
 }
+struct GameEvent;
 
 class PlayScript {
 public:
     struct Step {
-        enum class Kind { Frames, Seconds, Until, Tap, TapAt, Drag, Key, Text, Shot };
+        enum class Kind { Frames, Seconds, Until, Tap, TapAt, Drag, Key, Text, Shot, Autopilot };
         Kind kind = Kind::Frames;
         int frames = 0;
         double seconds = 0;           // Seconds, Drag; the timeout of Until
         std::string until;            // Until: the fields to match, as JSON text
-        std::string name;             // Tap: the control; Key: the key; Text: the text; Shot: the file
+        std::string name;             // Tap: the control; Key: the key; Text: the text; Shot: the file;
+                                      // Autopilot: "attempt" or "all"
+        int attempts = 5;             // Autopilot: attempts per stage before it is left
         glm::vec2 at{0};              // TapAt, viewport units
         std::vector<glm::vec2> path;  // Drag, viewport units
     };
@@ -48,6 +51,10 @@ public:
         std::string assetFolder;  // empty: the default
         // Registers the scenes and loads the first one (the game's start-up by default).
         std::function<void(engine::World&)> launch;
+        // Every event as it is told (before it is printed); with `quiet` nothing is printed,
+        // not even the final line.
+        std::function<void(const GameEvent&)> onEvent;
+        bool quiet = false;
     };
 
     // Exit statuses of a run.
