@@ -16,6 +16,8 @@
 #include "game/AutoPlay/PilotView.h"
 #include "game/AutoPlay/PointerHand.h"
 #include "game/Game/Game.h"
+#include "game/Scripts/ControlLookup.h"
+#include "game/UI/UI_StageSelect/UI_StageSelect.h"
 #include "game/FlyingPan/Move.h"
 #include "game/GeneralScripts/CanvasTouchDetector.h"
 #include "engine/render/Camera.h"
@@ -79,6 +81,7 @@ int RunAutopilotDev(int argc, char** argv) {
         };
         long frames = 0;
         for (int a = 0; a < attempts; ++a) {
+            if (UI_StageSelect* select = UI_StageSelect::instance()) select->Exit();
             game->StartGame(stage);
             pilot.Reset();
             double start = world.time.time;
@@ -110,9 +113,12 @@ int RunAutopilotDev(int argc, char** argv) {
                     success = true;
                 }
             }
-            // Let the end routines run a little (they may restart the stage).
-            for (int i = 0; i < 200 && success; ++i) {
-                hand.Release();
+            // After a clear: close the result screen as a player would, back to the stage select.
+            for (int i = 0; i < 1200 && success; ++i) {
+                std::string why;
+                if (!hand.Busy() && ControlLookup::IsTappable("UI_StageSelect/start")) break;
+                if (!hand.Busy() && ControlLookup::IsTappable("UI_Result/exit")) hand.TapControl("UI_Result/exit", why);
+                else if (!hand.Busy()) hand.Release();
                 hand.Apply();
                 world.Step(dt);
             }

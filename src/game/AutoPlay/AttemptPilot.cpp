@@ -24,7 +24,7 @@ constexpr float kAvoidSeconds = 3;
 // them more finely: the pan takes on the speed of the foods that stay the moment the target has
 // left, so they slide no further.
 constexpr float kPartMargin = 0.3f;
-constexpr float kServeMargin = 0.2f;
+constexpr float kServeMargin = 0.3f;
 // Heights above the pan's plane: where a food leaves the rim, and where it lands on the pan and
 // on the dish (the dish stands lower).
 constexpr float kLeaveHeight = 0.25f;
@@ -303,7 +303,9 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
                         sum += glm::dot(XZ(f.velocity), plan.u);
                         ++n;
                     }
-                retreatSpeed = n ? std::clamp(sum / float(n), 2.5f, TossModel::kJerkSpeed) : TossModel::kJerkSpeed;
+                // (Never faster: speeding up would slide them back over the rim.)
+                retreatSpeed = n ? std::clamp(sum / float(n), 0.0f, TossModel::kJerkSpeed) : TossModel::kJerkSpeed;
+                retreatKeepsFoods = n > 0;
                 phase = Phase::Retreat;
             }
             DragPan(hand, phase == Phase::Retreat ? X0Z(plan.u * retreatSpeed * dt) : glm::vec3(0));
@@ -340,12 +342,15 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
             clear = std::min(clear, glm::length(XZ(land - view.pan)));
         }
         // However quickly the pan stops, the foods left on it slide forward by the same amount
-        // (their speed over the friction): so stop briskly once clear.
+        // (their speed over the friction): so stop briskly once clear. With foods still on it the
+        // pan never speeds up (they would slide back over the rim): if it is too slow to get
+        // clear, the food comes down on the pan and is served again.
         if (clear < kClearance + 0.2f) {
-            retreatSpeed = std::max(retreatSpeed, 2.5f);
+            if (!retreatKeepsFoods) retreatSpeed = std::max(retreatSpeed, 2.5f);
         } else {
             retreatSpeed = std::max(0.0f, retreatSpeed - 25 * dt);
         }
+        if (glm::length(XZ(view.pan)) > kPanReach) retreatSpeed = std::max(0.0f, retreatSpeed - 25 * dt);
         DragPan(hand, X0Z(plan.u * retreatSpeed * dt));
         if (view.CountInAir() == 0 && retreatSpeed <= 0) {
             Learn(view);

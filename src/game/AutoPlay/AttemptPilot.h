@@ -126,6 +126,7 @@ private:
     glm::vec3 lastDelta{0};
     float jerked = 0;        // distance of the jerk so far
     float retreatSpeed = 0;
+    bool retreatKeepsFoods = false;  // foods stay on the pan while it glides from under a serve
     float lastFrameDt = 0;
     mutable std::string whyNot;
     // Whether the pan follows the hand: motion asked for and seen over the last few frames.
