@@ -551,14 +551,28 @@ bool AttemptPilot::PlanFor(const PilotView& view, Aim aim, int target, glm::vec2
                 cost = -bestScore + groupCost;
             }
         } else if (!here) {
-            // A serve is aimed at the dish's centre.
+            // A serve is aimed at the dish's centre: the foods of the toss come down around it,
+            // each where it leaves plus its flight.
             p.landAt = glm::vec3(view.dish.x, 0, view.dish.z);
-            const float along = model.FlightAlong(aimed.kind, leaving, kLeaveHeight + kDishDrop);
-            p.leaveAt = p.landAt - along * u3;
-            p.start = startFor(p.leaveAt);
+            std::vector<glm::vec3> offsets;
+            glm::vec3 mean(0);
+            for (size_t i = 0; i < view.foods.size(); ++i) {
+                const PilotView::FoodView& f = view.foods[i];
+                if (std::find(p.group.begin(), p.group.end(), f.index) == p.group.end()) continue;
+                const float along = model.FlightAlong(f.kind, model.LeavingSpeed(f.kind, slides[i]), kLeaveHeight + kDishDrop);
+                offsets.push_back(f.relative + (model.DragBeforeLeaving(f.kind, slides[i]) + along) * u3);
+                mean += offsets.back();
+            }
+            mean /= float(offsets.size());
+            float spread = 0;
+            for (const glm::vec3& o : offsets) spread = std::max(spread, glm::length(XZ(o - mean)));
+            p.start = p.landAt - mean;
+            p.start.y = view.pan.y;
+            p.leaveAt = p.start + aimed.relative + p.drag * u3;
             ok = reachable(p.start);
             if (!ok) whyNot = "the dish is out of reach this way";
-            cost = glm::length(XZ(p.start - view.pan)) + groupCost;
+            // Foods that come down apart miss the centre: spread costs more than the way there.
+            cost = glm::length(XZ(p.start - view.pan)) + groupCost + 6 * std::max(0.0f, spread - 0.12f);
             if (ok && aimed.hasFace) {
                 // A food with a face scores when it lands face up.
                 const float seconds = model.FlightTime(aimed.kind, leaving, kLeaveHeight + kDishDrop);
