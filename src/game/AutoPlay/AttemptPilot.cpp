@@ -38,7 +38,7 @@ constexpr float kClearance = 1.75f;
 // friction the pilot reckons with when carrying (per second).
 constexpr float kCarryRim = 1.1f;
 constexpr float kCarryFriction = 3;
-constexpr float kCarryAccel = 4;
+constexpr float kCarryAccel = 6;
 constexpr int kDirections = 36;
 // A food this far from the pan's centre is past its lip (1.505).
 constexpr float kLipClear = 1.62f;
@@ -219,13 +219,13 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
         lastDelta = glm::vec3(0);
         bool still = true;
         for (const PilotView::FoodView& f : view.foods)
-            if (f.onPan()) still = still && glm::length(XZ(f.velocity)) < 0.08f;
+            if (f.onPan()) still = still && glm::length(XZ(f.velocity)) < 0.15f;
         if (view.CountInAir() > 0) {
             phase = Phase::Flight;
             phaseTime = 0;
             break;
         }
-        if (!plan.here && (phaseTime < 0.25f || (!still && phaseTime < 1.5f))) break;
+        if (!plan.here && (phaseTime < 0.15f || (!still && phaseTime < 1.5f))) break;
         Plan again = plan;
         float cost = 0;
         if (!PlanFor(view, plan.aim, plan.target, plan.u, plan.here, again, cost)) {
@@ -580,6 +580,9 @@ bool AttemptPilot::PlanFor(const PilotView& view, Aim aim, int target, glm::vec2
                 if (p.margin < 0.1f) cost += 1.5f;
             }
         }
+        // The food that has been done longest goes first; one that shows burning, at once.
+        if (auto it = memos.find(aimed.index); it != memos.end()) cost -= 0.4f * std::min(it->second.doneFor, 10.0f);
+        if (aimed.downBurned > 0) cost -= 3;
         if (ok && cost < bestCost) {
             bestCost = cost;
             best = p;
@@ -596,7 +599,7 @@ bool AttemptPilot::Carry(const PilotView& view, PointerHand& hand, const glm::ve
     if (dist > 0.01f) {
         const glm::vec2 dir = gap / dist;
         // No faster than lets the food lying farthest back stay inside the rim.
-        float speed = std::min(maxSpeed, std::sqrt(2 * 4.0f * dist));
+        float speed = std::min(maxSpeed, std::sqrt(2 * 5.0f * dist));
         for (const PilotView::FoodView& f : view.foods) {
             if (!f.onPan()) continue;
             const float back = -glm::dot(XZ(f.relative), dir);

@@ -93,7 +93,7 @@ private:
     bool PlanFor(const PilotView& view, Aim aim, int target, glm::vec2 u, bool here, Plan& plan, float& cost) const;
     void Refine(const PilotView& view, Plan& plan) const;
     // Carries the pan toward `to` no faster than lets every food stay on it; true on arrival.
-    bool Carry(const PilotView& view, PointerHand& hand, const glm::vec3& to, float dt, float maxSpeed = 2.5f);
+    bool Carry(const PilotView& view, PointerHand& hand, const glm::vec3& to, float dt, float maxSpeed = 3.0f);
     void Follow(const PilotView& view, PointerHand& hand, float dt);
     // Drags the pan by `delta` this frame (false when the hand could not move it).
     bool DragPan(PointerHand& hand, const glm::vec3& delta);
