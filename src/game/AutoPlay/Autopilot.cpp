@@ -212,6 +212,13 @@ void Autopilot::Tick() {
     if (!(game && game->failing) && !HandleScreens()) {
         if (options.goal == Goal::Attempt && attemptSeen) {
             Finish("the attempt is over");
+        } else if (options.goal == Goal::Attempt && ControlLookup::IsTappable("UI_StageSelect/start")) {
+            // No attempt yet: the one of the stage shown.
+            UI_StageSelect* select = UI_StageSelect::instance();
+            if (select && select->currentStage && !select->currentStage->IsUnlocked())
+                Finish("the stage shown is locked");
+            else
+                Tap("UI_StageSelect/start");
         } else if (options.goal == Goal::All && ControlLookup::IsTappable("UI_StageSelect/start")) {
             ChooseStage();
         } else if ((idleSeconds += dt) > kIdleLimit) {

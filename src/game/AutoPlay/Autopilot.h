@@ -28,7 +28,8 @@ class Stage;
 class Autopilot {
 public:
     enum class Goal {
-        Attempt,  // the attempt running (or about to start) to its end
+        Attempt,  // the attempt running (or about to start; at the stage select: the stage shown)
+                  // to its end
         All,      // every stage from the stage select
     };
     struct Options {

@@ -73,6 +73,8 @@ TEST_F(Play, RefusesMalformedScriptsAndBadArguments) {
     EXPECT_EQ(Run("{\"steps\": [{\"jump\": 3}]}").status, 1);
     EXPECT_EQ(Run("[1, 2]").status, 1);
     EXPECT_EQ(Run("{\"steps\": [{\"key\": \"NoSuchKey\"}]}").status, 1);
+    EXPECT_EQ(Run("{\"steps\": [{\"autopilot\": \"fly\"}]}").status, 1);
+    EXPECT_EQ(Run("{\"steps\": [{\"autopilot\": \"all\", \"attempts\": 0}]}").status, 1);
     EXPECT_EQ(Run("{}", "--size 12").status, 2);
     EXPECT_EQ(Run("{}", "--what").status, 2);
 }
