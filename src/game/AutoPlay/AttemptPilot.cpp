@@ -12,10 +12,13 @@ namespace {
 constexpr float kCookedShare = 0.97f;
 // A side that has not looked any more done for this long is as done as it gets where it lies.
 constexpr float kStallSeconds = 3;
-// A food done on its frying side this long is tossed with any others in the way; one that is
-// done and waits is turned after this long.
-constexpr float kUrgentSeconds = 2.5f;
-constexpr float kTurnWaiting = 4.5f;
+// A side takes this long to fry until the pilot has seen how long a kind takes; a side burns
+// about twice that long after it looks cooked. A food done on its frying side for a third of
+// its frying time is tossed with any others in the way; one that is done and waits is turned
+// after three fifths of it.
+constexpr float kFryingGuess = 7.6f;
+constexpr float kUrgentShare = 0.35f;
+constexpr float kTurnShare = 0.6f;
 // A toss that has not begun after this long in coming about is given up (and not tried again
 // the same way for a while).
 constexpr float kGiveUpSeconds = 5;
@@ -108,7 +111,7 @@ bool AttemptPilot::WantsToss(const PilotView::FoodView& f) const {
     const bool needsMore = f.flipsNeeded > 0 || f.upCooked < kCookedShare;
     // A food that is done but has to wait (for the others, for the dish) is turned now and then
     // so that neither side burns.
-    const bool waitingLong = it != memos.end() && it->second.doneFor > kTurnWaiting;
+    const bool waitingLong = it != memos.end() && it->second.doneFor > kTurnShare * FryingSeconds(f);
     return downDone && (needsMore || waitingLong);
 }
 
@@ -117,9 +120,14 @@ bool AttemptPilot::MayToss(const PilotView::FoodView& f) const {
     return f.onPan() && (WantsToss(f) || f.downCooked >= 0.5f || f.flipsNeeded > 0);
 }
 
+float AttemptPilot::FryingSeconds(const PilotView::FoodView& f) const {
+    auto it = frying.find(f.kind);
+    return it == frying.end() ? kFryingGuess : std::max(1.5f, it->second);
+}
+
 bool AttemptPilot::Urgent(const PilotView::FoodView& f) const {
     auto it = memos.find(f.index);
-    return f.downBurned > 0 || (it != memos.end() && it->second.doneFor > kUrgentSeconds);
+    return f.downBurned > 0 || (it != memos.end() && it->second.doneFor > kUrgentShare * FryingSeconds(f));
 }
 
 bool AttemptPilot::ReadyToServe(const PilotView::FoodView& f) const {
@@ -138,6 +146,17 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
         if (f.faceUp != m.faceUp || f.downCooked > m.downCooked + 1e-4f || !f.onPan()) m.sinceProgress = 0;
         else m.sinceProgress += dt;
         const bool done = f.downCooked >= kCookedShare || (m.sinceProgress > kStallSeconds && f.downCooked > 0.5f);
+        // How long a side takes to fry, seen from raw to done.
+        if (f.faceUp != m.faceUp) {
+            m.frying = 0;
+            m.fromRaw = f.downCooked < 0.1f;
+        } else {
+            m.frying += dt;
+        }
+        if (done && m.doneFor == 0 && m.fromRaw && f.onPan()) {
+            frying[f.kind] = m.frying;
+            m.fromRaw = false;
+        }
         if (f.faceUp != m.faceUp || !done || !f.onPan()) m.doneFor = 0;
         else m.doneFor += dt;
         m.downCooked = f.downCooked;

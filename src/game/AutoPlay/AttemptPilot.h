@@ -67,6 +67,8 @@ private:
         float downCooked = 0;
         float sinceProgress = 0;  // seconds since the side frying looked more done
         float doneFor = 0;        // seconds since the side frying looked done
+        float frying = 0;         // seconds the side has faced the pan
+        bool fromRaw = true;      // ...and it was raw when it turned to it
         bool faceUp = true;
     };
 
@@ -106,6 +108,8 @@ private:
     bool MayToss(const PilotView::FoodView& f) const;
     // A food whose side has been done a while: better toss it with others than let it burn.
     bool Urgent(const PilotView::FoodView& f) const;
+    // How long a side of the food's kind takes to fry from raw to cooked, as seen.
+    float FryingSeconds(const PilotView::FoodView& f) const;
     bool ReadyToServe(const PilotView::FoodView& f) const;
     const PilotView::FoodView* FoodAt(const PilotView& view, int index) const;
 
@@ -119,6 +123,7 @@ private:
     Plan plan;
     Watch watch;
     std::map<int, Memo> memos;
+    std::map<std::string, float> frying;  // by kind, kept across attempts
     float phaseTime = 0;     // seconds in the current phase
     float waitTime = 0;      // seconds the foods have lain still
     int refinements = 0;
