@@ -11,6 +11,5 @@ const SimCommand kSimCommands[] = {
      RunPanel},
     {"panels", "panels OUT_DIR [--size WxH] [--lang en|jp|id]", RunPanels},
     {"autopilot", "autopilot [--data DIR] [--attempts N] [--assets DIR]", RunAutopilot},
-    {"autopilot-dev", "autopilot-dev STAGE [--attempts N] [--seed S] [-v]", RunAutopilotDev},
     {nullptr, nullptr, nullptr},
 };

@@ -20,4 +20,3 @@ int RunPanels(int argc, char** argv);  // Panels.cpp
 int RunPanel(int argc, char** argv);  // PanelShot.cpp
 int RunType(int argc, char** argv);  // Type.cpp
 int RunAutopilot(int argc, char** argv);  // Autopilot.cpp
-int RunAutopilotDev(int argc, char** argv);  // AutopilotDev.cpp

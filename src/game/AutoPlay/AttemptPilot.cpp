@@ -61,7 +61,6 @@ void AttemptPilot::Reset() {
     landingChosen = false;
     phaseTime = waitTime = 0;
     refinements = 0;
-    panSpeed = 0;
     lastDelta = glm::vec3(0);
     jerked = 0;
 }
@@ -81,13 +80,15 @@ const char* AttemptPilot::PhaseName() const {
 }
 
 bool AttemptPilot::DragPan(PointerHand& hand, const glm::vec3& delta) {
-    const bool moving = hand.Drag(delta);
+    // A jerk and the glide after a serve must not pause for a new hold: they may use the whole
+    // screen.
+    const bool moving = hand.Drag(delta, phase == Phase::Jerk || phase == Phase::Retreat);
     if (moving) lastWanted = delta;
     return moving;
 }
 
 void AttemptPilot::GiveUp(const std::string& why) {
-    Say("giving up this toss: " + why);
+    Say(std::string("giving up this toss (") + PhaseName() + "): " + why);
     avoid.push_back({plan.target, plan.u, kAvoidSeconds});
     phase = Phase::Hold;
     phaseTime = 0;
@@ -269,7 +270,7 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
             phaseTime = 0;
             break;
         }
-        const float reach = plan.lastSlide + plan.drag + (plan.aim == Aim::Serve ? 2.6f : 0.8f);
+        const float reach = plan.lastSlide + plan.drag + (plan.aim == Aim::Serve ? 2.6f : 1.0f);
         if (!hand.Prepare(X0Z(plan.u), reach)) break;
         const PilotView::FoodView* t = FoodAt(view, plan.target);
         watch = Watch{};
@@ -369,7 +370,11 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
         } else {
             retreatSpeed = std::max(0.0f, retreatSpeed - 25 * dt);
         }
-        if (glm::length(XZ(view.pan)) > kPanReach) retreatSpeed = std::max(0.0f, retreatSpeed - 25 * dt);
+        // And the pan stops before its limit: no faster than it can still stop within reach.
+        const glm::vec2 at = XZ(view.pan);
+        const float along = glm::dot(at, plan.u);
+        const float left = -along + std::sqrt(std::max(0.0f, along * along - glm::dot(at, at) + kPanReach * kPanReach));
+        retreatSpeed = std::min(retreatSpeed, std::sqrt(2 * 25 * std::max(0.0f, left)));
         DragPan(hand, X0Z(plan.u * retreatSpeed * dt));
         if (view.CountInAir() == 0 && retreatSpeed <= 0) {
             Learn(view);

@@ -38,7 +38,6 @@ public:
     void Reset();
     // The phase it is in, for logs ("hold", "approach" ...).
     const char* PhaseName() const;
-    glm::vec3 Target() const { return plan.start; }
 
     // What it has learned about each kind of food, kept across attempts.
     TossModel model;
@@ -127,7 +126,6 @@ private:
     float phaseTime = 0;     // seconds in the current phase
     float waitTime = 0;      // seconds the foods have lain still
     int refinements = 0;
-    float panSpeed = 0;      // the pan's speed along its motion, as the pilot drives it
     glm::vec3 lastDelta{0};
     float jerked = 0;        // distance of the jerk so far
     float retreatSpeed = 0;

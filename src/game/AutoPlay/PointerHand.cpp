@@ -43,9 +43,10 @@ bool PointerHand::ScreenPoint(const glm::vec3& world, glm::vec2& screen) {
     return true;
 }
 
-bool PointerHand::InsideFreeArea(glm::vec2 screen) const {
+bool PointerHand::InsideFreeArea(glm::vec2 screen, bool toTheEdge) const {
     const glm::vec2 size = Screen();
     const glm::vec2 v = screen / glm::max(size, glm::vec2(1));
+    if (toTheEdge) return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
     return v.x >= kMinX && v.x <= kMaxX && v.y >= kMinY && v.y <= kMaxY;
 }
 
@@ -75,7 +76,7 @@ glm::vec2 PointerHand::FreeSpot(glm::vec2 viewport) const {
     return viewport * size;
 }
 
-bool PointerHand::Drag(const glm::vec3& world) {
+bool PointerHand::Drag(const glm::vec3& world, bool toTheEdge) {
     if (Busy()) return false;
     if (!down) {
         position = FreeSpot({0.5f, 0.45f});
@@ -85,7 +86,7 @@ bool PointerHand::Drag(const glm::vec3& world) {
     glm::vec3 at;
     glm::vec2 next;
     if (!PlanePoint(position, at) || !ScreenPoint(at + glm::vec3(world.x, 0, world.z), next)) return false;
-    if (InsideFreeArea(next)) {
+    if (InsideFreeArea(next, toTheEdge)) {
         position = next;
         return true;
     }

@@ -15,8 +15,10 @@ class PointerHand {
 public:
     // Moves the pan by `world` (y ignored) this frame. When the pointer is not down yet it is
     // pressed at a free spot first (that frame moves nothing; the drag reader starts from zero).
-    // Returns false when this frame's motion is lost to taking a new hold.
-    bool Drag(const glm::vec3& world);
+    // Returns false when this frame's motion is lost to taking a new hold. `toTheEdge`: the
+    // pointer may go to the very edge of the screen before it lets go (for a jerk, which must not
+    // pause).
+    bool Drag(const glm::vec3& world, bool toTheEdge = false);
     // Makes sure a drag of `distance` world units along `direction` fits on the screen from the
     // current hold; takes a new hold (two frames without motion) when it does not. True when the
     // hold is ready and this frame can drag.
@@ -42,7 +44,7 @@ public:
 private:
     // A free spot (no control under it) near `viewport`, in screen pixels.
     glm::vec2 FreeSpot(glm::vec2 viewport) const;
-    bool InsideFreeArea(glm::vec2 screen) const;
+    bool InsideFreeArea(glm::vec2 screen, bool toTheEdge = false) const;
     glm::vec2 Screen() const;
 
     glm::vec2 position{0};   // screen pixels, origin bottom left
