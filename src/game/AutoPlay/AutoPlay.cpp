@@ -11,7 +11,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppPolicy.h"
-#include "game/AutoPlay/Autopilot.h"
 #include "game/AutoPlay/UI_AutoPlay.h"
 #include "game/GeneralAsset/ModalThread.h"
 #include "game/GeneralAsset/Refresher.h"
@@ -71,8 +70,6 @@ AutoPlay* AutoPlay::Build(engine::GameObject* canvas) {
         engine::GameObject* at = parent.get();
         return at ? UI_AutoPlay::Build(at) : nullptr;
     };
-    // The mode's driving loop is the autopilot: every stage from the stage select.
-    autoPlay->driver = Autopilot::Driver({});
     return autoPlay;
 }
 

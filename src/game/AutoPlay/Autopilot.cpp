@@ -9,6 +9,7 @@
 #include "game/AutoPlay/AutoPlay.h"
 #include "game/AutoPlay/PilotView.h"
 #include "game/Game/Game.h"
+#include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralAsset/Togglable.h"
 #include "game/Scripts/CNS.h"
 #include "game/Scripts/ControlLookup.h"
@@ -88,7 +89,7 @@ void Autopilot::Report(Record& r) {
 std::vector<Autopilot::StageReport> Autopilot::Reports() const {
     std::vector<StageReport> list;
     std::vector<Stage*> stages;
-    if (UI_StageSelect* select = UI_StageSelect::instance()) stages = select->stagesInOrder;
+    if (UI_StageSelect* select = FindInScene<UI_StageSelect>()) stages = select->stagesInOrder;
     for (const Record& r : records)
         if (std::find(stages.begin(), stages.end(), r.stage) == stages.end()) stages.push_back(r.stage);
     for (Stage* stage : stages) {
@@ -133,7 +134,7 @@ bool Autopilot::TapIfThere(const std::string& control) {
 }
 
 void Autopilot::WatchAttempts() {
-    Game* game = Game::instance();
+    Game* game = FindInScene<Game>();
     if (!game) return;
     const bool inGame = game->isInGame, failing = game->failing;
     if (inGame && !wasInGame) {
@@ -186,7 +187,7 @@ void Autopilot::Tick() {
         hand.Apply();
         return;
     }
-    Game* game = Game::instance();
+    Game* game = FindInScene<Game>();
     if (game && game->isInGame) {
         idleSeconds = 0;
         if (leaving) {
@@ -214,7 +215,7 @@ void Autopilot::Tick() {
             Finish("the attempt is over");
         } else if (options.goal == Goal::Attempt && ControlLookup::IsTappable("UI_StageSelect/start")) {
             // No attempt yet: the one of the stage shown.
-            UI_StageSelect* select = UI_StageSelect::instance();
+            UI_StageSelect* select = FindInScene<UI_StageSelect>();
             if (select && select->currentStage && !select->currentStage->IsUnlocked())
                 Finish("the stage shown is locked");
             else
@@ -255,7 +256,7 @@ bool Autopilot::HandleScreens() {
 }
 
 void Autopilot::ChooseStage() {
-    UI_StageSelect* select = UI_StageSelect::instance();
+    UI_StageSelect* select = FindInScene<UI_StageSelect>();
     if (!select || select->stagesInOrder.empty()) return;
     const std::vector<Stage*>& stages = select->stagesInOrder;
     for (Stage* stage : stages) RecordOf(stage);

@@ -25,6 +25,7 @@
 #include "game/Scripts/MainWorld.h"
 #include "game/Scripts/UIFX/UIFX_AddScore.h"
 #include "game/AutoPlay/AutoPlay.h"
+#include "game/AutoPlay/Autopilot.h"
 #include "game/UI/UI_AskDonation/UI_AskDonation.h"
 #include "game/UI/UI_Choices/UI_Choices.h"
 #include "game/UI/UI_Dialogue/UI_Dialogue.h"
@@ -87,7 +88,8 @@ engine::GameObject* BuildCanvas(const MainWorld::Handles& world) {
     UI_Dialogue::Build(root);
     UI_Note::Build(root);
     UI_FancyMessage::Build(root);
-    AutoPlay::Build(root);
+    // The automatic mode's driving loop: the autopilot, every stage from the stage select.
+    if (AutoPlay* autoPlay = AutoPlay::Build(root)) autoPlay->driver = Autopilot::Driver({});
     UI_Option::Build(root);
     UI_StageSelect::openOption = [] {
         if (UI_Option* options = UI_Option::instance()) options->Enter();

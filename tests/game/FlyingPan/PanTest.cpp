@@ -144,10 +144,12 @@ TEST(Oil, StaysInvisibleWithoutOilAndTiltsFullyFromLevelPointZeroZeroFive) {
 
 TEST(Oil, BaconReleasesOilWhileItFries) {
     SimSandbox sim;
-    sim.Place("Bacon", {0, 0.5f, 0});
+    Food* bacon = sim.Place("Bacon", {0, 0.5f, 0});
+    ASSERT_GT(bacon->oilFactor, 0.0f);
     sim.Frames(120);
-    // About 1.7 s heated at 0.3 * 0.1 per second.
-    EXPECT_NEAR(sim.scene.oil->oilLevel, 0.05f, 0.01f);
+    // About 1.7 s heated at oilFactor * 0.1 per second.
+    const float expected = bacon->oilFactor * 0.1f * 1.7f;
+    EXPECT_NEAR(sim.scene.oil->oilLevel, expected, 0.2f * expected);
 }
 
 }  // namespace
