@@ -23,11 +23,10 @@ constexpr float kTurnShare = 0.6f;
 // the same way for a while).
 constexpr float kGiveUpSeconds = 5;
 constexpr float kAvoidSeconds = 3;
-// Foods that pass the rim within this much sliding of the target leave with it. A serve parts
-// them more finely: the pan takes on the speed of the foods that stay the moment the target has
-// left, so they slide no further.
+// Foods that pass the rim within this much sliding of the target leave with it (and so must be
+// fine to toss too); the others stay: the jerk stops, or for a serve the pan takes on their speed
+// the moment the toss has left, so they slide no further.
 constexpr float kPartMargin = 0.3f;
-constexpr float kServeMargin = 0.3f;
 // Heights above the pan's plane: where a food leaves the rim, and where it lands on the pan and
 // on the dish (the dish stands lower).
 constexpr float kLeaveHeight = 0.25f;
@@ -281,7 +280,6 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
         watch.faceUpBefore = t->faceUp;
         watch.u = plan.u;
         watch.dragPredicted = plan.drag;
-        watch.landingHeight = plan.aim == Aim::Serve ? view.pan.y - kDishDrop : view.pan.y + kPanLandHeight;
         phase = Phase::Jerk;
         phaseTime = 0;
         jerked = 0;
@@ -485,7 +483,7 @@ bool AttemptPilot::PlanFor(const PilotView& view, Aim aim, int target, glm::vec2
         float lastSlide = 0;
         bool allowed = true;
         for (size_t i = 0; i < view.foods.size() && allowed; ++i) {
-            if (slides[i] >= p.slide + (aim == Aim::Serve ? kServeMargin : kPartMargin)) continue;
+            if (slides[i] >= p.slide + kPartMargin) continue;
             const PilotView::FoodView& f = view.foods[i];
             allowed = aim == Aim::Serve ? ReadyToServe(f) : (MayToss(f) || (f.onPan() && Urgent(aimed)));
             if (!allowed) whyNot = "food " + std::to_string(f.index) + " would go too";

@@ -81,8 +81,6 @@ private:
         float dragPredicted = 0;
         bool left = false;
         glm::vec3 leftAt{0};
-        float flightPredicted = 0;
-        float landingHeight = 0;
         bool faceUpBefore = true;
         float leavingSeen = 0;
         std::vector<glm::vec3> airVelocities;
@@ -92,7 +90,6 @@ private:
     // The best toss to make now; `here`: from where the pan is, without carrying the foods first.
     bool Choose(const PilotView& view, Aim aim, bool here, Plan& plan) const;
     bool PlanFor(const PilotView& view, Aim aim, int target, glm::vec2 u, bool here, Plan& plan, float& cost) const;
-    void Refine(const PilotView& view, Plan& plan) const;
     // Carries the pan toward `to` no faster than lets every food stay on it; true on arrival.
     bool Carry(const PilotView& view, PointerHand& hand, const glm::vec3& to, float dt, float maxSpeed = 3.0f);
     void Follow(const PilotView& view, PointerHand& hand, float dt);
@@ -131,7 +128,7 @@ private:
     float retreatSpeed = 0;
     bool retreatKeepsFoods = false;  // foods stay on the pan while it glides from under a serve
     float lastFrameDt = 0;
-    mutable std::string whyNot;
+    mutable std::string whyNot;  // why the last plan looked at would not do (for the log)
     // Whether the pan follows the hand: motion asked for and seen over the last few frames.
     glm::vec3 lastWanted{0}, lastPan{0};
     float wanted = 0, moved = 0;
