@@ -1,6 +1,8 @@
 // tosspan-sim panels: the result screen and the small panels, drawn offscreen by the built program.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -22,7 +24,8 @@ int RunPanels(const std::string& args, std::string& output) {
 }
 
 TEST(PanelsCommandTest, DrawsEveryPanelAtTheRequestedSizeWithoutAnError) {
-    const auto folder = std::filesystem::temp_directory_path() / "tosspan_panels_test";
+    // One folder per process: two test runs on one machine must not share it.
+    const auto folder = std::filesystem::temp_directory_path() / ("tosspan_panels_test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::string output;
     ASSERT_EQ(RunPanels(folder.string() + " --size 480x270 --lang jp", output), 0) << output;
