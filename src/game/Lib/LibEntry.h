@@ -3,6 +3,7 @@
 // in one of the six lists, with the file it comes from and any further fields for its loader.
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The library's lists, in manifest order. Stored nowhere; the values may change.
 enum class LibList { AudioClip, Food, ScriptableObject, Icon, Stage, TutorialData };
@@ -24,4 +25,10 @@ struct LibEntry {
     std::string path;
     // The whole entry as JSON text, for loaders that read more fields.
     std::string json;
+    // The asset roots the manifest was read with, in search order: where a loader looks for the
+    // further files an item's own file names (an album's pictures).
+    std::vector<std::string> roots;
+
+    // `file` (relative to an asset root) under the first of `roots` that has it; "" when none.
+    std::string FindFile(const std::string& file) const;
 };

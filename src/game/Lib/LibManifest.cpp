@@ -24,6 +24,8 @@ std::string FindUnder(const std::vector<std::string>& roots, const std::string& 
 
 std::string_view LibListKey(LibList list) { return kListKeys[size_t(list)]; }
 
+std::string LibEntry::FindFile(const std::string& relative) const { return FindUnder(roots, relative); }
+
 std::optional<std::vector<LibEntry>> LibManifest::Parse(std::string_view json, const std::vector<std::string>& roots,
                                                         std::string& error) {
     nlohmann::json document = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
@@ -61,6 +63,7 @@ std::optional<std::vector<LibEntry>> LibManifest::Parse(std::string_view json, c
             entry.type = text("type");
             entry.file = text("file");
             entry.json = item.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            entry.roots = roots;
             if (!entry.file.empty()) {
                 entry.path = FindUnder(roots, entry.file);
                 if (entry.path.empty())

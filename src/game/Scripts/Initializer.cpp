@@ -21,6 +21,7 @@
 #include "game/Logo/Logo.h"
 #include "game/Scripts/Stage.h"
 #include "game/Scripts/UIFX/UIFX_Library.h"
+#include "game/Story/Tutorial.h"
 #include "game/UI/UI_Dialogue/UI_Dialogue.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
 #include "game/GeneralAsset/SceneLookup.h"
@@ -100,7 +101,10 @@ engine::Routine Initializer::CR_Setup() {
         select->LoadData();
         select->Enter();
     }
-    if (Flags::First().count() <= 0) ++Flags::First();
+    if (Flags::First().count() <= 0) {
+        ++Flags::First();
+        Tutorial::Enter("First");
+    }
     if (FocusManager* focus = FocusManager::instance()) focus->allowSave = true;
     GUILoadingScreen::Exit();
     // A store that could not be opened for writing (a full disk, another game on the folder):

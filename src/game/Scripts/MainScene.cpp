@@ -38,6 +38,7 @@
 #include "game/UI/UI_Result/UI_Result.h"
 #include "game/UI/UI_Zoom/UI_Zoom.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
+#include "game/UI/UI_Tutorial/UI_Tutorial.h"
 
 namespace {
 struct MainCanvasSlot {
@@ -85,6 +86,7 @@ engine::GameObject* BuildCanvas(const MainWorld::Handles& world) {
     UI_LinkList::Build(root);
     UI_Recommend::Build(root);
     UI_Choices::Build(root);
+    UI_Tutorial::Build(root);
     UI_Dialogue::Build(root);
     UI_Note::Build(root);
     UI_FancyMessage::Build(root);

@@ -61,8 +61,8 @@ TEST(StringLibraryAsset, IdOrderIsTheDocumentedTable) {
     EXPECT_EQ(static_cast<int>(SL::ID::Ads_LoadFail), 0);
     EXPECT_EQ(static_cast<int>(SL::ID::Recomment_Check), 21);
     EXPECT_EQ(static_cast<int>(SL::ID::Setting), 33);
-    EXPECT_EQ(static_cast<int>(SL::ID::Tutorial_Move003), 47);
-    EXPECT_EQ(static_cast<int>(SL::ID::Yes), 49);
+    EXPECT_EQ(static_cast<int>(SL::ID::Tutorial_Move003), 48);
+    EXPECT_EQ(static_cast<int>(SL::ID::Yes), 50);
 }
 
 class Generator : public ::testing::Test {

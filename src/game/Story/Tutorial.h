@@ -1,0 +1,46 @@
+#pragma once
+// The tutorial's scripts. "First" runs on the very first launch: it hides the stage select,
+// shows the album "First", starts the stage "egg" and coaches the player through it with the
+// albums "Move" (after a second), "Flip" (at the first counted flip) and "Dish" (once a food has
+// all its flips). "Bake" shows its one album; nothing in the game starts it. While an album of
+// a script is open, and while a script holds the food still before one, the pan may neither move
+// nor burn food (the votes "Tutorial", forbid at 20).
+//
+//     Tutorial::Enter("First");
+//
+// The host is a service: made on first use as the object "Tutorial". Scripts are its routines,
+// and starting one stops any other.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+class UI_Blocker;
+
+class Tutorial : public engine::Component {
+public:
+    // The vote the scripts cast on the pan, and its authority.
+    static constexpr const char* kVote = "Tutorial";
+    static constexpr int kAuthority = 20;
+
+    // The host (made as the object "Tutorial" when the scene has none).
+    static Tutorial* instance();
+    // The input blocker on "Blocker_All", looked up when a script is first entered; may be null.
+    static UI_Blocker* blocker();
+
+    // Stops every running script and starts the script `id` ("First" or "Bake"); an unknown id
+    // is logged and starts nothing (an empty handle).
+    static engine::RoutineHandle Enter(const std::string& id);
+
+private:
+    engine::Routine First();
+    engine::Routine Bake();
+    // Opens the album `id` and waits until it has closed.
+    engine::Routine ShowAlbum(std::string id);
+    // The votes "Tutorial": forbid moving and burning / withdraw both.
+    static void Forbid();
+    static void Release();
+    // Stops the first food of the spawner's current foods where it is.
+    static void HoldFirstFood();
+};

@@ -1,0 +1,224 @@
+#include "game/UI/UI_Tutorial/UI_Tutorial.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/LayoutGroup.h"
+#include "game/GeneralAsset/GameEvents.h"
+#include "game/GeneralAsset/SceneLookup.h"
+#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralScripts/sButton.h"
+#include "game/Lib/Lib.h"
+#include "game/SL/SL.h"
+#include "game/UI/Common/OrientedRect.h"
+#include "game/UI/Common/UIBuild.h"
+#include "game/UI/Common/UISprite.h"
+#include "game/UI/UI_Tutorial/TutorialData.h"
+
+namespace {
+
+using engine::GameObject;
+using namespace UIBuild;
+
+// The most page markers the card has room for; longer albums show the first ones.
+constexpr int kMaxDots = 6;
+
+// The card: portrait 500 x 610 a little above the middle; landscape 640 x 500 between the two
+// page controls. Inside it the picture (4:3) on top, the caption below, the page stars last.
+constexpr glm::vec2 kPortraitCard{500, 610}, kLandscapeCard{640, 500};
+constexpr glm::vec2 kPortraitPicture{460, 345}, kLandscapePicture{420, 315};
+
+// A page control: an icon on a candy button, named `id` (it sends `id`).
+sButton* PageButton(GameObject* parent, const char* id, const char* sprite, const char* icon, engine::Image** iconOut) {
+    GameObject* o = Node(id, parent);
+    auto* button = o->AddComponent<sButton>();
+    button->targetGraphic = Picture(o, sprite);
+    GameObject* face = Node("icon", o);
+    engine::RectOf(*face).StretchToParent();
+    engine::RectOf(*face).sizeDelta = {-34, -34};
+    engine::RectOf(*face).anchoredPosition = {0, 3};
+    engine::Image* image = Picture(face, icon, false);
+    image->raycastTarget = false;
+    if (iconOut) *iconOut = image;
+    return button;
+}
+
+}  // namespace
+
+UI_Tutorial* UI_Tutorial::instance() {
+    UI_Tutorial* found = FindInScene<UI_Tutorial>();
+    if (!found) engine::Log::Error("UI_Tutorial not found.");
+    return found;
+}
+
+//   UI_Tutorial        Togglable, the panel
+//     Veil             dims the game and keeps the pointer from the pan while the album is open
+//     Card             where the page sits (by the screen's shape)
+//       content        the page, bounced on each page change: Frame, Picture, Caption, Dots
+//     prev, next       the page controls
+UI_Tutorial* UI_Tutorial::Build(GameObject* canvas) {
+    GameObject* root = Node("UI_Tutorial", canvas);
+    engine::RectOf(*root).StretchToParent();
+    root->AddComponent<Togglable>();
+    auto* panel = root->AddComponent<UI_Tutorial>();
+
+    GameObject* veil = Node("Veil", root);
+    engine::RectOf(*veil).StretchToParent();
+    veil->AddComponent<engine::Image>()->color = {0.16f, 0.09f, 0.05f, 0.45f};
+
+    GameObject* card = Node("Card", root);
+    OrientRect(card, RectPlacement::Centre(kPortraitCard, {0, 70}), RectPlacement::Centre(kLandscapeCard, {0, 0}));
+    GameObject* content = Node("content", card);
+    engine::RectOf(*content).StretchToParent();
+    panel->content = &engine::RectOf(*content);
+    Picture(content, "Panel")->raycastTarget = false;
+
+    // The picture, on an inset a little larger than itself.
+    const auto pictureOffset = [](glm::vec2 cardSize, glm::vec2 picture, float top) {
+        return glm::vec2(0, cardSize.y * 0.5f - top - picture.y * 0.5f);
+    };
+    GameObject* frame = Node("Frame", content);
+    OrientRect(frame, RectPlacement::Centre(kPortraitPicture + 16.0f, pictureOffset(kPortraitCard, kPortraitPicture + 16.0f, 14)),
+               RectPlacement::Centre(kLandscapePicture + 16.0f, pictureOffset(kLandscapeCard, kLandscapePicture + 16.0f, 12)));
+    Picture(frame, "Panel_Inset")->raycastTarget = false;
+    GameObject* pictureObject = Node("Picture", content);
+    OrientRect(pictureObject, RectPlacement::Centre(kPortraitPicture, pictureOffset(kPortraitCard, kPortraitPicture, 22)),
+               RectPlacement::Centre(kLandscapePicture, pictureOffset(kLandscapeCard, kLandscapePicture, 20)));
+    auto* picture = pictureObject->AddComponent<engine::RawImage>();
+    picture->raycastTarget = false;
+    panel->image = picture;
+
+    // The caption fills the room between the picture and the page stars.
+    GameObject* captionArea = Node("Caption", content);
+    OrientRect(captionArea, RectPlacement::Inset(30, 30, 22 + kPortraitPicture.y + 18, 62),
+               RectPlacement::Inset(24, 24, 20 + kLandscapePicture.y + 14, 54));
+    engine::Text* caption = Label(captionArea, "", 26, kCocoa, engine::TextAnchor::MiddleCenter, "Text");
+    engine::RectOf(caption->gameObject()).StretchToParent();
+    caption->lineSpacing = 1.1f;
+    panel->text = caption;
+
+    GameObject* dots = Node("Dots", content);
+    OrientRect(dots, RectPlacement::Bottom({260, 34}, 20), RectPlacement::Bottom({260, 30}, 18));
+    auto* row = dots->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = 6;
+    row->childAlignment = engine::TextAnchor::MiddleCenter;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    for (int i = 0; i < kMaxDots; ++i) {
+        GameObject* dot = Node("dot", dots);
+        Picture(dot, "Star_Empty", false)->raycastTarget = false;
+        Size(dot, 30, -1, 30);
+    }
+    panel->dots = dots;
+
+    // The page controls: below the card when upright, at its sides when lying.
+    engine::Ref<UI_Tutorial> self(panel);
+    auto wire = [self](sButton* button, const char* id) {
+        std::string sent = id;
+        button->onClick.AddListener([self, sent] {
+            if (UI_Tutorial* p = self.get()) p->ButtonIsPressed(sent);
+        });
+    };
+    sButton* prev = PageButton(root, "prev", "Button_Cream", "Arrow_Left", nullptr);
+    wire(prev, "prev");
+    OrientRect(&prev->gameObject(), RectPlacement::Centre({120, 100}, {-130, 70 - kPortraitCard.y * 0.5f - 74}),
+               RectPlacement::Centre({100, 100}, {-kLandscapeCard.x * 0.5f - 80, -40}));
+    engine::Image* nextIcon = nullptr;
+    sButton* next = PageButton(root, "next", "Button_Green", "Arrow_Right", &nextIcon);
+    wire(next, "next");
+    OrientRect(&next->gameObject(), RectPlacement::Centre({150, 100}, {110, 70 - kPortraitCard.y * 0.5f - 74}),
+               RectPlacement::Centre({100, 100}, {kLandscapeCard.x * 0.5f + 80, -40}));
+    panel->nextIcon = nextIcon;
+    return panel;
+}
+
+void UI_Tutorial::Enter(const std::string& id, std::function<void()> exitAction) {
+    onExit = std::move(exitAction);
+    Show();
+    currentIndex = 0;
+    currentAlbum.reset();
+    if (Lib* lib = Lib::instance()) currentAlbum = lib->tutorialData().GetByID(id);
+    if (!currentAlbum || currentAlbum->albumPictures.empty()) {
+        // Nothing to show: close again at once, so whoever waits for the album goes on.
+        if (currentAlbum) engine::Log::Error("UI_Tutorial: the album " + id + " has no pages.");
+        currentAlbum.reset();
+        isProcessing = false;
+        Hide();
+        if (onExit) onExit();
+        return;
+    }
+    Shift(0);
+    isProcessing = true;
+    enterTime = world().time.unscaledTime;
+}
+
+void UI_Tutorial::Shift(int add) {
+    if (!currentAlbum) return;
+    const int count = int(currentAlbum->albumPictures.size());
+    currentIndex += add;
+    if (currentIndex > count - 1) {
+        currentIndex = count - 1;
+        Exit();
+        return;
+    }
+    if (currentIndex < 0) currentIndex = 0;
+    ShowPage();
+    RestartRoutine("CR_Bounce", CR_Bounce());
+    if (GameEvents::Listening())
+        if (engine::Text* caption = text.get())
+            GameEvents::Emit(GameEvent("Message").With("panel", gameObject().name).With("text", caption->text()));
+}
+
+void UI_Tutorial::ShowPage() {
+    if (!currentAlbum || currentIndex < 0 || currentIndex >= int(currentAlbum->albumPictures.size())) return;
+    const AlbumPicture& page = currentAlbum->albumPictures[size_t(currentIndex)];
+    if (engine::RawImage* picture = image.get()) {
+        picture->texture = page.Shown();
+        picture->color = picture->texture ? glm::vec4(1) : glm::vec4(0);
+    }
+    if (engine::Text* caption = text.get()) caption->SetText(page.SLID_subtitle.empty() ? "" : SL::Get(page.SLID_subtitle));
+
+    const int count = int(currentAlbum->albumPictures.size());
+    if (GameObject* row = dots.get()) {
+        engine::Transform& t = row->transform();
+        for (int i = 0; i < t.childCount(); ++i) {
+            GameObject& dot = t.GetChild(i)->gameObject();
+            dot.SetActive(i < count && count > 1);
+            if (auto* star = dot.GetComponent<engine::Image>()) star->sprite = UISprite(i <= currentIndex ? "Star" : "Star_Empty");
+        }
+    }
+    if (engine::Image* icon = nextIcon.get()) icon->sprite = UISprite(currentIndex == count - 1 ? "Done" : "Arrow_Right");
+}
+
+void UI_Tutorial::Exit() {
+    if (world().time.unscaledTime - enterTime < kExitGuardSeconds) return;
+    Hide();
+    isProcessing = false;
+    if (onExit) onExit();
+}
+
+void UI_Tutorial::ButtonIsPressed(const std::string& id) {
+    if (id == "next") Shift(1);
+    else if (id == "prev") Shift(-1);
+}
+
+void UI_Tutorial::OnLanguageChange(LanguageType) {
+    if (isProcessing) ShowPage();
+}
+
+engine::Routine UI_Tutorial::CR_Bounce() {
+    // The page drops from kBounceHeight, touches its place at a quarter of the time, rebounds
+    // to half the height at half time and settles at three quarters.
+    float f = 0;
+    for (;;) {
+        if (engine::RectTransform* area = content.get())
+            area->anchoredPosition = {0, kBounceHeight * (1 - f) * std::abs(std::cos(2 * std::numbers::pi_v<float> * f))};
+        if (f >= 1) break;
+        co_await engine::NextFrame();
+        f = std::min(1.0f, f + world().time.deltaTime / kBounceSeconds);
+    }
+}
