@@ -45,6 +45,15 @@ void Canvas::FillClipped(const Sdf& shape, const Sdf& mask, glm::vec4 color, flo
     Fill([&](glm::vec2 p) { return Intersect(shape(p), mask(p)); }, color, soft);
 }
 
+glm::vec4 Canvas::Get(int x, int y) const {
+    const glm::vec4& c = px[size_t(y) * size_t(w) + size_t(x)];
+    return c.w > 0 ? glm::vec4(glm::vec3(c) / c.w, c.w) : glm::vec4(0);
+}
+
+void Canvas::Set(int x, int y, glm::vec4 color) {
+    px[size_t(y) * size_t(w) + size_t(x)] = glm::vec4(glm::vec3(color) * color.w, color.w);
+}
+
 bool Canvas::SavePng(const std::string& path) const {
     // Straight colour of the painted pixels; the empty ones borrow from painted neighbours,
     // spreading outward a few pixels at a time.

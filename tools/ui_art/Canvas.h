@@ -29,6 +29,11 @@ public:
     // Only inside `mask`: paints `shape` clipped to it.
     void FillClipped(const Sdf& shape, const Sdf& mask, glm::vec4 color, float soft = 1);
 
+    // One pixel, straight alpha: read, and replaced outright (for pictures painted over a
+    // photograph of the scene).
+    glm::vec4 Get(int x, int y) const;
+    void Set(int x, int y, glm::vec4 color);
+
     // Writes a PNG with straight alpha. Fully transparent pixels take the colour of the nearest
     // painted ones, so a texture filtered at its edges shows no dark fringe.
     bool SavePng(const std::string& path) const;
