@@ -1,6 +1,8 @@
 #pragma once
 // A test world holding the main scene after its set-up: the stage select open, the play
-// controller idle. Attempts start through Game::StartGame with stages made in code:
+// controller idle. It launches as a returning player (the flag First already set), so the
+// first launch's tutorial does not take the pan; pass `firstLaunch` to play the first launch.
+// Attempts start through Game::StartGame with stages made in code:
 //     MainSceneWorld main;
 //     auto stage = main.MakeStage({{"Egg", 2}, {"Toast", 1}});
 //     main.game->StartGame(stage.get());
@@ -12,9 +14,11 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "game/Flags/Flags.h"
 #include "game/FlyingPan/FryingPan.h"
 #include "game/Food/Food.h"
 #include "game/Game/Game.h"
+#include "game/GeneralAsset/Prefs.h"
 #include "game/Scripts/Initializer.h"
 #include "game/Scripts/MainScene.h"
 #include "game/Scripts/Stage.h"
@@ -22,7 +26,20 @@
 
 class MainSceneWorld {
 public:
-    explicit MainSceneWorld(uint32_t seed = 1, bool sandbox = false) : world(seed) { Launch(sandbox); }
+    // `sandbox`: the developers' free play takes the scene over after its set-up.
+    explicit MainSceneWorld(uint32_t seed = 1, bool sandbox = false, bool firstLaunch = false) : world(seed) {
+        if (!firstLaunch) MarkLaunchedBefore();
+        Launch(sandbox);
+    }
+
+    // Stores the flag First as an earlier launch would have (the set-up loads it from the store).
+    void MarkLaunchedBefore() {
+        Prefs::Initialize();
+        Flags::LoadData();
+        if (!Flags::First()) ++Flags::First();
+        // With the tree's index, as the quitting game would leave it.
+        Prefs::ForceWrite();
+    }
 
     // Loads the main scene and runs its set-up to the end.
     void Launch(bool sandbox = false) {

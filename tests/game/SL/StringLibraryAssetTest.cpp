@@ -36,7 +36,7 @@ TEST(StringLibraryAsset, HasEveryEntryInIdOrderInAllThreeLanguages) {
     std::unique_ptr<SL> library = SL::LoadFile(kLibraryPath);
     ASSERT_TRUE(library) << kLibraryPath;
     ASSERT_EQ(library->list.size(), size_t(SL::IDCount));
-    EXPECT_EQ(SL::IDCount, 53);
+    EXPECT_EQ(SL::IDCount, 54);
 
     std::ifstream in(kLibraryPath);
     nlohmann::json document = nlohmann::json::parse(in);
