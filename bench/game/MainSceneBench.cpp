@@ -21,7 +21,9 @@
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/UIRendering.h"
+#include "game/Flags/Flags.h"
 #include "game/Game/Game.h"
+#include "game/GeneralAsset/Prefs.h"
 #include "game/Lib/Lib.h"
 #include "game/Scripts/Initializer.h"
 #include "game/Scripts/MainScene.h"
@@ -58,8 +60,13 @@ struct MainWorld {
         std::filesystem::remove_all(folder, ec);
     }
 
-    // Loads "Main" and runs frames until its set-up has handed over to the stage select.
+    // Loads "Main" and runs frames until its set-up has handed over to the stage select. A
+    // returning player's launch: the first launch's tutorial would hold the pan and cover play.
     void Launch() {
+        Prefs::Initialize();
+        Flags::LoadData();
+        if (!Flags::First()) ++Flags::First();
+        Prefs::ForceWrite();
         MainScene::Options options;
         Lib::InstallGameLibrary(MainScene::AssetFolder(options));
         MainScene::Register(world->scenes, options);

@@ -4,9 +4,12 @@
 // holds it, SECONDS of game time after it was opened with sample content: "dialogue" (a
 // titled message with a small picture, typing), "note" (the same in the middle, with a large
 // picture), "banner" (the success banner opening),
-// "choices" (a question, an answer with an icon, one in shadow mode, the close button) and "autoplay" (the
-// automatic mode's log). For judging the look in portrait and landscape.
+// "choices" (a question, an answer with an icon, one in shadow mode, the close button), "autoplay" (the
+// automatic mode's log), "tutorial" (the album "First"; "tutorial:ALBUM:PAGE" another album's
+// page, from 1) and "story" (its first page). For judging the look in portrait and landscape.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -37,6 +40,8 @@
 #include "game/UI/UI_Choices/UI_Choices.h"
 #include "game/UI/UI_Dialogue/UI_Dialogue.h"
 #include "game/UI/UI_FancyMessage/UI_FancyMessage.h"
+#include "game/UI/UI_Tutorial/UI_Tutorial.h"
+#include "game/Story/Story.h"
 
 #include "Commands.h"
 #include "StringLibrary.h"
@@ -44,7 +49,7 @@
 namespace {
 
 const char* kUsage =
-    "usage: tosspan-sim panel dialogue|note|banner|choices|autoplay OUT.png [--size WxH] "
+    "usage: tosspan-sim panel dialogue|note|banner|choices|autoplay|tutorial[:ALBUM:PAGE]|story OUT.png [--size WxH] "
     "[--at SECONDS] [--lang en|jp|id]\n";
 
 // Opens `panel` with its sample content; returns false for an unknown name.
@@ -81,6 +86,20 @@ bool Open(const std::string& panel, engine::GameObject* canvas) {
         AutoPlay::Log("Flip 1 of 1", {1, 0.85f, 0.3f, 1});
         AutoPlay::Log("Serving onto the dish");
         AutoPlay::Log("Cleared: 123 points", {0.5f, 1, 0.45f, 1});
+    } else if (panel == "tutorial" || panel.rfind("tutorial:", 0) == 0) {
+        std::string album = "First";
+        int page = 1;
+        if (panel.size() > 9) {
+            const std::string rest = panel.substr(9);
+            const size_t colon = rest.find(':');
+            album = rest.substr(0, colon);
+            if (colon != std::string::npos) page = std::max(1, std::atoi(rest.c_str() + colon + 1));
+        }
+        UI_Tutorial* tutorial = UI_Tutorial::instance();
+        tutorial->Enter(album);
+        if (tutorial->isProcessing) tutorial->Shift(page - 1);
+    } else if (panel == "story") {
+        Story::Build(canvas)->Enter();
     } else {
         return false;
     }
@@ -121,7 +140,7 @@ int RunPanel(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    if (at < 0) at = panel == "banner" ? 0.3 : panel == "dialogue" || panel == "note" ? 1.2 : 0.5;
+    if (at < 0) at = panel == "banner" ? 0.3 : panel == "dialogue" || panel == "note" ? 1.2 : panel == "story" ? 0.3 : 0.6;
 
     std::string error;
     auto context = engine::GlContext::CreateOffscreen(width, height, &error);
@@ -161,6 +180,7 @@ int RunPanel(int argc, char** argv) {
         UI_Note::Build(canvasObject);
         UI_FancyMessage::Build(canvasObject);
         UI_Choices::Build(canvasObject);
+        UI_Tutorial::Build(canvasObject);
         engine::GameObject* blocker = engine::CreateUIObject("Blocker_All", canvasObject);
         engine::RectOf(*blocker).StretchToParent();
         blocker->AddComponent<engine::Image>()->color = {0, 0, 0, 0};

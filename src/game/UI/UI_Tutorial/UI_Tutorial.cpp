@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/ui/LayoutGroup.h"
 #include "game/GeneralAsset/GameEvents.h"
 #include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralAsset/Togglable.h"
@@ -26,6 +26,7 @@ using namespace UIBuild;
 
 // The most page markers the card has room for; longer albums show the first ones.
 constexpr int kMaxDots = 6;
+constexpr float kDotSize = 30, kDotSpacing = 36;
 
 // The card: portrait 500 x 610 a little above the middle; landscape 640 x 500 between the two
 // page controls. Inside it the picture (4:3) on top, the caption below, the page stars last.
@@ -101,17 +102,14 @@ UI_Tutorial* UI_Tutorial::Build(GameObject* canvas) {
     caption->lineSpacing = 1.1f;
     panel->text = caption;
 
+    // The page stars in a row along the card's bottom, centred on the pages there are
+    // (ShowPage places them).
     GameObject* dots = Node("Dots", content);
     OrientRect(dots, RectPlacement::Bottom({260, 34}, 20), RectPlacement::Bottom({260, 30}, 18));
-    auto* row = dots->AddComponent<engine::HorizontalLayoutGroup>();
-    row->spacing = 6;
-    row->childAlignment = engine::TextAnchor::MiddleCenter;
-    row->childForceExpandWidth = false;
-    row->childForceExpandHeight = false;
     for (int i = 0; i < kMaxDots; ++i) {
         GameObject* dot = Node("dot", dots);
+        engine::RectOf(*dot).sizeDelta = {kDotSize, kDotSize};
         Picture(dot, "Star_Empty", false)->raycastTarget = false;
-        Size(dot, 30, -1, 30);
     }
     panel->dots = dots;
 
@@ -125,6 +123,7 @@ UI_Tutorial* UI_Tutorial::Build(GameObject* canvas) {
     };
     sButton* prev = PageButton(root, "prev", "Button_Cream", "Arrow_Left", nullptr);
     wire(prev, "prev");
+    panel->prevButton = prev;
     OrientRect(&prev->gameObject(), RectPlacement::Centre({120, 100}, {-130, 70 - kPortraitCard.y * 0.5f - 74}),
                RectPlacement::Centre({100, 100}, {-kLandscapeCard.x * 0.5f - 80, -40}));
     engine::Image* nextIcon = nullptr;
@@ -184,14 +183,23 @@ void UI_Tutorial::ShowPage() {
 
     const int count = int(currentAlbum->albumPictures.size());
     if (GameObject* row = dots.get()) {
-        engine::Transform& t = row->transform();
-        for (int i = 0; i < t.childCount(); ++i) {
-            GameObject& dot = t.GetChild(i)->gameObject();
-            dot.SetActive(i < count && count > 1);
+        // The row also holds its placement templates.
+        std::vector<GameObject*> stars;
+        for (int i = 0; i < row->transform().childCount(); ++i)
+            if (GameObject& child = row->transform().GetChild(i)->gameObject(); child.name == "dot") stars.push_back(&child);
+        const int shown = std::min(count, int(stars.size()));
+        for (int i = 0; i < int(stars.size()); ++i) {
+            GameObject& dot = *stars[size_t(i)];
+            dot.SetActive(i < shown && count > 1);
+            engine::RectOf(dot).anchoredPosition = {(float(i) - float(shown - 1) * 0.5f) * kDotSpacing, 0};
             if (auto* star = dot.GetComponent<engine::Image>()) star->sprite = UISprite(i <= currentIndex ? "Star" : "Star_Empty");
         }
     }
     if (engine::Image* icon = nextIcon.get()) icon->sprite = UISprite(currentIndex == count - 1 ? "Done" : "Arrow_Right");
+    // Back is there on the first page too (it stays there), only faded.
+    if (sButton* back = prevButton.get())
+        for (const auto& graphic : back->graphics())
+            if (engine::Graphic* g = graphic.get()) g->color.w = currentIndex == 0 ? 0.5f : 1.0f;
 }
 
 void UI_Tutorial::Exit() {

@@ -24,6 +24,7 @@ namespace engine {
 class GameObject;
 }
 class TutorialData;
+class sButton;
 
 class UI_Tutorial : public UI_Togglable, public ILanguage {
 public:
@@ -72,4 +73,6 @@ private:
     engine::Ref<engine::GameObject> dots;
     // The forward control's icon: an arrow, or a check mark on the last page.
     engine::Ref<engine::Image> nextIcon;
+    // The back control, faded on the first page.
+    engine::Ref<sButton> prevButton;
 };
