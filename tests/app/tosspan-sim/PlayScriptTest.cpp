@@ -160,4 +160,72 @@ TEST_F(Play, TheSlowMotionOfferUnlocksSlowMotionAfterTheVideoAndATossSlowsTime) 
     EXPECT_TRUE(final["slowAllowed"].get<bool>());
 }
 
+// The strings the library shows in English, by entry name (line breaks fetched as the game does).
+std::string English(const std::string& name) {
+    static const nlohmann::json library = [] {
+        std::ifstream in(std::string(TOSSPAN_BUILD_ASSET_DIR) + "/sl/string_library.json");
+        return nlohmann::json::parse(in);
+    }();
+    for (const auto& entry : library["list"])
+        if (entry["name"] == name) {
+            std::string text = entry["en"];
+            for (size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+            return text;
+        }
+    return "";
+}
+
+TEST_F(Play, TheFirstLaunchTeachesThroughTheAlbumsAndTheEggsAttemptGoesOnAfterTheLast) {
+    Result r = RunFixture("first_launch.json");
+    ASSERT_EQ(r.status, 0) << r.out;
+
+    // The stage select opens and is hidden a frame later, as the first album opens.
+    int selectShown = -1, selectHidden = -1, albumShown = -1;
+    for (const auto& p : Events(r, "Panel")) {
+        if (p["name"] == "UI_StageSelect" && p["shown"] == true && selectShown < 0) selectShown = p["frame"];
+        if (p["name"] == "UI_StageSelect" && p["shown"] == false && selectHidden < 0) selectHidden = p["frame"];
+        if (p["name"] == "UI_Tutorial" && p["shown"] == true && albumShown < 0) albumShown = p["frame"];
+    }
+    ASSERT_GE(selectShown, 0);
+    EXPECT_EQ(selectHidden, selectShown + 1);
+    EXPECT_EQ(albumShown, selectHidden);
+
+    // Every caption as shown: "First" (its first page twice: back from it stays on it), "Move",
+    // "Flip", "Dish".
+    std::vector<std::string> captions;
+    for (const auto& m : Events(r, "Message"))
+        if (m["panel"] == "UI_Tutorial") captions.push_back(m["text"]);
+    std::vector<std::string> expected;
+    for (const char* name : {"Tutorial_First001", "Tutorial_First001", "Tutorial_First002", "Tutorial_First003",
+                             "Tutorial_Move001", "Tutorial_Move002", "Tutorial_Move003", "Tutorial_Flip001",
+                             "Tutorial_Flip002", "Tutorial_Dish001", "Tutorial_Dish002"})
+        expected.push_back(English(name));
+    EXPECT_EQ(captions, expected);
+
+    // One attempt at the egg; its flip; then while "Flip" and "Dish" are open (a drag over the
+    // first of them included) the egg does not move.
+    auto starts = Events(r, "StageStart");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["stage"], "egg");
+    auto flips = Events(r, "Flip");
+    ASSERT_EQ(flips.size(), 1u);
+    int flipAlbum = -1, lastClose = -1;
+    for (const auto& p : Events(r, "Panel"))
+        if (p["name"] == "UI_Tutorial") {
+            if (p["shown"] == true && p["frame"] > flips[0]["frame"] && flipAlbum < 0) flipAlbum = p["frame"];
+            if (p["shown"] == false) lastClose = p["frame"];
+        }
+    ASSERT_GT(flipAlbum, 0);
+    for (const char* moved : {"LaunchInAir", "LandedOnPan", "LandedOnDish", "LandedOnGround"})
+        for (const auto& e : Events(r, moved)) EXPECT_LE(e["frame"], flips[0]["frame"]) << moved;
+    EXPECT_GT(lastClose, flipAlbum);
+
+    // After "Dish" the attempt goes on as any other.
+    const auto& final = r.lines.back()["final"];
+    EXPECT_TRUE(final["isInGame"].get<bool>());
+    EXPECT_EQ(final["currentStage"], "egg");
+    EXPECT_EQ(final["panels"], nlohmann::json::array({"UI_Game"}));
+    EXPECT_EQ(final["flags"]["First"], 1);
+}
+
 }  // namespace
