@@ -429,7 +429,7 @@ std::vector<Picture> AllPictures() {
         {"album/first_2.png", "the egg turning over above the pan, a dashed way on to the dish", First2},
         {"album/first_3.png", "the egg fallen on the tablecloth beside the stove, a red cross", First3},
         {"album/move_1.png", "a finger on the screen under the pan, a double arrow: left and right", Move1},
-        {"album/move_2.png", "the pan jerked right, the egg flying up over the far rim", Move2},
+        {"album/move_2.png", "the pan jerked right, the egg flying up over the left rim", Move2},
         {"album/move_3.png", "the egg coming down, the pan moving under it", Move3},
         {"album/flip_1.png", "the egg landed face down, stars, its counter done", Flip1},
         {"album/flip_2.png", "the egg half way round in the air, a turning arrow", Flip2},

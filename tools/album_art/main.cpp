@@ -3,6 +3,7 @@
 //   album_art --out DIR            every picture
 //   album_art --list               the files it writes, one a line (relative to DIR), and what they show
 //   album_art --out DIR --only F   only the pictures whose file name contains F (quick when tuning)
+//   album_art --out DIR --sheet S  also every picture at a third of its size on one page S (PNG)
 // Deterministic: fixed seeds and fixed frame lengths; the photographs come from an offscreen GL
 // context (Mesa's software renderer where there is no GPU).
 #include <cstdio>
@@ -16,20 +17,28 @@
 #include "Studio.h"
 
 int main(int argc, char** argv) {
-    std::string out, only;
+    std::string out, only, sheetFile;
     bool list = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
             out = argv[++i];
         else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
             only = argv[++i];
+        else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
+            sheetFile = argv[++i];
         else if (std::strcmp(argv[i], "--list") == 0)
             list = true;
         else {
-            std::fprintf(stderr, "usage: album_art --out DIR [--only NAME] | --list\n");
+            std::fprintf(stderr, "usage: album_art --out DIR [--only NAME] [--sheet FILE] | --list\n");
             return 2;
         }
     }
+    // Four pictures a row at a third of their size, a margin of 8 pixels.
+    const int columns = 4, cell = 8, shrink = 3;
+    const int thumbW = album_art::kPictureWidth / shrink, thumbH = album_art::kPictureHeight / shrink;
+    const int rows = int((album_art::AllPictures().size() + columns - 1) / columns);
+    ui_art::Canvas sheet(columns * (thumbW + cell) + cell, rows * (thumbH + cell) + cell);
+    int placed = 0;
     const auto pictures = album_art::AllPictures();
     if (list) {
         for (const auto& p : pictures) std::printf("%s\t%s\n", p.file.c_str(), p.what.c_str());
@@ -52,14 +61,31 @@ int main(int argc, char** argv) {
         std::error_code ec;
         std::filesystem::create_directories(path.parent_path(), ec);
         try {
-            if (!p.paint().SavePng(path.string())) {
+            const ui_art::Canvas picture = p.paint();
+            if (!picture.SavePng(path.string())) {
                 std::fprintf(stderr, "album_art: cannot write %s\n", path.string().c_str());
                 return 1;
             }
+            const int x0 = cell + (placed % columns) * (thumbW + cell), y0 = cell + (placed / columns) * (thumbH + cell);
+            ++placed;
+            for (int y = 0; y < thumbH; ++y)
+                for (int x = 0; x < thumbW; ++x) {
+                    glm::vec4 sum(0);
+                    for (int k = 0; k < shrink * shrink; ++k) {
+                        const glm::vec4 c = picture.Get(shrink * x + k % shrink, shrink * y + k / shrink);
+                        sum += glm::vec4(glm::vec3(c) * c.w, c.w);
+                    }
+                    if (sum.w > 0)
+                        sheet.Set(x0 + x, y0 + y, glm::vec4(glm::vec3(sum) / sum.w, sum.w / float(shrink * shrink)));
+                }
         } catch (const std::exception& e) {
             std::fprintf(stderr, "album_art: %s: %s\n", p.file.c_str(), e.what());
             return 1;
         }
+    }
+    if (!sheetFile.empty() && !sheet.SavePng(sheetFile)) {
+        std::fprintf(stderr, "album_art: cannot write %s\n", sheetFile.c_str());
+        return 1;
     }
     return 0;
 }
