@@ -19,6 +19,7 @@
 #include "game/GeneralScripts/GUILoadingScreen/GUILoadingScreen.h"
 #include "game/Lib/Lib.h"
 #include "game/Logo/Logo.h"
+#include "game/Scripts/SandboxPlay.h"
 #include "game/Scripts/Stage.h"
 #include "game/Scripts/UIFX/UIFX_Library.h"
 #include "game/Story/Tutorial.h"
@@ -103,7 +104,8 @@ engine::Routine Initializer::CR_Setup() {
     }
     if (Flags::First().count() <= 0) {
         ++Flags::First();
-        Tutorial::Enter("First");
+        // The developers' sandbox takes the scene over instead.
+        if (!FindInScene<SandboxPlay>()) Tutorial::Enter("First");
     }
     if (FocusManager* focus = FocusManager::instance()) focus->allowSave = true;
     GUILoadingScreen::Exit();

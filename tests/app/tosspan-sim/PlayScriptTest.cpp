@@ -147,8 +147,9 @@ TEST_F(Play, AFoodOnTheGroundRestartsTheSameStageASecondLaterAndTheRecordSurvive
 TEST_F(Play, TheSlowMotionOfferUnlocksSlowMotionAfterTheVideoAndATossSlowsTime) {
     Result r = RunFixture("slow_motion_offer.json");
     ASSERT_EQ(r.status, 0) << r.out;
-    std::vector<std::string> said;
-    for (const auto& m : Events(r, "Message")) said.push_back(m["panel"].get<std::string>());
+    std::vector<std::string> said;  // after the first launch's albums
+    for (const auto& m : Events(r, "Message"))
+        if (m["panel"] != "UI_Tutorial") said.push_back(m["panel"].get<std::string>());
     ASSERT_GE(said.size(), 4u);
     EXPECT_EQ(said[0], "UI_Choices");
     EXPECT_EQ(said[3], "UI_Dialogue") << "the slow mode message after the video";

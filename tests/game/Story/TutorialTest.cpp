@@ -68,7 +68,7 @@ void Drag(MainSceneWorld& main, int frames) {
 
 TEST(Tutorial, TheFirstLaunchTeachesTheEggStageAndTheAttemptGoesOnToItsResult) {
     std::vector<std::string> captions;
-    MainSceneWorld main(1, /*firstLaunch=*/true);
+    MainSceneWorld main(1, /*sandbox=*/false, /*firstLaunch=*/true);
     GameEvents::SetListener([&](const GameEvent& e) {
         const GameEvent::Value* panel = e.Find("panel");
         if (e.name == "Message" && panel && *panel == GameEvent::Value(std::string("UI_Tutorial")))

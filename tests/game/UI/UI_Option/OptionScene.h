@@ -16,6 +16,8 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Flags/Flags.h"
+#include "game/GeneralAsset/Prefs.h"
 #include "game/Lib/Lib.h"
 #include "game/Logo/StartupScenes.h"
 #include "game/Scripts/Initializer.h"
@@ -51,9 +53,14 @@ public:
         world.scenes.LoadScene(StartupScenes::kSplash);
     }
 
-    // `language`: what the device reports.
+    // `language`: what the device reports. A returning player's launch (the flag First stored),
+    // so the stage select opens rather than the first launch's tutorial.
     explicit OptionScene(const std::string& language = "en") {
         engine::SystemLanguage::Override(language);
+        Prefs::Initialize();
+        Flags::LoadData();
+        ++Flags::First();
+        Prefs::ForceWrite();
         engine::Input::Current().SetScreen({540, 960}, 96);
         RegisterMain(world->scenes);
         world->scenes.LoadScene(MainScene::kName);

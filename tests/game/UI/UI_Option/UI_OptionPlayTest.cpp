@@ -11,6 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/World.h"
+#include "game/Flags/Flags.h"
+#include "game/GeneralAsset/Prefs.h"
 #include "game/Scripts/PlayScript.h"
 #include "game/Scripts/Tweet.h"
 #include "game/UI/UI_Option/OptionScene.h"
@@ -50,6 +54,19 @@ PlayRun Play(const std::string& scriptText, const fs::path& data) {
     return r;
 }
 
+// A data folder that has seen a launch already (the flag First stored), so the stage select
+// opens instead of the first launch's tutorial.
+void MarkLaunchedBefore(const fs::path& data) {
+    engine::WorldOptions options;
+    options.dataDir = data.string();
+    engine::World world(options);
+    Prefs::Initialize();
+    Flags::LoadData();
+    ++Flags::First();
+    Prefs::ForceWrite();
+    world.objects.DestroyAll();
+}
+
 constexpr const char* kReady = R"({"until": {"event": "Panel", "name": "UI_StageSelect", "shown": true}, "timeout": 15},
                                    {"seconds": 0.5})";
 
@@ -57,6 +74,7 @@ TEST(UI_OptionPlay, ChoicesAppliedOnTheScreenHoldAfterARelaunch) {
     const fs::path data = fs::temp_directory_path() / ("tosspan-options-play-" + std::to_string(::getpid()));
     fs::remove_all(data);
     fs::create_directories(data);
+    MarkLaunchedBefore(data);
 
     PlayRun first = Play(std::string(R"({"steps": [)") + kReady + R"(,
         {"tap": "UI_StageSelect/option"}, {"seconds": 0.5},
