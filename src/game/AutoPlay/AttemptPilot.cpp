@@ -168,6 +168,18 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
         return;
     }
     if (!view.panFree) {
+        // Taken away (the tutorial holds the pan while an album is open, say): whatever was under
+        // way is off; once the pan is free again, look afresh. What is known of the foods stays.
+        if (phase != Phase::Wait) {
+            phase = Phase::Wait;
+            plan = Plan{};
+            watch = Watch{};
+            landingChosen = false;
+            phaseTime = waitTime = 0;
+            refinements = 0;
+            lastDelta = glm::vec3(0);
+            jerked = 0;
+        }
         hand.Release();
         return;
     }

@@ -190,6 +190,12 @@ void Autopilot::Tick() {
     Game* game = FindInScene<Game>();
     if (game && game->isInGame) {
         idleSeconds = 0;
+        // The first launch's tutorial opens its albums during play: paged on as a player would
+        // (the pan waits while one is open anyway).
+        if (TapIfThere("UI_Tutorial/next")) {
+            hand.Apply();
+            return;
+        }
         if (leaving) {
             // Given up: out through the in-game exit when it is shown; else play on.
             if (TapIfThere("UI_Game/exit")) {

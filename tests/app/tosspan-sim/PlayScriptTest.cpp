@@ -176,7 +176,7 @@ std::string English(const std::string& name) {
     return "";
 }
 
-TEST_F(Play, TheFirstLaunchTeachesThroughTheAlbumsAndTheEggsAttemptGoesOnAfterTheLast) {
+TEST_F(Play, TheFirstLaunchTeachesThroughTheAlbumsAndTheEggGoesOnToItsResultAfterTheLast) {
     Result r = RunFixture("first_launch.json");
     ASSERT_EQ(r.status, 0) << r.out;
 
@@ -217,15 +217,24 @@ TEST_F(Play, TheFirstLaunchTeachesThroughTheAlbumsAndTheEggsAttemptGoesOnAfterTh
             if (p["shown"] == false) lastClose = p["frame"];
         }
     ASSERT_GT(flipAlbum, 0);
-    for (const char* moved : {"LaunchInAir", "LandedOnPan", "LandedOnDish", "LandedOnGround"})
-        for (const auto& e : Events(r, moved)) EXPECT_LE(e["frame"], flips[0]["frame"]) << moved;
     EXPECT_GT(lastClose, flipAlbum);
+    for (const char* moved : {"LaunchInAir", "LandedOnPan", "LandedOnDish", "LandedOnGround"})
+        for (const auto& e : Events(r, moved))
+            EXPECT_TRUE(e["frame"] <= flips[0]["frame"] || e["frame"] > lastClose) << moved << " while an album was open";
 
-    // After "Dish" the attempt goes on as any other.
+    // After "Dish" the attempt goes on as any other: the egg tossed onto the dish (by the
+    // autopilot, through the pointer), its result and record, the result screen.
+    auto served = Events(r, "LandedOnDish");
+    ASSERT_EQ(served.size(), 1u);
+    EXPECT_GT(served[0]["frame"], lastClose);
+    ASSERT_EQ(Events(r, "Success").size(), 1u);
+    ASSERT_EQ(Events(r, "Result").size(), 1u);
+    auto records = Events(r, "Record");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["stage"], "egg");
+    EXPECT_EQ(records[0]["playCount"], 1);
     const auto& final = r.lines.back()["final"];
-    EXPECT_TRUE(final["isInGame"].get<bool>());
-    EXPECT_EQ(final["currentStage"], "egg");
-    EXPECT_EQ(final["panels"], nlohmann::json::array({"UI_Game"}));
+    EXPECT_EQ(final["panels"], nlohmann::json::array({"UI_Result"}));
     EXPECT_EQ(final["flags"]["First"], 1);
 }
 

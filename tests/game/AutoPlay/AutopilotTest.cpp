@@ -11,6 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/World.h"
+#include "game/Flags/Flags.h"
+#include "game/GeneralAsset/Prefs.h"
 #include "game/Scripts/PlayScript.h"
 
 namespace {
@@ -29,11 +33,25 @@ struct PlayRun {
     }
 };
 
-PlayRun Play(const std::string& scriptText) {
+// A data folder that has seen a launch already (the flag First stored): the stage select opens
+// instead of the first launch's tutorial.
+void MarkLaunchedBefore(const fs::path& data) {
+    engine::WorldOptions options;
+    options.dataDir = data.string();
+    engine::World world(options);
+    Prefs::Initialize();
+    Flags::LoadData();
+    ++Flags::First();
+    Prefs::ForceWrite();
+    world.objects.DestroyAll();
+}
+
+PlayRun Play(const std::string& scriptText, bool firstLaunch = true) {
     PlayRun r;
     const fs::path data = fs::temp_directory_path() / ("tosspan-autopilot-test-" + std::to_string(::getpid()));
     fs::remove_all(data);
     fs::create_directories(data);
+    if (!firstLaunch) MarkLaunchedBefore(data);
     auto script = PlayScript::Parse(scriptText, &r.error);
     if (!script) return r;
     PlayRunner::Options options;
@@ -48,8 +66,8 @@ PlayRun Play(const std::string& scriptText) {
 }
 
 TEST(Autopilot, ClearsTheEggFromAFirstLaunchThroughThePointerAlone) {
-    // From the stage select it starts the stage shown (the egg on a first launch), fries both
-    // sides, flips it and serves it onto the dish's centre.
+    // The first launch's tutorial starts the egg: the autopilot pages through its albums (before
+    // the attempt and during it), fries both sides, flips it and serves it onto the dish's centre.
     PlayRun run = Play(R"({"steps": [
         {"until": {"event": "Panel", "name": "UI_StageSelect", "shown": true}, "timeout": 20},
         {"autopilot": "attempt", "timeout": 120},
@@ -73,22 +91,26 @@ TEST(Autopilot, ClearsTheEggFromAFirstLaunchThroughThePointerAlone) {
     const auto record = run.Of("Record");
     ASSERT_EQ(record.size(), 1u);
     EXPECT_GE(int(record[0]["bestScore"]), 150) << "three stars";
-    // It played through the pointer: the attempt began with a tap on the stage select's start.
+    // It played through the pointer: the attempt began when it closed the first album.
     const auto start = run.Of("StageStart");
     ASSERT_EQ(start.size(), 1u);
     EXPECT_EQ(start[0]["stage"], "egg");
+    int albums = 0;
+    for (const auto& panel : run.Of("Panel")) albums += panel["name"] == "UI_Tutorial" && panel["shown"] == true;
+    EXPECT_EQ(albums, 4) << "First, Move, Flip and Dish";
 }
 
 TEST(Autopilot, AnAttemptAtALockedStageIsNotPlayed) {
-    // On a first launch the second stage is locked: the autopilot does not start it (a player
-    // cannot) and the step ends.
+    // Without a star the second stage is locked: the autopilot does not start it (a player
+    // cannot) and the step ends. (A later launch: the stage select, not the tutorial.)
     PlayRun run = Play(R"({"steps": [
         {"until": {"event": "Panel", "name": "UI_StageSelect", "shown": true}, "timeout": 20},
         {"seconds": 0.5},
         {"tap": "UI_StageSelect/right"},
         {"seconds": 0.5},
         {"autopilot": "attempt", "timeout": 60}
-    ]})");
+    ]})",
+                       /*firstLaunch=*/false);
     ASSERT_EQ(run.status, PlayRunner::kOk) << run.error;
     const auto pages = run.Of("Page");
     ASSERT_FALSE(pages.empty());
