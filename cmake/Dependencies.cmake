@@ -13,7 +13,7 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(HARFBUZZ IMPORTED_TARGET harfbuzz)
-pkg_check_modules(IMGUI IMPORTED_TARGET imgui)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 
 # glm and stb are header-only here; Debian's libstb carries the implementations.
 find_path(GLM_INCLUDE_DIR glm/glm.hpp REQUIRED)

@@ -22,6 +22,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/ImmediateGuiRendering.h"
 #include "engine/ui/UIRendering.h"
 #include "engine/platform/Display.h"
 #include "game/GeneralAsset/Options.h"
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
         // The canvases draw after the cameras.
         else if (!engine::InstallUIRendering(w, &error))
             engine::Log::Error("No interface drawing: " + error);
+        // The developer console over the canvas.
+        else if (!engine::InstallImmediateGuiRendering(w, &error))
+            engine::Log::Error("No developer console drawing: " + error);
         // Until the main scene's pacer takes over, the start-up scenes run at 60 frames a second
         // (a display without vertical synchronisation would otherwise run them flat out).
         engine::Display::Of(w).targetFrameRate = 60;

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/World.h"
+#include "engine/input/InputFeed.h"
 
 namespace engine {
 
@@ -34,11 +35,54 @@ bool Input::GetPrimary() const { return mouseButtons[0].held || primaryTouch.hel
 bool Input::GetPrimaryDown() const { return mouseButtons[0].down || primaryTouch.down; }
 bool Input::GetPrimaryUp() const { return mouseButtons[0].up || primaryTouch.up; }
 
+void Input::SetMousePosition(glm::vec2 position) {
+    if (feedListener) {
+        InputFeed feed;
+        feed.kind = InputFeed::Kind::MousePosition;
+        feed.position = position;
+        feedListener(feed);
+    }
+    mouse = position;
+}
+
 void Input::SetMouseButton(int button, bool held) {
+    if (feedListener) {
+        InputFeed feed;
+        feed.kind = InputFeed::Kind::MouseButton;
+        feed.button = button;
+        feed.held = held;
+        feedListener(feed);
+    }
     if (button >= 0 && button < 3) Press(mouseButtons[size_t(button)], held);
 }
 
+void Input::AddText(std::string_view typed) {
+    if (feedListener && !typed.empty()) {
+        InputFeed feed;
+        feed.kind = InputFeed::Kind::Text;
+        feed.text = std::string(typed);
+        feedListener(feed);
+    }
+    text.append(typed);
+}
+
+void Input::AddScroll(float notches) {
+    if (feedListener) {
+        InputFeed feed;
+        feed.kind = InputFeed::Kind::Scroll;
+        feed.scroll = notches;
+        feedListener(feed);
+    }
+    scroll += notches;
+}
+
 void Input::SetTouches(std::vector<Touch> list) {
+    if (feedListener) {
+        InputFeed feed;
+        feed.kind = InputFeed::Kind::Touches;
+        feed.touches = list;
+        feedListener(feed);
+    }
     bool anyDown = false;
     for (auto& t : list)
         if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) anyDown = true;
@@ -65,16 +109,35 @@ bool Input::anyKeyDown() const {
 }
 
 void Input::SetKey(KeyCode key, bool held) {
+    if (feedListener) {
+        InputFeed feed;
+        feed.kind = InputFeed::Kind::Key;
+        feed.key = key;
+        feed.held = held;
+        feedListener(feed);
+    }
     size_t i = size_t(key);
     if (i > 0 && i < keys.size()) Press(keys[i], held);
 }
 
 void Input::SetScreen(glm::vec2 sizePixels, float dotsPerInchValue) {
+    if (feedListener) {
+        InputFeed feed;
+        feed.kind = InputFeed::Kind::Screen;
+        feed.position = sizePixels;
+        feed.dpi = dotsPerInchValue;
+        feedListener(feed);
+    }
     screen = sizePixels;
     dotsPerInch = dotsPerInchValue;
 }
 
 void Input::ReleaseAll() {
+    if (feedListener) {
+        InputFeed feed;
+        feed.kind = InputFeed::Kind::ReleaseAll;
+        feedListener(feed);
+    }
     for (auto& b : mouseButtons) Press(b, false);
     for (auto& k : keys) Press(k, false);
     Press(primaryTouch, false);

@@ -6,6 +6,7 @@
 // The platform (or a test, or a replay) feeds it with the Set* calls before a frame; the
 // "went down / went up this frame" edges are cleared when the frame ends.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace engine {
 
 class World;
+struct InputFeed;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -36,6 +38,9 @@ enum class KeyCode : int {
     A = 'a', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     LeftArrow = 256, RightArrow, UpArrow, DownArrow,
     LeftShift, RightShift, LeftControl, RightControl, BackQuote, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    // Text editing (the developer console's field); new keys go last, so recorded numbers keep
+    // their meaning (docs/replay-format.md).
+    Delete, Home, End,
     Count
 };
 
@@ -70,17 +75,22 @@ public:
     float dpi() const { return dotsPerInch; }
 
     // --- feeding (platform, tests, replays) ---
-    void SetMousePosition(glm::vec2 position) { mouse = position; }
+    void SetMousePosition(glm::vec2 position);
     void SetMouseButton(int button, bool held);
     void SetTouches(std::vector<Touch> list);
     void SetKey(KeyCode key, bool held);
     // Text typed this frame (UTF-8), in order; cleared at the end of the frame.
-    void AddText(std::string_view typed) { text.append(typed); }
+    void AddText(std::string_view typed);
     const std::string& inputString() const { return text; }
-    void AddScroll(float notches) { scroll += notches; }
+    void AddScroll(float notches);
     void SetScreen(glm::vec2 sizePixels, float dotsPerInchValue);
     // Forgets every held button, key and touch (focus lost).
     void ReleaseAll();
+
+    // Told every feeding call above, as it is made (a replay recorder); none by default. One
+    // listener; an empty function stops telling.
+    using FeedListener = std::function<void(const InputFeed&)>;
+    void SetFeedListener(FeedListener listener) { feedListener = std::move(listener); }
 
     // Clears this frame's edges; the World calls it at the end of every frame.
     void EndFrame();
@@ -102,6 +112,7 @@ private:
     float scroll = 0;
     glm::vec2 screen{540, 960};
     float dotsPerInch = 96;
+    FeedListener feedListener;
 };
 
 }  // namespace engine

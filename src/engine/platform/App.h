@@ -9,6 +9,8 @@
 namespace engine {
 
 class World;
+class ReplayRecorder;
+struct Replay;
 
 struct AppOptions {
     std::string title = "Tosspan";
@@ -18,6 +20,13 @@ struct AppOptions {
     bool vsync = true;
     // Colour the screen is cleared to before the World renders (linear 0..1).
     float clearColor[3] = {1.0f, 0.86f, 0.70f};
+    // Recording: every frame's length and input go to it, with the focus and pause events
+    // (start it before RunWindowed, so the first screen size is in the first frame).
+    ReplayRecorder* recorder = nullptr;
+    // Replaying: every frame's length and input come from here instead of the devices (the
+    // window's own input, focus and pause are ignored; quitting still works), at the recorded
+    // pace; the loop ends after the last frame.
+    const Replay* replay = nullptr;
 };
 
 struct AppCallbacks {

@@ -118,12 +118,33 @@ Graphic* UISystem::Raycast(glm::vec2 screenPoint) {
     return hits.empty() ? nullptr : hits.front();
 }
 
+void UISystem::SetDispatching(bool on) {
+    if (on == dispatchOn) return;
+    dispatchOn = on;
+    if (on) {
+        lastPosition = world.registry.Get<Input>().pointerPosition();
+        return;
+    }
+    if (auto* h = FindEventHandler<IPointerUpHandler>(pointer.pointerPress.get())) h->OnPointerUp(pointer);
+    if (pointer.dragging)
+        if (auto* h = FindEventHandler<IEndDragHandler>(pointer.pointerDrag.get())) h->OnEndDrag(pointer);
+    if (auto* h = FindEventHandler<IPointerExitHandler>(pointer.pointerEnter.get())) h->OnPointerExit(pointer);
+    pointer.pointerEnter.reset();
+    pointer.pointerPress.reset();
+    pointer.pointerDrag.reset();
+    pointer.rawPointerPress.reset();
+    pointer.dragging = false;
+    pointer.eligibleForClick = false;
+}
+
 void UISystem::DispatchPointer() {
     if (canvases.empty()) {
         pointer = PointerEventData{};
         return;
     }
+    // Laid out even while the dispatch is off: others read the rectangles.
     Layout();
+    if (!dispatchOn) return;
     Input& input = world.registry.Get<Input>();
     glm::vec2 position = input.pointerPosition();
     pointer.delta = position - lastPosition;

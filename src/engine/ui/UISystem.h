@@ -54,6 +54,11 @@ public:
 
     // Runs the pointer events for this frame's input (the BeginFrame hook calls it).
     void DispatchPointer();
+    // Switches the pointer dispatch on (the default) or off. Off, no pointer event reaches the
+    // interface; a press or drag in progress is cancelled first (pointer-up, end of drag and
+    // pointer-exit go out; no click). The developer console switches it off while it is open.
+    void SetDispatching(bool on);
+    bool dispatching() const { return dispatchOn; }
 
 private:
     void CollectGraphics(std::vector<Graphic*>& out);
@@ -62,6 +67,7 @@ private:
     std::vector<Canvas*> canvases;
     PointerEventData pointer;
     glm::vec2 lastPosition{0};
+    bool dispatchOn = true;
     UIDrawList list;
     int beginHook = 0;
 };

@@ -15,6 +15,7 @@
 #include "game/GeneralAsset/UI_Blocker.h"
 #include "game/GeneralAsset/UI_Fader.h"
 #include "game/GeneralScripts/BGM.h"
+#include "game/GeneralScripts/Devtools/Devtools_Commands.h"
 #include "game/GeneralScripts/FocusManager.h"
 #include "game/GeneralScripts/GameLanguage.h"
 #include "game/GeneralScripts/MainCanvas.h"
@@ -59,6 +60,7 @@ void BuildServices(const MainScene::Options& options) {
     services->AddComponent<FocusManager>();
     services->AddComponent<Flags>();
     engine::GameObject::Create("BGM")->AddComponent<BGM>();
+    Devtools_Commands::Build();
 }
 
 engine::GameObject* FullScreen(const char* name, engine::GameObject* parent) {

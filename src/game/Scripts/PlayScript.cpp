@@ -20,6 +20,8 @@
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ImmediateGui.h"
+#include "engine/ui/ImmediateGuiRendering.h"
 #include "engine/ui/UIRendering.h"
 #include "engine/ui/UISystem.h"
 #include "game/AutoPlay/AutoPlay.h"
@@ -176,6 +178,10 @@ private:
             why = "no interface drawing: " + why;
             return false;
         }
+        if (!engine::InstallImmediateGuiRendering(world, &why)) {
+            why = "no developer console drawing: " + why;
+            return false;
+        }
         engine::Graphics::Of(world).renderEveryFrame = false;
         return true;
     }
@@ -238,6 +244,9 @@ private:
     bool TapControl(const std::string& name, std::string& why) {
         glm::vec2 centre;
         if (!ControlLookup::TapPoint(name, centre, why)) {
+            // The developer console's controls live in the immediate-mode interface, by name.
+            if (auto* gui = engine::World::Current().registry.Find<engine::ImmediateGui>())
+                if (std::optional<engine::Rect> item = gui->FindItem(name)) return Tap(item->center());
             why = "tap " + name + ": " + why;
             return false;
         }

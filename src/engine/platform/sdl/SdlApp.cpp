@@ -12,6 +12,8 @@
 #include "engine/platform/AppPolicy.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/RealClock.h"
+#include "engine/platform/Replay.h"
+#include "engine/platform/ReplayRecorder.h"
 
 namespace engine {
 
@@ -47,6 +49,9 @@ KeyCode ToKey(SDL_Keycode key) {
     case SDLK_F10: return KeyCode::F10;
     case SDLK_F11: return KeyCode::F11;
     case SDLK_F12: return KeyCode::F12;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_END: return KeyCode::End;
     default: return KeyCode::None;
     }
 }
@@ -120,18 +125,30 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
     Input& input = world.registry.Get<Input>();
+    ReplayRecorder* recorder = options.recorder;
+    const Replay* replay = options.replay;
+    size_t replayFrame = 0;
     auto updateScreen = [&] {
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(window, &w, &h);
         float ddpi = 96;
         int display = SDL_GetWindowDisplayIndex(window);
         if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0) ddpi = 96;
-        input.SetScreen({float(w), float(h)}, ddpi);
+        // A replay's screen is the recorded one (its frames say so); the window only draws it.
+        if (!replay) input.SetScreen({float(w), float(h)}, ddpi);
         SDL_DisplayMode mode{};
         if (SDL_GetDesktopDisplayMode(std::max(display, 0), &mode) == 0)
             displaySettings.screenMode = {mode.w, mode.h, mode.refresh_rate};
         if (callbacks.resized) callbacks.resized(world, w, h);
         return glm::ivec2(w, h);
+    };
+    auto sendFocus = [&](bool hasFocus) {
+        if (recorder) recorder->NoteFocus(hasFocus);
+        world.SendApplicationFocus(hasFocus);
+    };
+    auto sendPause = [&](bool paused) {
+        if (recorder) recorder->NotePause(paused);
+        world.SendApplicationPause(paused);
     };
     glm::ivec2 drawable = updateScreen();
     // Window coordinates may differ from drawable pixels on high-density screens.
@@ -175,6 +192,7 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
     else SDL_EnableScreenSaver();
     bool focused = true;  // until the window says otherwise
 
+    double replayDue = realClock.Now();
     TouchState touches;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -184,6 +202,10 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
         bool touchesChanged = false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            // A replay takes its input, focus and pause from the recording.
+            if (replay && e.type != SDL_QUIT &&
+                !(e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                continue;
             switch (e.type) {
             case SDL_QUIT: running = false; break;
             case SDL_MOUSEMOTION: input.SetMousePosition(toPixels(e.motion.x, e.motion.y)); break;
@@ -206,21 +228,21 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
                 if (!e.key.repeat) input.SetKey(ToKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
                 break;
             case SDL_TEXTINPUT: input.AddText(e.text.text); break;
-            case SDL_APP_WILLENTERBACKGROUND: world.SendApplicationPause(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: world.SendApplicationPause(false); break;
+            case SDL_APP_WILLENTERBACKGROUND: sendPause(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: sendPause(false); break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     focused = true;
-                    world.SendApplicationFocus(true);
+                    sendFocus(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     focused = false;
                     input.ReleaseAll();
-                    world.SendApplicationFocus(false);
+                    sendFocus(false);
                     break;
-                case SDL_WINDOWEVENT_MINIMIZED: world.SendApplicationPause(true); break;
-                case SDL_WINDOWEVENT_RESTORED: world.SendApplicationPause(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED: sendPause(true); break;
+                case SDL_WINDOWEVENT_RESTORED: sendPause(false); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     drawable = updateScreen();
                     // The player resized the window across to the other shape: a fixed
@@ -244,7 +266,7 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
             if (appliedNeverSleep) SDL_DisableScreenSaver();
             else SDL_EnableScreenSaver();
         }
-        if (!focused && !policy.runInBackground) {
+        if (!focused && !policy.runInBackground && !replay) {
             // Paused: wait for events (the focus coming back) without stepping, and start the
             // next frame's clock afresh so the pause is not one long frame.
             SDL_WaitEventTimeout(nullptr, 100);
@@ -278,6 +300,18 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
+        if (replay) {
+            if (replayFrame >= replay->frames.size()) break;
+            const ReplayFrame& frame = replay->frames[replayFrame++];
+            ApplyReplayFrame(world, frame);
+            // The recorded length, at the recorded pace.
+            dt = frame.dt;
+            replayDue += dt;
+            const double ahead = replayDue - realClock.Now();
+            if (ahead > 0) realClock.SleepMilliseconds(int(ahead * 1000.0));
+            else if (ahead < -0.25) replayDue = realClock.Now();  // far behind: do not race to catch up
+        }
+        if (recorder) recorder->WriteFrame(dt);
 
         glViewport(0, 0, drawable.x, drawable.y);
         glClearColor(options.clearColor[0], options.clearColor[1], options.clearColor[2], 1.0f);
@@ -287,7 +321,7 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
         if (callbacks.afterStep) callbacks.afterStep(world);
         SDL_GL_SwapWindow(window);
         // A plain frame-rate cap (targetFrameRate); ForceRenderRate paces inside the frame instead.
-        if (displaySettings.capsFrameRate()) {
+        if (displaySettings.capsFrameRate() && !replay) {
             capDue = std::max(capDue + 1.0 / displaySettings.targetFrameRate, realClock.Now() - 0.1);
             const double wait = capDue - realClock.Now();
             if (wait > 0) realClock.SleepMilliseconds(int(wait * 1000.0));

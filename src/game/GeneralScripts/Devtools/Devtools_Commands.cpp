@@ -1,0 +1,17 @@
+#include "game/GeneralScripts/Devtools/Devtools_Commands.h"
+
+#include "engine/core/GameObject.h"
+#include "game/Lib/Lib.h"
+#include "game/Scripts/Stage.h"
+
+Devtools_Commands* Devtools_Commands::Build() {
+    return engine::GameObject::Create("Devtools")->AddComponent<Devtools_Commands>();
+}
+
+void Devtools_Commands::ExRun(const std::vector<std::string>& args) {
+    if (args.empty() || !IsCommand(args[0], "UnlockAll")) return;
+    Lib* lib = Lib::instance();
+    if (!lib) throw Error("no asset library to unlock the stages of");
+    for (const auto& stage : lib->stage().GetList())
+        if (stage) stage->forceUnlock = true;
+}
