@@ -1,23 +1,27 @@
-// tosspan-sim play SCRIPT.json [--data DIR] [--shots DIR] [--size WxH] [--assets DIR]
-// The whole game headless from launch, driven by a play script; one JSON object per line
-// (docs/play-script.md). Exit status: 0 after the last step, 1 for a malformed script, 2 for
-// bad arguments, 3 when a step fails.
+// tosspan-sim play SCRIPT.json [--data DIR] [--shots DIR] [--size WxH] [--assets DIR] [--record FILE]
+// tosspan-sim play --replay FILE [--data DIR] [--shots DIR] [--assets DIR]
+// The whole game headless from launch, driven by a play script or by a recorded run; one JSON
+// object per line (docs/play-script.md, docs/replay-format.md). Exit status: 0 after the last
+// step, 1 for a malformed script or replay, 2 for bad arguments, 3 when a step fails.
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
 #include "Commands.h"
+#include "engine/platform/Replay.h"
 #include "game/Scripts/PlayScript.h"
 
 namespace {
 constexpr const char* kUsage =
-    "usage: tosspan-sim play SCRIPT.json [--data DIR] [--shots DIR] [--size WxH] [--assets DIR]\n";
+    "usage: tosspan-sim play SCRIPT.json [--data DIR] [--shots DIR] [--size WxH] [--assets DIR] [--record FILE]\n"
+    "       tosspan-sim play --replay FILE [--data DIR] [--shots DIR] [--assets DIR]\n";
 
 int Usage(const std::string& why) {
     if (!why.empty()) std::fprintf(stderr, "tosspan-sim play: %s\n", why.c_str());
@@ -27,7 +31,8 @@ int Usage(const std::string& why) {
 }  // namespace
 
 int RunPlay(int argc, char** argv) {
-    std::string path, data, shots, assets;
+    std::string path, data, shots, assets, record, replayPath;
+    bool sized = false;
     int width = 540, height = 960;
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -42,7 +47,12 @@ int RunPlay(int argc, char** argv) {
             if (!value(shots)) return Usage("--shots needs a folder");
         } else if (arg == "--assets") {
             if (!value(assets)) return Usage("--assets needs a folder");
+        } else if (arg == "--record") {
+            if (!value(record)) return Usage("--record needs a file");
+        } else if (arg == "--replay") {
+            if (!value(replayPath)) return Usage("--replay needs a file");
         } else if (arg == "--size") {
+            sized = true;
             std::string size;
             char extra = 0;
             if (!value(size) || std::sscanf(size.c_str(), "%dx%d%c", &width, &height, &extra) != 2 || width < 16 ||
@@ -54,24 +64,39 @@ int RunPlay(int argc, char** argv) {
             return Usage("unexpected argument " + arg);
         }
     }
-    if (path.empty()) return Usage("");
-
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "tosspan-sim play: cannot read %s\n", path.c_str());
-        return 1;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    auto script = PlayScript::Parse(text.str(), &error);
-    if (!script) {
-        std::fprintf(stderr, "tosspan-sim play: %s: %s\n", path.c_str(), error.c_str());
-        return 1;
-    }
-
     namespace fs = std::filesystem;
     std::error_code ec;
+    std::string error;
+    std::optional<PlayScript> script;
+    std::optional<engine::Replay> replay;
+    if (!replayPath.empty()) {
+        if (!path.empty()) return Usage("a replay plays no script");
+        if (!record.empty()) return Usage("--record records a script's run, not a replay");
+        if (sized) return Usage("a replay has the recorded screen size");
+        // The replay starts from the recorded store: it must not land on a folder in use.
+        if (!data.empty() && fs::exists(data) && !fs::is_empty(data, ec))
+            return Usage("--data for a replay must be a new or empty folder (it gets the recorded store)");
+        replay = engine::Replay::Load(replayPath, &error);
+        if (!replay) {
+            std::fprintf(stderr, "tosspan-sim play: %s\n", error.c_str());
+            return 1;
+        }
+    } else {
+        if (path.empty()) return Usage("");
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "tosspan-sim play: cannot read %s\n", path.c_str());
+            return 1;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        script = PlayScript::Parse(text.str(), &error);
+        if (!script) {
+            std::fprintf(stderr, "tosspan-sim play: %s: %s\n", path.c_str(), error.c_str());
+            return 1;
+        }
+    }
+
     fs::path temporary;
     if (data.empty()) {
         temporary = fs::temp_directory_path() / ("tosspan-play-" + std::to_string(::getpid()));
@@ -97,7 +122,9 @@ int RunPlay(int argc, char** argv) {
     options.width = width;
     options.height = height;
     options.assetFolder = assets;
-    const int status = PlayRunner::Run(*script, options, std::cout, &error);
+    options.recordPath = record;
+    const int status = replay ? PlayRunner::Replay(*replay, options, std::cout, &error)
+                              : PlayRunner::Run(*script, options, std::cout, &error);
     std::cout.flush();
     if (status != PlayRunner::kOk) std::fprintf(stderr, "tosspan-sim play: %s\n", error.c_str());
     if (!temporary.empty()) fs::remove_all(temporary, ec);

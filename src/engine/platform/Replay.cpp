@@ -20,7 +20,7 @@ namespace engine {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 const char* const kPhaseNames[] = {"began", "moved", "stationary", "ended", "canceled"};
 

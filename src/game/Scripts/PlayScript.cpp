@@ -13,6 +13,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Replay.h"
+#include "engine/platform/ReplayRecorder.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Graphics.h"
@@ -98,33 +100,51 @@ std::optional<engine::KeyCode> KeyFromName(const std::string& name) {
 
 class Runner {
 public:
-    Runner(const PlayScript& script, const PlayRunner::Options& options, std::ostream& out)
-        : script(script), options(options), out(out) {}
+    // Plays `script`, or (when `replay` is given) the recorded frames.
+    Runner(const PlayScript& script, const engine::Replay* replay, const PlayRunner::Options& options, std::ostream& out)
+        : script(script), replay(replay), options(options), out(out) {}
 
     int Run(std::string* error) {
         engine::WorldOptions worldOptions;
-        worldOptions.seed = script.seed;
+        worldOptions.seed = replay ? replay->header.seed : script.seed;
         worldOptions.dataDir = options.dataDir;
         engine::World world(worldOptions);
-        world.time.maximumDeltaTime = std::max(world.time.maximumDeltaTime, float(script.dt));
-        engine::SystemLanguage::Override(script.language);
-        // The calendar follows the game's clock, from a fixed day: the same script reads the
-        // same dates (the interstitial's time gate, save stamps) on every run.
-        WallClock::FollowGameTime(kScriptEpochTicks);
+        world.logger.SetSink([this](engine::LogLevel level, std::string_view text) {
+            Print(GameEvent("Log").With("level", std::string(engine::ToString(level))).With("text", std::string(text)));
+        });
+        int status = PlayRunner::kOk;
+        std::string why;
+        glm::vec2 screen(options.width, options.height);
+        if (replay) {
+            // The recorded start: language, clamp, store; the calendar from the recorded day.
+            engine::ApplyReplayStart(world, replay->header);
+            WallClock::FollowGameTime(replay->header.calendarTicks);
+            screen = replay->FirstScreen();
+        } else {
+            world.time.maximumDeltaTime = std::max(world.time.maximumDeltaTime, float(script.dt));
+            engine::SystemLanguage::Override(script.language);
+            // The calendar follows the game's clock, from a fixed day: the same script reads the
+            // same dates (the interstitial's time gate, save stamps) on every run.
+            WallClock::FollowGameTime(kScriptEpochTicks);
+            if (!options.recordPath.empty()) {
+                engine::ReplayHeader header = engine::CaptureReplayStart(world);
+                header.seed = script.seed;
+                header.calendarTicks = kScriptEpochTicks;
+                header.screen = screen;
+                recorder = engine::ReplayRecorder::Start(world, options.recordPath, header, &why);
+                if (!recorder) status = PlayRunner::kStepFailed;
+            }
+            engine::Input::Current().SetScreen(screen, 96);
+        }
         // Addresses the game opens are told, not opened: a script never starts a browser.
         engine::UrlOpener::Override([this](const std::string& address) {
             Print(GameEvent("OpenURL").With("address", address));
             return true;
         });
-        engine::Input::Current().SetScreen(glm::vec2(options.width, options.height), 96);
-        world.logger.SetSink([this](engine::LogLevel level, std::string_view text) {
-            Print(GameEvent("Log").With("level", std::string(engine::ToString(level))).With("text", std::string(text)));
-        });
         GameEvents::SetListener([this](const GameEvent& e) { Print(e); });
 
-        int status = PlayRunner::kOk;
-        std::string why;
-        if (!options.shotsDir.empty() && !InstallRenderer(world, why)) status = PlayRunner::kStepFailed;
+        if (status == PlayRunner::kOk && !options.shotsDir.empty() && !InstallRenderer(world, screen, why))
+            status = PlayRunner::kStepFailed;
         if (status == PlayRunner::kOk) {
             if (options.launch) {
                 options.launch(world);
@@ -136,10 +156,18 @@ public:
                 MainScene::Register(world.scenes, main);
                 world.scenes.LoadScene(StartupScenes::kSplash);
             }
-            for (const PlayScript::Step& step : script.steps) {
-                if (!RunStep(step, why)) {
-                    status = PlayRunner::kStepFailed;
-                    break;
+            if (replay) {
+                for (const engine::ReplayFrame& frame : replay->frames) {
+                    engine::ApplyReplayFrame(world, frame);
+                    Frame(frame.dt);
+                }
+                if (!options.shotsDir.empty() && !SaveShot("last", why)) status = PlayRunner::kStepFailed;
+            } else {
+                for (const PlayScript::Step& step : script.steps) {
+                    if (!RunStep(step, why)) {
+                        status = PlayRunner::kStepFailed;
+                        break;
+                    }
                 }
             }
         }
@@ -148,6 +176,11 @@ public:
         // The run ends as the game does when the player quits: the tree is flushed to the store.
         world.SendApplicationQuit();
         if (!options.quiet) out << final.dump() << '\n';
+        if (recorder && !recorder->ok() && status == PlayRunner::kOk) {
+            why = recorder->error();
+            status = PlayRunner::kStepFailed;
+        }
+        recorder.reset();
         GameEvents::SetListener({});
         world.logger.SetSink({});
         world.objects.DestroyAll();
@@ -157,20 +190,20 @@ public:
     }
 
 private:
-    bool InstallRenderer(engine::World& world, std::string& why) {
+    bool InstallRenderer(engine::World& world, glm::vec2 screen, std::string& why) {
+        const int width = int(screen.x), height = int(screen.y);
         // Kept until the process ends: tearing a Mesa context down unloads its driver with
         // allocations still out.
         static engine::GlContext* context = nullptr;
         if (!context) {
-            std::unique_ptr<engine::GlContext> made =
-                engine::GlContext::CreateOffscreen(options.width, options.height, &why);
+            std::unique_ptr<engine::GlContext> made = engine::GlContext::CreateOffscreen(width, height, &why);
             if (!made) {
                 why = "no offscreen GL context: " + why;
                 return false;
             }
             context = made.release();
         }
-        if (!engine::GlRenderBackend::Install(world, options.width, options.height, &why)) {
+        if (!engine::GlRenderBackend::Install(world, width, height, &why)) {
             why = "no renderer: " + why;
             return false;
         }
@@ -207,10 +240,12 @@ private:
         return true;
     }
 
-    // One frame of the script's length; new scenes are told.
-    void Frame() {
+    // One frame of the script's length (or the given one); new scenes are told.
+    void Frame() { Frame(script.dt); }
+    void Frame(double dt) {
         engine::World& world = engine::World::Current();
-        world.Step(script.dt);
+        if (recorder) recorder->WriteFrame(dt);
+        world.Step(dt);
         for (engine::Scene* scene : world.scenes.LoadedScenes()) {
             bool known = false;
             for (const std::string& name : scenes) known = known || name == scene->name;
@@ -368,23 +403,27 @@ private:
             return true;
         case Kind::Autopilot:
             return RunAutopilot(step, why);
-        case Kind::Shot: {
-            if (options.shotsDir.empty()) return true;
-            engine::Graphics& graphics = engine::Graphics::Of(world);
-            graphics.RenderFrame();
-            const std::string path = options.shotsDir + "/" + step.name + ".png";
-            if (!graphics.SaveScreenshot(path, &why)) {
-                why = "shot " + step.name + ": " + why;
-                return false;
-            }
-            return true;
+        case Kind::Shot:
+            return options.shotsDir.empty() || SaveShot(step.name, why);
         }
+        return true;
+    }
+
+    bool SaveShot(const std::string& name, std::string& why) {
+        engine::Graphics& graphics = engine::Graphics::Of(engine::World::Current());
+        graphics.RenderFrame();
+        const std::string path = options.shotsDir + "/" + name + ".png";
+        if (!graphics.SaveScreenshot(path, &why)) {
+            why = "shot " + name + ": " + why;
+            return false;
         }
         return true;
     }
 
     const PlayScript& script;
+    const engine::Replay* replay;
     const PlayRunner::Options& options;
+    std::unique_ptr<engine::ReplayRecorder> recorder;
     std::ostream& out;
     std::vector<std::string> scenes;
     Json waitFor;
@@ -486,6 +525,12 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& jsonText, std::st
 }
 
 int PlayRunner::Run(const PlayScript& script, const Options& options, std::ostream& out, std::string* error) {
-    Runner runner(script, options, out);
+    Runner runner(script, nullptr, options, out);
+    return runner.Run(error);
+}
+
+int PlayRunner::Replay(const engine::Replay& replay, const Options& options, std::ostream& out, std::string* error) {
+    const PlayScript none;
+    Runner runner(none, &replay, options, out);
     return runner.Run(error);
 }

@@ -15,6 +15,7 @@
 
 namespace engine {
 class World;
+struct Replay;
 }
 struct GameEvent;
 
@@ -55,6 +56,8 @@ public:
         // not even the final line.
         std::function<void(const GameEvent&)> onEvent;
         bool quiet = false;
+        // Records the run as a replay into this file (none: no recording).
+        std::string recordPath;
     };
 
     // Exit statuses of a run.
@@ -64,4 +67,9 @@ public:
     // step, or kStepFailed with `error` set when a step could not be done (a timeout, a control
     // that is missing, hidden or covered, a picture that could not be saved).
     static int Run(const PlayScript& script, const Options& options, std::ostream& out, std::string* error);
+    // Plays a recorded run back, frame for frame, and writes the same lines the recorded run
+    // gave (a recording made in the window gives the game's events of that session). The data
+    // folder gets the recorded store first; the screen is the recorded one; with a shots folder
+    // the last frame is saved as "last.png". Returns kOk, or kStepFailed with `error` set.
+    static int Replay(const engine::Replay& replay, const Options& options, std::ostream& out, std::string* error);
 };
