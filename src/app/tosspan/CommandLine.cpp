@@ -9,8 +9,10 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: tosspan [--frames N] [--size WxH] [--screenshot OUT.png] [--sandbox]\n"
-                               "       tosspan --help | --version\n";
+constexpr const char* kUsage =
+    "usage: tosspan [--frames N] [--size WxH] [--screenshot OUT.png] [--sandbox] [--record FILE]\n"
+    "       tosspan --replay FILE [--frames N] [--screenshot OUT.png]\n"
+    "       tosspan --help | --version\n";
 
 constexpr const char* kHelp =
     "Tosspan: toss and flip food in a frying pan.\n"
@@ -22,11 +24,15 @@ constexpr const char* kHelp =
     "  --size WxH          the window's size at start, in pixels (default 540x960)\n"
     "  --screenshot F.png  save the last frame to F.png before quitting (with --frames)\n"
     "  --sandbox           developers' free play: number keys drop foods, R resets, F the fire\n"
+    "  --record FILE       record the session (each frame's length and input) as a replay\n"
+    "  --replay FILE       play a recorded session back, frame for frame, on a copy of its\n"
+    "                      save data in a temporary folder (your own saves are not touched)\n"
     "  --help              this text\n"
     "  --version           the version and the asset folders in use\n"
     "\n"
     "The log of each run is in the data folder's logs/ (tosspan.log, the four runs before as\n"
-    "tosspan.1.log to tosspan.4.log): attach it to a bug report. The data folder is\n"
+    "tosspan.1.log to tosspan.4.log): attach it to a bug report, with a replay of the session\n"
+    "(--record) when you can. The data folder is\n"
     "$TOSSPAN_DATA_DIR when set, else ~/.local/share/Tosspan/Tosspan.\n";
 
 // A whole number from 1 to INT32_MAX, written as digits only.
@@ -60,6 +66,7 @@ CommandLine Refuse(CommandLine line, const std::string& why) {
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
     CommandLine line;
+    bool sized = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -80,6 +87,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             if (!ReadCount(argv[++i], line.options.maxFrames))
                 return Refuse(line, "--frames takes a whole number of frames from 1 up, not \"" + std::string(argv[i]) + "\"");
         } else if (arg == "--size" && hasValue) {
+            sized = true;
             if (!ReadSize(argv[++i], line.options.width, line.options.height))
                 return Refuse(line, "--size takes WIDTHxHEIGHT in pixels (1 to 16384 each), not \"" +
                                         std::string(argv[i]) + "\"");
@@ -87,9 +95,19 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             line.sandbox = true;
         } else if (arg == "--screenshot" && hasValue) {
             line.screenshot = argv[++i];
+        } else if (arg == "--record" && hasValue) {
+            line.record = argv[++i];
+            if (line.record.empty()) return Refuse(line, "--record needs a file");
+        } else if (arg == "--replay" && hasValue) {
+            line.replay = argv[++i];
+            if (line.replay.empty()) return Refuse(line, "--replay needs a file");
         } else {
             return Refuse(line, "unknown or incomplete argument \"" + std::string(arg) + "\"");
         }
     }
+    if (!line.replay.empty() && !line.record.empty()) return Refuse(line, "--replay and --record do not go together");
+    if ((!line.replay.empty() || !line.record.empty()) && line.sandbox)
+        return Refuse(line, "--record and --replay are for the game, not the sandbox");
+    if (!line.replay.empty() && sized) return Refuse(line, "a replay has the recorded window size");
     return line;
 }

@@ -5,8 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <glm/glm.hpp>
 
@@ -18,14 +23,20 @@
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
 #include "engine/platform/LogFile.h"
+#include "engine/platform/Replay.h"
+#include "engine/platform/ReplayRecorder.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/ImmediateGuiRendering.h"
 #include "engine/ui/UIRendering.h"
 #include "engine/platform/Display.h"
 #include "game/GeneralAsset/Options.h"
+#include "game/GeneralAsset/WallClock.h"
 #include "game/Lib/AssetCheck.h"
 #include "game/Lib/Lib.h"
 #include "game/Logo/StartupScenes.h"
@@ -40,7 +51,41 @@ int main(int argc, char** argv) {
     engine::AppOptions& options = command.options;
     std::string& screenshot = command.screenshot;
 
-    engine::World world;
+    // A replay plays on a copy of its recorded save data, in a folder of its own.
+    namespace fs = std::filesystem;
+    std::optional<engine::Replay> replay;
+    engine::WorldOptions worldOptions;
+    fs::path replayFolder;
+    if (!command.replay.empty()) {
+        std::string error;
+        replay = engine::Replay::Load(command.replay, &error);
+        if (!replay) {
+            std::fprintf(stderr, "tosspan: %s\n", error.c_str());
+            return 1;
+        }
+        worldOptions.seed = replay->header.seed;
+        std::error_code ec;
+        replayFolder = fs::temp_directory_path(ec) / ("tosspan-replay-" + std::to_string(::getpid()));
+        fs::remove_all(replayFolder, ec);
+        fs::create_directories(replayFolder, ec);
+        if (ec) {
+            std::fprintf(stderr, "tosspan: cannot make %s: %s\n", replayFolder.c_str(), ec.message().c_str());
+            return 1;
+        }
+        worldOptions.dataDir = replayFolder.string();
+        const glm::vec2 screen = replay->FirstScreen();
+        options.width = std::max(1, int(screen.x));
+        options.height = std::max(1, int(screen.y));
+    }
+    struct RemoveFolder {
+        fs::path folder;
+        ~RemoveFolder() {
+            std::error_code ec;
+            if (!folder.empty()) fs::remove_all(folder, ec);
+        }
+    } removeReplayFolder{replayFolder};
+
+    engine::World world(worldOptions);
     // One game per data folder: a second window would only fight the first over the saves.
     if (engine::DataFolderLock& lock = engine::DataFolderLock::Of(world); lock.state() == engine::DataFolderLock::State::HeldElsewhere) {
         std::fprintf(stderr, "tosspan: %s\n", lock.Describe().c_str());
@@ -50,6 +95,33 @@ int main(int argc, char** argv) {
     logFile.Attach(world.logger);
     logFile.Attach(engine::Logger::Process());
     if (!logFile.IsOpen()) engine::Log::Warning("No log file: " + logFile.error());
+    std::unique_ptr<engine::ReplayRecorder> recorder;
+    if (replay) {
+        engine::ApplyReplayStart(world, replay->header);
+        WallClock::FollowGameTime(replay->header.calendarTicks);
+        // A replay opens no browser: the address goes to the log.
+        engine::UrlOpener::Override([](const std::string& address) {
+            engine::Log::Info("Replay: the game opened " + address);
+            return true;
+        });
+        options.replay = &*replay;
+    } else if (!command.record.empty()) {
+        // The run starts as the replay will: the device's language and the calendar are pinned
+        // (the calendar runs on with the game's clock from now), the store is copied.
+        engine::ReplayHeader header = engine::CaptureReplayStart(world);
+        header.seed = worldOptions.seed;
+        header.calendarTicks = WallClock::UtcNow().ticks;
+        header.screen = {float(options.width), float(options.height)};
+        engine::SystemLanguage::Override(header.language);
+        WallClock::FollowGameTime(header.calendarTicks);
+        std::string error;
+        recorder = engine::ReplayRecorder::Start(world, command.record, header, &error);
+        if (!recorder) {
+            std::fprintf(stderr, "tosspan: %s\n", error.c_str());
+            return 1;
+        }
+        options.recorder = recorder.get();
+    }
     engine::AppCallbacks callbacks;
     const bool sandbox = command.sandbox;
     callbacks.started = [sandbox](engine::World& w) {
@@ -82,6 +154,9 @@ int main(int argc, char** argv) {
     };
     callbacks.beforeStep = [](engine::World& w) {
         const engine::Input& input = w.registry.Get<engine::Input>();
+        // Keys typed into the developer console are the console's.
+        const engine::ImmediateGui* gui = w.registry.Find<engine::ImmediateGui>();
+        if (gui && gui->wantsKeyboard()) return;
         if (input.GetKeyDown(engine::KeyCode::Escape)) engine::RequestQuit();
         if (input.GetKeyDown(engine::KeyCode::F11)) Options::SetFullScreen(!engine::Display::Of(w).fullScreen);
     };
@@ -96,5 +171,8 @@ int main(int argc, char** argv) {
         w.objects.DestroyAll();
         w.registry.Clear();
     };
-    return engine::RunWindowed(world, options, callbacks);
+    const int status = engine::RunWindowed(world, options, callbacks);
+    if (recorder && !recorder->ok()) std::fprintf(stderr, "tosspan: %s\n", recorder->error().c_str());
+    recorder.reset();
+    return status;
 }

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/nrbf/Base64.h"
 #include "engine/nrbf/Utf8.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/SystemLanguage.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ Json EventJson(const ReplayEvent& e) {
     switch (e.kind) {
     case ReplayEvent::Kind::Focus: return Json::array({"focus", e.value});
     case ReplayEvent::Kind::Pause: return Json::array({"pause", e.value});
+    case ReplayEvent::Kind::Desktop: return Json::array({"desktop", e.desktop[0], e.desktop[1], e.desktop[2]});
     case ReplayEvent::Kind::Input: break;
     }
     const InputFeed& f = e.input;
@@ -87,6 +89,12 @@ ReplayEvent ReadEvent(const Json& e) {
     if (name == "focus" || name == "pause") {
         out.kind = name == "focus" ? ReplayEvent::Kind::Focus : ReplayEvent::Kind::Pause;
         out.value = ReadBool(Arg(e, 1), name.c_str());
+    } else if (name == "desktop") {
+        out.kind = ReplayEvent::Kind::Desktop;
+        for (int i = 0; i < 3; ++i) {
+            out.desktop[i] = ReadInt(Arg(e, size_t(i) + 1), "desktop");
+            if (out.desktop[i] < 0) throw std::runtime_error("desktop sizes and rate are 0 or more");
+        }
     } else if (name == "pos") {
         f.kind = InputFeed::Kind::MousePosition;
         f.position = {ReadFloat(Arg(e, 1), "pos x"), ReadFloat(Arg(e, 2), "pos y")};
@@ -358,6 +366,9 @@ void ApplyReplayFrame(World& world, const ReplayFrame& frame) {
         case ReplayEvent::Kind::Input: e.input.ApplyTo(input); break;
         case ReplayEvent::Kind::Focus: world.SendApplicationFocus(e.value); break;
         case ReplayEvent::Kind::Pause: world.SendApplicationPause(e.value); break;
+        case ReplayEvent::Kind::Desktop:
+            Display::Of(world).screenMode = {e.desktop[0], e.desktop[1], e.desktop[2]};
+            break;
         }
     }
 }

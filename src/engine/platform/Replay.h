@@ -53,10 +53,12 @@ struct ReplayEvent {
         Input,  // `input` was fed to Input
         Focus,  // the application gained (`value` true) or lost the focus
         Pause,  // the application went to the background (`value` true) or came back
+        Desktop,  // the desktop's mode became `desktop` (Display::screenMode)
     };
     Kind kind = Kind::Input;
     InputFeed input;
     bool value = false;
+    int desktop[3] = {0, 0, 0};  // width, height (pixels), refresh rate (Hz, 0 unknown)
 };
 
 struct ReplayFrame {
@@ -90,7 +92,8 @@ ReplayHeader CaptureReplayStart(World& world);
 // Prepares a fresh World for a replay: the language override, the clamp, and the store's
 // entries replaced by the header's (flushed). The World must be current.
 void ApplyReplayStart(World& world, const ReplayHeader& header);
-// Hands the World what the frame recorded (Input feeds, focus and pause events), in order.
+// Hands the World what the frame recorded (Input feeds, focus and pause events, the desktop's
+// mode), in order.
 void ApplyReplayFrame(World& world, const ReplayFrame& frame);
 
 }  // namespace engine

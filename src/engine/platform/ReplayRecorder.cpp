@@ -53,6 +53,15 @@ void ReplayRecorder::NotePause(bool paused) {
     pending.events.push_back(std::move(e));
 }
 
+void ReplayRecorder::NoteDesktop(int width, int height, int refreshRate) {
+    ReplayEvent e;
+    e.kind = ReplayEvent::Kind::Desktop;
+    e.desktop[0] = width;
+    e.desktop[1] = height;
+    e.desktop[2] = refreshRate;
+    pending.events.push_back(std::move(e));
+}
+
 void ReplayRecorder::WriteFrame(double dt) {
     pending.dt = dt;
     if (file) {

@@ -33,6 +33,7 @@ public:
     // The application events the driver sends the World, in their place among the feeds.
     void NoteFocus(bool hasFocus);
     void NotePause(bool paused);
+    void NoteDesktop(int width, int height, int refreshRate);
     // Writes the frame about to be stepped: `dt` and everything fed since the last one.
     void WriteFrame(double dt);
 

@@ -134,11 +134,18 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
         float ddpi = 96;
         int display = SDL_GetWindowDisplayIndex(window);
         if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0) ddpi = 96;
-        // A replay's screen is the recorded one (its frames say so); the window only draws it.
-        if (!replay) input.SetScreen({float(w), float(h)}, ddpi);
-        SDL_DisplayMode mode{};
-        if (SDL_GetDesktopDisplayMode(std::max(display, 0), &mode) == 0)
-            displaySettings.screenMode = {mode.w, mode.h, mode.refresh_rate};
+        // A replay's screen and desktop are the recorded ones (its frames say so); the window
+        // only draws them.
+        if (!replay) {
+            input.SetScreen({float(w), float(h)}, ddpi);
+            SDL_DisplayMode mode{};
+            if (SDL_GetDesktopDisplayMode(std::max(display, 0), &mode) == 0) {
+                const Display::Mode& was = displaySettings.screenMode;
+                if (recorder && (was.width != mode.w || was.height != mode.h || was.refreshRate != mode.refresh_rate))
+                    recorder->NoteDesktop(mode.w, mode.h, mode.refresh_rate);
+                displaySettings.screenMode = {mode.w, mode.h, mode.refresh_rate};
+            }
+        }
         if (callbacks.resized) callbacks.resized(world, w, h);
         return glm::ivec2(w, h);
     };
