@@ -213,11 +213,12 @@ void ImmediateGui::Frame() {
         draw();
     }
     inFrame = false;
+    // As the frame ends (ImGui's own flags are those of its start).
+    const ImGuiIO& io = ImGui::GetIO();
+    pointerWanted = io.WantCaptureMouse || ImGui::IsWindowHovered(ImGuiHoveredFlags_AnyWindow) || ImGui::IsAnyItemActive();
+    keyboardWanted = io.WantTextInput || ImGui::IsAnyItemActive();
     ImGui::Render();
     items.swap(itemsBuilding);
-    const ImGuiIO& io = ImGui::GetIO();
-    pointerWanted = io.WantCaptureMouse;
-    keyboardWanted = io.WantCaptureKeyboard || io.WantTextInput;
     ++frames;
     ImGui::SetCurrentContext(previous);
 }

@@ -74,8 +74,8 @@ public:
     // not drawn.
     std::optional<Rect> FindItem(std::string_view name) const;
 
-    // ImGui wanted the pointer / the keyboard in the last frame (a window is under the pointer
-    // or being dragged; a text field has the focus).
+    // ImGui wants the pointer / the keyboard, as of the end of the last frame (a window is
+    // under the pointer, or an item is held or has the keyboard, such as a text field).
     bool wantsPointer() const { return pointerWanted; }
     bool wantsKeyboard() const { return keyboardWanted; }
     // Frames run so far.

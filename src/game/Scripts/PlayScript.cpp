@@ -84,6 +84,8 @@ constexpr KeyName kKeys[] = {
     {"F7", engine::KeyCode::F7},                 {"F8", engine::KeyCode::F8},
     {"F9", engine::KeyCode::F9},                 {"F10", engine::KeyCode::F10},
     {"F11", engine::KeyCode::F11},               {"F12", engine::KeyCode::F12},
+    {"Delete", engine::KeyCode::Delete},         {"Home", engine::KeyCode::Home},
+    {"End", engine::KeyCode::End},
 };
 
 std::optional<engine::KeyCode> KeyFromName(const std::string& name) {
@@ -391,9 +393,12 @@ private:
                 why = "key " + step.name + ": unknown key";
                 return false;
             }
+            // A chord: the held keys go down with the key and up with it.
+            for (const std::string& held : step.hold) input.SetKey(*KeyFromName(held), true);
             input.SetKey(*key, true);
             Frame();
             input.SetKey(*key, false);
+            for (const std::string& held : step.hold) input.SetKey(*KeyFromName(held), false);
             Frame();
             return true;
         }
@@ -492,6 +497,14 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& jsonText, std::st
                 step.kind = Step::Kind::Key;
                 step.name = o["key"].get<std::string>();
                 if (!KeyFromName(step.name)) throw std::runtime_error(where + "unknown key " + step.name);
+                if (o.contains("hold")) {
+                    if (!o["hold"].is_array()) throw std::runtime_error(where + "hold is a list of key names");
+                    for (const auto& held : o["hold"]) {
+                        if (!held.is_string() || !KeyFromName(held.get<std::string>()))
+                            throw std::runtime_error(where + "unknown key to hold " + held.dump());
+                        step.hold.push_back(held.get<std::string>());
+                    }
+                }
             } else if (o.contains("text")) {
                 step.kind = Step::Kind::Text;
                 step.name = o["text"].get<std::string>();

@@ -32,6 +32,7 @@ public:
         int attempts = 5;             // Autopilot: attempts per stage before it is left
         glm::vec2 at{0};              // TapAt, viewport units
         std::vector<glm::vec2> path;  // Drag, viewport units
+        std::vector<std::string> hold;  // Key: keys held down with it (a chord)
     };
 
     uint32_t seed = 1;

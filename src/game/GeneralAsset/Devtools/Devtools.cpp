@@ -230,7 +230,8 @@ void Devtools::DrawConsole() {
     gui.NameLastItem("Devtools/run");
     if (run || entered) {
         RunCommandLine();
-        if (entered) focusField = isShowing;
+        // The field keeps the keyboard for the next command.
+        focusField = isShowing;
     }
 
     // "CLOSE" takes the rest of the column, shared with the error box when there is an error.
