@@ -1,0 +1,112 @@
+// tosspan-sim play --record / --replay, and the developer console in a play script, through the
+// built program.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kSim = std::string(TOSSPAN_APP_DIR) + "/tosspan-sim/tosspan-sim";
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::vector<nlohmann::json> lines;
+};
+
+class Replays : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("tosspan-replay-test-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string Path(const std::string& name) const { return (folder / name).string(); }
+    static std::string Fixture(const std::string& name) { return std::string(TOSSPAN_FIXTURE_DIR) + "/play/" + name; }
+
+    static Result Sim(const std::string& args) {
+        Result r;
+        const std::string command = kSim + " play " + args + " --assets " TOSSPAN_ASSET_DIR " 2>/dev/null";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return r;
+        char buffer[4096];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.out.append(buffer, n);
+        r.status = WEXITSTATUS(pclose(pipe));
+        std::istringstream in(r.out);
+        for (std::string line; std::getline(in, line);) r.lines.push_back(nlohmann::json::parse(line));
+        return r;
+    }
+
+    static std::vector<nlohmann::json> Events(const Result& r, const std::string& name) {
+        std::vector<nlohmann::json> found;
+        for (const auto& l : r.lines)
+            if (l.contains("event") && l["event"] == name) found.push_back(l);
+        return found;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(Replays, AReplayOfAScriptedSessionGivesItsEventsFrameForFrame) {
+    const Result recorded = Sim(Fixture("toss_and_flip.json") + " --record " + Path("toss.replay"));
+    ASSERT_EQ(recorded.status, 0) << recorded.out;
+    ASSERT_FALSE(Events(recorded, "DishBrought").empty()) << recorded.out;
+    const Result replayed = Sim("--replay " + Path("toss.replay"));
+    ASSERT_EQ(replayed.status, 0) << replayed.out;
+    EXPECT_EQ(replayed.out, recorded.out);
+}
+
+TEST_F(Replays, AReplayCarriesTheSaveDataItStartedFrom) {
+    // A first launch plays the egg; the second launch, recorded, starts from what it stored.
+    ASSERT_EQ(Sim(Fixture("toss_and_flip.json") + " --data " + Path("data")).status, 0);
+    const Result recorded = Sim(Fixture("drop_and_restart.json") + " --data " + Path("data") + " --record " +
+                                Path("again.replay"));
+    ASSERT_EQ(recorded.status, 0) << recorded.out;
+    ASSERT_NE(recorded.out.find("Prefs loaded with"), std::string::npos) << recorded.out;
+    // Played back in a new folder: the same events, the same final record.
+    const Result replayed = Sim("--replay " + Path("again.replay") + " --data " + Path("fresh"));
+    ASSERT_EQ(replayed.status, 0) << replayed.out;
+    EXPECT_EQ(replayed.out, recorded.out);
+    // A folder with data in it is not overwritten.
+    EXPECT_EQ(Sim("--replay " + Path("again.replay") + " --data " + Path("data")).status, 2);
+}
+
+TEST_F(Replays, TheConsoleOpensWithTheRhythmRunsCommandsAndReplaysTheSame) {
+    const Result r = Sim(Fixture("console.json") + " --shots " + Path("shots") + " --record " + Path("console.replay"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::vector<std::string> told;
+    for (const auto& e : Events(r, "Devtools")) {
+        if (e.contains("shown")) told.push_back(e["shown"].get<bool>() ? "shown" : "hidden");
+        if (e.contains("command")) told.push_back("run '" + e["command"].get<std::string>() + "'");
+        if (e.contains("error")) told.push_back(e["error"].get<std::string>());
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"shown", "run 'showfps'", "run ''", "ERROR\nthe command line is empty",
+                                              "hidden", "shown"}));
+    EXPECT_TRUE(fs::exists(Path("shots/open.png")));
+    EXPECT_NE(fs::file_size(Path("shots/open.png")), fs::file_size(Path("shots/closed.png")));
+    // Drawn as well (the renderer's line is part of the output).
+    const Result replayed = Sim("--replay " + Path("console.replay") + " --shots " + Path("again"));
+    EXPECT_EQ(replayed.out, r.out);
+    EXPECT_TRUE(fs::exists(Path("again/last.png")));
+}
+
+TEST_F(Replays, RefusesBrokenReplaysAndArgumentsThatDoNotGoWithOne) {
+    std::ofstream(Path("bad.replay")) << "{\"steps\": []}\n";
+    EXPECT_EQ(Sim("--replay " + Path("bad.replay")).status, 1);
+    EXPECT_EQ(Sim("--replay " + Path("missing.replay")).status, 1);
+    EXPECT_EQ(Sim(Fixture("console.json") + " --replay " + Path("bad.replay")).status, 2);
+    EXPECT_EQ(Sim("--replay " + Path("bad.replay") + " --size 300x300").status, 2);
+}
+
+}  // namespace
