@@ -239,21 +239,46 @@ void Devtools::DrawConsole() {
     const float rest = std::max(ImGui::GetContentRegionAvail().y, 1.0f);
     const float boxHeight = errorMessage.empty() ? 0.0f : std::max((rest - spacing) * 0.5f, 1.0f);
     const float closeHeight = errorMessage.empty() ? rest : std::max(rest - spacing - boxHeight, 1.0f);
+    // The big areas are outlined, not filled: filling most of the screen twice a frame is what
+    // a software renderer feels. Only a held CLOSE fills.
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0f);
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0, 0, 0, 0));
+    ImGui::PushStyleColor(ImGuiCol_Border, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
+    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0, 0, 0, 0));  // the label goes on a plate of its own
     if (ImGui::Button("CLOSE", ImVec2(-FLT_MIN, closeHeight))) Hide();
     gui.NameLastItem("Devtools/close");
+    ImGui::PopStyleColor(3);
+    {
+        const ImVec2 lo = ImGui::GetItemRectMin(), hi = ImGui::GetItemRectMax();
+        const ImVec2 label = ImGui::CalcTextSize("CLOSE");
+        const ImVec2 pad = ImGui::GetStyle().FramePadding;
+        const ImVec2 at((lo.x + hi.x - label.x) * 0.5f, (lo.y + hi.y - label.y) * 0.5f);
+        ImDrawList* draw = ImGui::GetWindowDrawList();
+        draw->AddRectFilled(ImVec2(at.x - pad.x, at.y - pad.y), ImVec2(at.x + label.x + pad.x, at.y + label.y + pad.y),
+                            ImGui::GetColorU32(ImGuiCol_ButtonActive), ImGui::GetStyle().FrameRounding);
+        draw->AddText(at, ImGui::GetColorU32(ImGuiCol_Text), "CLOSE");
+    }
 
     if (!errorMessage.empty()) {
-        ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0.6f));
         ImGui::BeginChild("##error", ImVec2(-FLT_MIN, boxHeight), true, ImGuiWindowFlags_HorizontalScrollbar);
         const glm::vec4 c = PulseColor(world().time.time);
+        // A dark copy one pixel down and right keeps the text legible over any picture.
+        const char* begin = errorMessage.data();
+        const char* end = begin + errorMessage.size();
+        const ImVec2 at = ImGui::GetCursorScreenPos();
+        const float pixel = 1.0f / scale;
+        ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(at.x + pixel, at.y + pixel),
+                                            IM_COL32(0, 0, 0, 200), begin, end);
         ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(c.x, c.y, c.z, c.w));
-        ImGui::TextUnformatted(errorMessage.data(), errorMessage.data() + errorMessage.size());
+        ImGui::TextUnformatted(begin, end);
         ImGui::PopStyleColor();
         scroll = {ImGui::GetScrollX(), ImGui::GetScrollY()};
         ImGui::EndChild();
-        ImGui::PopStyleColor();
         gui.NameLastItem("Devtools/error");
     }
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar();
     ImGui::End();
 
     if (w_prefs) {
