@@ -95,6 +95,37 @@ TEST(TosspanCommandLine, HelpVersionAndWrongArguments) {
     }
 }
 
+// A session recorded in the window plays back headless to the very same last picture, and in
+// the window again; wrong combinations are refused.
+TEST(TosspanReplay, AWindowRecordingReplaysHeadlessAndInTheWindowToTheSamePicture) {
+    auto data = FreshDataDir("record");
+    const std::string replay = (data / "session.replay").string();
+    const std::string env = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TOSSPAN_DATA_DIR=" + (data / "d").string() + " ";
+    Outcome recorded = RunCommand(env + Game() + " --frames 150 --record " + replay + " --screenshot " +
+                                  (data / "recorded.png").string());
+    ASSERT_EQ(recorded.status, 0) << recorded.output;
+    const std::string sim = std::string(TOSSPAN_APP_DIR) + "/tosspan-sim/tosspan-sim";
+    Outcome headless = RunCommand(sim + " play --replay " + replay + " --shots " + data.string() + " 2>/dev/null");
+    EXPECT_EQ(headless.status, 0) << headless.output;
+    EXPECT_NE(headless.output.find("\"name\":\"Main\""), std::string::npos) << headless.output;
+    Outcome again = RunCommand(env + Game() + " --frames 150 --replay " + replay + " --screenshot " +
+                               (data / "again.png").string());
+    EXPECT_EQ(again.status, 0) << again.output;
+    auto bytes = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string picture = bytes(data / "recorded.png");
+    EXPECT_FALSE(picture.empty());
+    EXPECT_TRUE(picture == bytes(data / "last.png")) << "the headless replay ends on another picture";
+    EXPECT_TRUE(picture == bytes(data / "again.png")) << "the window's replay ends on another picture";
+
+    EXPECT_EQ(RunCommand(Game() + " --replay " + replay + " --record " + replay).status, 2);
+    EXPECT_EQ(RunCommand(Game() + " --replay " + replay + " --size 100x100").status, 2);
+    EXPECT_EQ(RunCommand(Game() + " --replay " + (data / "missing.replay").string()).status, 1);
+    std::filesystem::remove_all(data);
+}
+
 #ifdef TOSSPAN_NINJA
 // Building the game's target alone must run every asset tool: the build graph of `tosspan`
 // (and of the headless runner) holds their commands.
