@@ -1,19 +1,27 @@
-// The developer console's share of a frame of the main scene on a 540x960 offscreen drawable
-// (Mesa llvmpipe here): the console open over the stage select with a command in its field,
-// an error in its box, the "PREFS" window and the frame counter. Timed: the interface's frame
-// (its logic, in the AfterUpdate phase) and its drawing after the canvas, each between a
-// glFinish before and after, so the game's own drawing is not counted. Target: 0.5 ms.
+// The developer console over the main scene on a 540x960 offscreen drawable (Mesa llvmpipe
+// here): open over the stage select with a command in its field, an error in its box, the
+// "PREFS" window and the frame counter. Target: 0.5 ms of a frame at most.
+//   Share      frames with the console and without it alternate (the console's component
+//              switched off and on), each a whole frame with its drawing finished (glFinish):
+//                time        a frame with the console
+//                without_us  a frame without it
+//                console_us  the difference, the console's share (noisy: a frame is ~18 ms)
+//                main_us     the main thread's part of it: the interface's frame and its draw
+//                            submission
+//   Isolated   the console alone: its interface frame, then its drawing between a glFinish
+//              before and one after (the second adds the software renderer's flush, which a
+//              real frame pays once for everything)
 //
-//   bench_devtools
+//   bench_devtools --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -32,90 +40,127 @@ namespace {
 constexpr int kWidth = 540, kHeight = 960;
 using Clock = std::chrono::steady_clock;
 
+double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
 engine::GlContext* Context() {
     static engine::GlContext* context = engine::GlContext::CreateOffscreen(kWidth, kHeight).release();
     if (context) context->MakeCurrent();
     return context;
 }
 
-void ConsoleOverTheGame(benchmark::State& state) {
-    if (!Context()) {
-        state.SkipWithError("no offscreen GL context");
-        return;
-    }
-    const auto folder = std::filesystem::temp_directory_path() / "tosspan-bench-devtools";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    double console = 0;  // seconds of this frame spent on the console
+// The main scene at the stage select with the console open over it, and stopwatches around
+// the console's work: `Hooks` decides whether the drawing is finished before and after.
+struct ConsoleScene {
+    std::filesystem::path folder;
+    std::unique_ptr<engine::World> world;
+    Devtools* devtools = nullptr;
+    double spent = 0;  // seconds of the console's work since last cleared
     Clock::time_point began;
-    {
+
+    explicit ConsoleScene(bool finishDrawing) {
+        folder = std::filesystem::temp_directory_path() / "tosspan-bench-devtools";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
         engine::WorldOptions options;
         options.dataDir = folder.string();
-        engine::World world(options);
-        engine::GlRenderBackend::Install(world, kWidth, kHeight);
-        engine::InstallUIRendering(world);
-        engine::Graphics& graphics = engine::Graphics::Of(world);
-        // Stopwatches around the interface's frame (hooks run in order of registration) and
-        // around its overlay (overlays too).
-        auto start = [&] {
-            glFinish();
-            began = Clock::now();
-        };
-        auto startLogic = [&] { began = Clock::now(); };
-        auto stop = [&] {
-            glFinish();
-            console += std::chrono::duration<double>(Clock::now() - began).count();
-        };
-        double logicPart = 0;
-        world.AddHook(engine::FramePhase::AfterUpdate, startLogic);
-        graphics.AddOverlay(start);
-        engine::InstallImmediateGuiRendering(world);
-        world.AddHook(engine::FramePhase::AfterUpdate, [&] {
-            const double part = std::chrono::duration<double>(Clock::now() - began).count();
-            console += part;
-            logicPart += part;
+        world = std::make_unique<engine::World>(options);
+        engine::GlRenderBackend::Install(*world, kWidth, kHeight);
+        engine::InstallUIRendering(*world);
+        engine::Graphics& graphics = engine::Graphics::Of(*world);
+        // Hooks and overlays run in the order they were added.
+        auto start = [this] { began = Clock::now(); };
+        auto stop = [this] { spent += Since(began); };
+        world->AddHook(engine::FramePhase::AfterUpdate, start);
+        graphics.AddOverlay([=] {
+            if (finishDrawing) glFinish();
+            start();
         });
-        graphics.AddOverlay(stop);
+        engine::InstallImmediateGuiRendering(*world);
+        world->AddHook(engine::FramePhase::AfterUpdate, stop);
+        graphics.AddOverlay([=] {
+            if (finishDrawing) glFinish();
+            stop();
+        });
 
         MainScene::Options main;
         Lib::InstallGameLibrary(MainScene::AssetFolder(main));
-        MainScene::Register(world.scenes, main);
-        world.scenes.LoadScene(MainScene::kName);
+        MainScene::Register(world->scenes, main);
+        world->scenes.LoadScene(MainScene::kName);
         for (int i = 0; i < 300; ++i) {
-            world.Step(1.0 / 60.0);
+            world->Step(1.0 / 60.0);
             Initializer* init = engine::FindObjectOfType<Initializer>(true);
             if (init && init->done) break;
         }
-        Devtools* devtools = Devtools::instance();
-        if (!devtools) {
-            state.SkipWithError("no console in the main scene");
-            return;
-        }
+        devtools = Devtools::instance();
+        if (!devtools) return;
         devtools->Show();
         devtools->command = "UnlockAll and a few more words";
         devtools->errorMessage = "ERROR\ncannot write .a.save: No space left on device\nat the second line";
         devtools->Run({"ShowFPS"});
         devtools->Run({"Prefs"});
-        if (std::getenv("BENCH_HIDE")) { devtools->Hide(); devtools->Run({"HideFPS"}); }
-        if (std::getenv("BENCH_NOPREFS")) devtools->w_prefs = false;
-        if (std::getenv("BENCH_NOERROR")) devtools->errorMessage.clear();
-        for (int i = 0; i < 30; ++i) world.Step(1.0 / 60.0);
-
-        logicPart = 0;
-        for (auto _ : state) {
-            console = 0;
-            world.Step(1.0 / 60.0);
-            glFinish();
-            state.SetIterationTime(console);
-        }
-        state.counters["logic_us"] = 1e6 * logicPart / double(state.iterations());
+        for (int i = 0; i < 30; ++i) world->Step(1.0 / 60.0);
     }
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+    ~ConsoleScene() {
+        world.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    // One whole frame, its drawing finished; seconds.
+    double Frame() {
+        const Clock::time_point t = Clock::now();
+        world->Step(1.0 / 60.0);
+        glFinish();
+        return Since(t);
+    }
+};
+
+void Share(benchmark::State& state) {
+    if (!Context()) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    ConsoleScene scene(false);
+    if (!scene.devtools) {
+        state.SkipWithError("no console in the main scene");
+        return;
+    }
+    double with = 0, without = 0, main = 0;
+    for (auto _ : state) {
+        scene.spent = 0;
+        const double withConsole = scene.Frame();
+        main += scene.spent;
+        scene.devtools->SetEnabled(false);
+        without += scene.Frame();
+        scene.devtools->SetEnabled(true);
+        with += withConsole;
+        state.SetIterationTime(withConsole);
+    }
+    const double n = double(state.iterations());
+    state.counters["without_us"] = 1e6 * without / n;
+    state.counters["console_us"] = 1e6 * (with - without) / n;
+    state.counters["main_us"] = 1e6 * main / n;
+}
+
+void Isolated(benchmark::State& state) {
+    if (!Context()) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    ConsoleScene scene(true);
+    if (!scene.devtools) {
+        state.SkipWithError("no console in the main scene");
+        return;
+    }
+    for (auto _ : state) {
+        scene.spent = 0;
+        scene.Frame();
+        state.SetIterationTime(scene.spent);
+    }
 }
 
 }  // namespace
 
-BENCHMARK(ConsoleOverTheGame)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(Share)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(Isolated)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 BENCHMARK_MAIN();

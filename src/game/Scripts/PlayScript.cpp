@@ -213,10 +213,9 @@ private:
             why = "no interface drawing: " + why;
             return false;
         }
-        if (!engine::InstallImmediateGuiRendering(world, &why)) {
-            why = "no developer console drawing: " + why;
-            return false;
-        }
+        // Pictures without the developer console are still pictures of the game.
+        if (std::string problem; !engine::InstallImmediateGuiRendering(world, &problem))
+            engine::Log::Error("No developer console drawing: " + problem);
         engine::Graphics::Of(world).renderEveryFrame = false;
         return true;
     }
