@@ -95,6 +95,8 @@ void World::Step(double unscaledSeconds) {
     time.time += time.deltaTime;
     time.realtimeSinceStartup += unscaledSeconds;
 
+    const bool wasStepping = stepping;
+    stepping = true;
     RunHooks(FramePhase::Input);
     RunHooks(FramePhase::BeginFrame);
     scenes.ApplyPendingLoads();
@@ -106,6 +108,7 @@ void World::Step(double unscaledSeconds) {
     routines.ResumeEndOfFrame();
     objects.ApplyDestroys();
     RunHooks(FramePhase::EndFrame);
+    stepping = wasStepping;
 
     if (previous && previous != this) SetCurrent(previous);
 }

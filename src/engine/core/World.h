@@ -80,6 +80,8 @@ public:
 
     // True while the World is being torn down: components see their OnDestroy, nothing new starts.
     bool IsShuttingDown() const { return shuttingDown; }
+    // True inside Step (its hooks included): what happens now happens within a frame.
+    bool IsStepping() const { return stepping; }
 
 private:
     struct Hook {
@@ -97,6 +99,7 @@ private:
     int nextHookId = 1;
     bool madeCurrent = false;
     bool shuttingDown = false;
+    bool stepping = false;
 };
 
 }  // namespace engine

@@ -33,6 +33,7 @@ Json EventJson(const ReplayEvent& e) {
     case ReplayEvent::Kind::Focus: return Json::array({"focus", e.value});
     case ReplayEvent::Kind::Pause: return Json::array({"pause", e.value});
     case ReplayEvent::Kind::Desktop: return Json::array({"desktop", e.desktop[0], e.desktop[1], e.desktop[2]});
+    case ReplayEvent::Kind::Action: return Json::array({"action", e.action});
     case ReplayEvent::Kind::Input: break;
     }
     const InputFeed& f = e.input;
@@ -95,6 +96,10 @@ ReplayEvent ReadEvent(const Json& e) {
             out.desktop[i] = ReadInt(Arg(e, size_t(i) + 1), "desktop");
             if (out.desktop[i] < 0) throw std::runtime_error("desktop sizes and rate are 0 or more");
         }
+    } else if (name == "action") {
+        out.kind = ReplayEvent::Kind::Action;
+        if (!Arg(e, 1).is_string()) throw std::runtime_error("an action is a string");
+        out.action = e[1].get<std::string>();
     } else if (name == "pos") {
         f.kind = InputFeed::Kind::MousePosition;
         f.position = {ReadFloat(Arg(e, 1), "pos x"), ReadFloat(Arg(e, 2), "pos y")};
@@ -210,6 +215,13 @@ ReplayHeader ReadHeader(const Json& j) {
     return h;
 }
 
+std::vector<ReplayEvent> ReadEvents(const Json& list) {
+    if (!list.is_array()) throw std::runtime_error("in is a list of inputs");
+    std::vector<ReplayEvent> events;
+    for (const Json& e : list) events.push_back(ReadEvent(e));
+    return events;
+}
+
 ReplayFrame ReadFrame(const Json& j) {
     if (!j.is_object() || !j.contains("dt")) throw std::runtime_error("a frame is {\"dt\": seconds, \"in\": [...]}");
     ReplayFrame frame;
@@ -217,10 +229,7 @@ ReplayFrame ReadFrame(const Json& j) {
     if (!dt.is_number() || !std::isfinite(dt.get<double>()) || dt.get<double>() < 0)
         throw std::runtime_error("dt must be a number of seconds, 0 or more");
     frame.dt = dt.get<double>();
-    if (j.contains("in")) {
-        if (!j["in"].is_array()) throw std::runtime_error("in is a list of inputs");
-        for (const Json& e : j["in"]) frame.events.push_back(ReadEvent(e));
-    }
+    if (j.contains("in")) frame.events = ReadEvents(j["in"]);
     return frame;
 }
 
@@ -266,6 +275,14 @@ std::string Replay::HeaderLine(const ReplayHeader& h) {
     return j.dump();
 }
 
+std::string Replay::EndLine(const std::vector<ReplayEvent>& events) {
+    Json in = Json::array();
+    for (const ReplayEvent& e : events) in.push_back(EventJson(e));
+    Json j = Json::object();
+    j["end"] = std::move(in);
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string Replay::FrameLine(const ReplayFrame& frame) {
     Json j = Json::object();
     j["dt"] = frame.dt;
@@ -300,6 +317,11 @@ std::optional<Replay> Replay::Parse(const std::string& text, std::string* error)
             if (!haveHeader) {
                 replay.header = ReadHeader(j);
                 haveHeader = true;
+            } else if (!replay.end.empty()) {
+                throw std::runtime_error("nothing comes after the end line");
+            } else if (j.is_object() && j.contains("end")) {
+                replay.end = ReadEvents(j["end"]);
+                if (replay.end.empty()) throw std::runtime_error("an end line holds what came after the last frame");
             } else {
                 replay.frames.push_back(ReadFrame(j));
             }
@@ -359,9 +381,10 @@ void ApplyReplayStart(World& world, const ReplayHeader& header) {
     store.Flush();
 }
 
-void ApplyReplayFrame(World& world, const ReplayFrame& frame) {
+namespace {
+void ApplyEvents(World& world, const std::vector<ReplayEvent>& events, const ReplayActionHandler& onAction) {
     Input& input = world.registry.Get<Input>();
-    for (const ReplayEvent& e : frame.events) {
+    for (const ReplayEvent& e : events) {
         switch (e.kind) {
         case ReplayEvent::Kind::Input: e.input.ApplyTo(input); break;
         case ReplayEvent::Kind::Focus: world.SendApplicationFocus(e.value); break;
@@ -369,8 +392,20 @@ void ApplyReplayFrame(World& world, const ReplayFrame& frame) {
         case ReplayEvent::Kind::Desktop:
             Display::Of(world).screenMode = {e.desktop[0], e.desktop[1], e.desktop[2]};
             break;
+        case ReplayEvent::Kind::Action:
+            if (onAction) onAction(e.action);
+            break;
         }
     }
+}
+}  // namespace
+
+void ApplyReplayFrame(World& world, const ReplayFrame& frame, const ReplayActionHandler& onAction) {
+    ApplyEvents(world, frame.events, onAction);
+}
+
+void ApplyReplayEnd(World& world, const Replay& replay, const ReplayActionHandler& onAction) {
+    ApplyEvents(world, replay.end, onAction);
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 //         world.Step(frame.dt);
 //     }
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -54,11 +55,13 @@ struct ReplayEvent {
         Focus,  // the application gained (`value` true) or lost the focus
         Pause,  // the application went to the background (`value` true) or came back
         Desktop,  // the desktop's mode became `desktop` (Display::screenMode)
+        Action,   // the driver did `action` (what it means is the driver's; see ApplyReplayFrame)
     };
     Kind kind = Kind::Input;
     InputFeed input;
     bool value = false;
     int desktop[3] = {0, 0, 0};  // width, height (pixels), refresh rate (Hz, 0 unknown)
+    std::string action;
 };
 
 struct ReplayFrame {
@@ -71,6 +74,8 @@ struct ReplayFrame {
 struct Replay {
     ReplayHeader header;
     std::vector<ReplayFrame> frames;
+    // What happened after the last frame, before the run ended (a driver's last action).
+    std::vector<ReplayEvent> end;
 
     // Reads a replay; nothing, with `error` naming the line and what is wrong, when it is not
     // one. A last line cut short (a recording that ended with its program) is dropped.
@@ -80,6 +85,7 @@ struct Replay {
     // The lines of the format (without the line feed).
     static std::string HeaderLine(const ReplayHeader& header);
     static std::string FrameLine(const ReplayFrame& frame);
+    static std::string EndLine(const std::vector<ReplayEvent>& events);
 
     // The screen size the run had at its first frame: the first screen feed, else the header's.
     glm::vec2 FirstScreen() const;
@@ -92,8 +98,12 @@ ReplayHeader CaptureReplayStart(World& world);
 // Prepares a fresh World for a replay: the language override, the clamp, and the store's
 // entries replaced by the header's (flushed). The World must be current.
 void ApplyReplayStart(World& world, const ReplayHeader& header);
+// What a driver does again for a recorded action (the headless player's autopilot steps).
+using ReplayActionHandler = std::function<void(const std::string& action)>;
 // Hands the World what the frame recorded (Input feeds, focus and pause events, the desktop's
-// mode), in order.
-void ApplyReplayFrame(World& world, const ReplayFrame& frame);
+// mode), in order; actions go to `onAction` (without one they are skipped).
+void ApplyReplayFrame(World& world, const ReplayFrame& frame, const ReplayActionHandler& onAction = {});
+// The same for what came after the last frame.
+void ApplyReplayEnd(World& world, const Replay& replay, const ReplayActionHandler& onAction = {});
 
 }  // namespace engine

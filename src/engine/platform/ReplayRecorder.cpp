@@ -27,6 +27,9 @@ std::unique_ptr<ReplayRecorder> ReplayRecorder::Start(World& world, const std::s
 
 ReplayRecorder::ReplayRecorder(World& w, std::FILE* f, std::string p) : world(w), file(f), path(std::move(p)) {
     world.registry.Get<Input>().SetFeedListener([this](const InputFeed& feed) {
+        // Fed while a frame runs (the automatic mode's hand, in the frame's Input phase): the
+        // game feeds it again when replayed.
+        if (world.IsStepping()) return;
         ReplayEvent e;
         e.kind = ReplayEvent::Kind::Input;
         e.input = feed;
@@ -36,7 +39,20 @@ ReplayRecorder::ReplayRecorder(World& w, std::FILE* f, std::string p) : world(w)
 
 ReplayRecorder::~ReplayRecorder() {
     if (Input* input = world.registry.Find<Input>()) input->SetFeedListener({});
-    if (file) std::fclose(file);
+    if (!file) return;
+    if (!pending.events.empty()) {
+        const std::string line = Replay::EndLine(pending.events) + "\n";
+        if (std::fwrite(line.data(), 1, line.size(), file) != line.size())
+            Log::Error("the recording " + path + " lost its last line: " + std::strerror(errno));
+    }
+    std::fclose(file);
+}
+
+void ReplayRecorder::NoteAction(std::string action) {
+    ReplayEvent e;
+    e.kind = ReplayEvent::Kind::Action;
+    e.action = std::move(action);
+    pending.events.push_back(std::move(e));
 }
 
 void ReplayRecorder::NoteFocus(bool hasFocus) {

@@ -2,8 +2,9 @@
 // Records a run as a replay (Replay.h, docs/replay-format.md): the header at once, then one line
 // per frame, written before the frame is stepped and flushed, so a recording of a run that
 // crashes holds the frame it crashed in. It listens to the World's Input feeds from the moment it
-// starts; the driver tells it the application events it sends and calls WriteFrame right before
-// each World::Step.
+// starts, those made between frames only: what the game feeds itself while a frame runs (the
+// automatic mode's hand) it feeds again in the replay. The driver tells it the application
+// events it sends and its own actions, and calls WriteFrame right before each World::Step.
 //
 //     auto recorder = engine::ReplayRecorder::Start(world, "run.replay", header, &error);
 //     ...   // each frame: feed Input, then
@@ -25,7 +26,8 @@ public:
     // be written.
     static std::unique_ptr<ReplayRecorder> Start(World& world, const std::string& path, const ReplayHeader& header,
                                                  std::string* error = nullptr);
-    // Stops listening and closes the file.
+    // Stops listening, writes what was noted after the last frame (an end line) and closes the
+    // file.
     ~ReplayRecorder();
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
@@ -34,6 +36,9 @@ public:
     void NoteFocus(bool hasFocus);
     void NotePause(bool paused);
     void NoteDesktop(int width, int height, int refreshRate);
+    // Something the driver did that its replay must do again at this point (ApplyReplayFrame's
+    // handler gets the text back).
+    void NoteAction(std::string action);
     // Writes the frame about to be stepped: `dt` and everything fed since the last one.
     void WriteFrame(double dt);
 

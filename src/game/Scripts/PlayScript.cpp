@@ -1,6 +1,7 @@
 #include "game/Scripts/PlayScript.h"
 
 #include <cmath>
+#include <sstream>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -159,10 +160,12 @@ public:
                 world.scenes.LoadScene(StartupScenes::kSplash);
             }
             if (replay) {
+                auto act = [this](const std::string& action) { ReplayAction(action); };
                 for (const engine::ReplayFrame& frame : replay->frames) {
-                    engine::ApplyReplayFrame(world, frame);
+                    engine::ApplyReplayFrame(world, frame, act);
                     Frame(frame.dt);
                 }
+                engine::ApplyReplayEnd(world, *replay, act);
                 if (!options.shotsDir.empty() && !SaveShot("last", why)) status = PlayRunner::kStepFailed;
             } else {
                 for (const PlayScript::Step& step : script.steps) {
@@ -317,15 +320,28 @@ private:
     // each stage it is done with is told as "Autopilot", the whole run as "AutopilotDone".
     bool RunAutopilot(const PlayScript::Step& step, std::string& why) {
         engine::World& world = engine::World::Current();
+        if (!StartAutopilot(step.name, step.attempts, why)) return false;
+        const double end = world.time.unscaledTime + step.seconds;
+        while (!autopilotFinished && world.time.unscaledTime < end) Frame();
+        StopAutopilot();
+        if (!autopilotFinished)
+            why = "autopilot " + step.name + ": not done after " + std::to_string(step.seconds) + " s";
+        return autopilotFinished;
+    }
+
+    // Switching the mode on and off is the driver's doing, not input: a recording notes it, so
+    // its replay does it again at the same point ("autopilot <goal> <attempts>", "autopilot off").
+    bool StartAutopilot(const std::string& goal, int attempts, std::string& why) {
         AutoPlay* autoPlay = AutoPlay::instance();
         if (!autoPlay) {
             why = "autopilot: there is no automatic mode in the scene";
             return false;
         }
+        if (recorder) recorder->NoteAction("autopilot " + goal + " " + std::to_string(attempts));
         Autopilot::Options o;
-        o.goal = step.name == "attempt" ? Autopilot::Goal::Attempt : Autopilot::Goal::All;
-        o.maxAttempts = step.attempts;
-        bool finished = false;
+        o.goal = goal == "attempt" ? Autopilot::Goal::Attempt : Autopilot::Goal::All;
+        o.maxAttempts = attempts;
+        autopilotFinished = false;
         auto tell = [](const Autopilot::StageReport& r) {
             GameEvents::Emit(GameEvent("Autopilot")
                                  .With("stage", r.stage)
@@ -334,9 +350,10 @@ private:
                                  .With("score", int64_t(r.score))
                                  .With("stars", int64_t(r.stars)));
         };
-        auto previous = autoPlay->driver;
-        autoPlay->driver = [o, tell, &finished](AutoPlay& self) {
-            return Autopilot::Driver(o, [tell, &finished, o](Autopilot& pilot) {
+        previousDriver = autoPlay->driver;
+        bool* finished = &autopilotFinished;
+        autoPlay->driver = [o, tell, finished](AutoPlay& self) {
+            return Autopilot::Driver(o, [tell, finished, o](Autopilot& pilot) {
                 if (o.goal == Autopilot::Goal::All) {
                     for (const Autopilot::StageReport& r : pilot.Reports())
                         if (r.attempts == 0) tell(r);
@@ -347,16 +364,32 @@ private:
                                          .With("stars", int64_t(sum.stars))
                                          .With("maxStars", int64_t(sum.maxStars)));
                 }
-                finished = true;
+                *finished = true;
             }, tell)(self);
         };
         autoPlay->Enter();
-        const double end = world.time.unscaledTime + step.seconds;
-        while (!finished && world.time.unscaledTime < end) Frame();
-        autoPlay->Exit();
-        autoPlay->driver = previous;
-        if (!finished) why = "autopilot " + step.name + ": not done after " + std::to_string(step.seconds) + " s";
-        return finished;
+        return true;
+    }
+
+    void StopAutopilot() {
+        if (recorder) recorder->NoteAction("autopilot off");
+        if (AutoPlay* autoPlay = AutoPlay::instance()) {
+            autoPlay->Exit();
+            autoPlay->driver = previousDriver;
+        }
+        previousDriver = nullptr;
+    }
+
+    // A recorded action done again.
+    void ReplayAction(const std::string& action) {
+        std::istringstream words(action);
+        std::string what, goal;
+        int attempts = 0;
+        words >> what >> goal >> attempts;
+        std::string why;
+        if (what == "autopilot" && goal == "off") StopAutopilot();
+        else if (what == "autopilot" && (goal == "attempt" || goal == "all") && attempts > 0 && StartAutopilot(goal, attempts, why)) {}
+        else engine::Log::Warning("Replay: cannot do \"" + action + "\" again" + (why.empty() ? "" : ": " + why));
     }
 
     bool RunStep(const PlayScript::Step& step, std::string& why) {
@@ -428,6 +461,9 @@ private:
     const engine::Replay* replay;
     const PlayRunner::Options& options;
     std::unique_ptr<engine::ReplayRecorder> recorder;
+    // The autopilot's run: done, and the automatic mode's driving loop from before it.
+    bool autopilotFinished = false;
+    std::function<engine::Routine(AutoPlay&)> previousDriver;
     std::ostream& out;
     std::vector<std::string> scenes;
     Json waitFor;

@@ -67,6 +67,20 @@ TEST_F(Replays, AReplayOfAScriptedSessionGivesItsEventsFrameForFrame) {
     EXPECT_EQ(replayed.out, recorded.out);
 }
 
+TEST_F(Replays, AScriptedAutopilotReplaysWithTheAutomaticModeSwitchedAsRecorded) {
+    std::ofstream(Path("pilot.json")) << R"({"steps": [
+        {"until": {"event": "Panel", "name": "UI_StageSelect", "shown": true}, "timeout": 10},
+        {"seconds": 0.5},
+        {"autopilot": "attempt", "timeout": 120},
+        {"seconds": 0.5}]})";
+    const Result recorded = Sim(Path("pilot.json") + " --record " + Path("pilot.replay"));
+    ASSERT_EQ(recorded.status, 0) << recorded.out;
+    ASSERT_EQ(Events(recorded, "Autopilot").size(), 1u) << recorded.out;
+    const Result replayed = Sim("--replay " + Path("pilot.replay"));
+    ASSERT_EQ(replayed.status, 0) << replayed.out;
+    EXPECT_EQ(replayed.out, recorded.out);
+}
+
 TEST_F(Replays, AReplayCarriesTheSaveDataItStartedFrom) {
     // A first launch plays the egg; the second launch, recorded, starts from what it stored.
     ASSERT_EQ(Sim(Fixture("toss_and_flip.json") + " --data " + Path("data")).status, 0);

@@ -158,6 +158,7 @@ TEST(Replay, RefusesWhatIsNoReplayAndSaysWhere) {
         {header + "\n{\"dt\": 0.1, \"in\": [[\"touches\", [[1, 2, 3, \"sideways\"]]]]}\n", "no touch phase"},
         // A cut line that is not the last is damage, not the end of a recording.
         {header + "\n{\"dt\": 0.\n{\"dt\": 0.1}\n", "line 2: not JSON"},
+        {header + "\n{\"end\": [[\"action\", \"x\"]]}\n{\"dt\": 0.1}\n", "line 3: nothing comes after the end line"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -262,6 +263,43 @@ TEST(Replay, AWorldSteppedWithTheRecordedFramesSeesTheRecordedInput) {
     std::filesystem::remove_all(folder);
     EXPECT_EQ(replayed, recorded);
     EXPECT_NE(recorded.find("b110 k11 'a'"), std::string::npos) << recorded;
+}
+
+TEST(Replay, KeepsTheDriversActionsAndLeavesOutWhatTheGameFeedsItselfWithinAFrame) {
+    const auto folder = std::filesystem::temp_directory_path() / ("tosspan-replay-act-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "run.replay").string();
+    {
+        testing_support::TestWorld world;
+        std::string error;
+        auto recorder = ReplayRecorder::Start(*world, path, ReplayHeader{}, &error);
+        ASSERT_TRUE(recorder) << error;
+        // An automatic hand: it moves the pointer in every frame's Input phase.
+        int moves = 0;
+        world->AddHook(FramePhase::Input, [&] { Input::Current().SetMousePosition({float(++moves), 0}); });
+        recorder->NoteAction("hand on");
+        recorder->WriteFrame(0.02);
+        world->Step(0.02);
+        Input::Current().SetKey(KeyCode::A, true);  // the player's, between frames
+        recorder->WriteFrame(0.02);
+        world->Step(0.02);
+        recorder->NoteAction("hand off");  // after the last frame
+    }
+    std::string error;
+    const auto replay = Replay::Load(path, &error);
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(replay) << error;
+    ASSERT_EQ(replay->frames.size(), 2u);
+    ASSERT_EQ(replay->frames[0].events.size(), 1u);
+    EXPECT_EQ(replay->frames[0].events[0].kind, ReplayEvent::Kind::Action);
+    ASSERT_EQ(replay->frames[1].events.size(), 1u);  // the key, not the hand's moves
+    EXPECT_EQ(replay->frames[1].events[0].input.kind, InputFeed::Kind::Key);
+    testing_support::TestWorld world;
+    std::vector<std::string> done;
+    auto act = [&](const std::string& action) { done.push_back(action); };
+    for (const ReplayFrame& frame : replay->frames) ApplyReplayFrame(*world, frame, act);
+    ApplyReplayEnd(*world, *replay, act);
+    EXPECT_EQ(done, (std::vector<std::string>{"hand on", "hand off"}));
 }
 
 TEST(Replay, ARecordingThatCannotBeWrittenIsRefusedAtOnce) {
