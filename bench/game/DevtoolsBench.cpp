@@ -1,6 +1,6 @@
 // The developer console over the main scene on a 540x960 offscreen drawable (Mesa llvmpipe
 // here): open over the stage select with a command in its field, an error in its box, the
-// "PREFS" window and the frame counter. Target: 0.5 ms of a frame at most.
+// frame counter (and, with the argument 1, the "PREFS" window). Target: 0.5 ms of a frame at most.
 //   Share      frames with the console and without it alternate (the console's component
 //              switched off and on), each a whole frame with its drawing finished (glFinish):
 //                time        a frame with the console
@@ -57,7 +57,7 @@ struct ConsoleScene {
     double spent = 0;  // seconds of the console's work since last cleared
     Clock::time_point began;
 
-    explicit ConsoleScene(bool finishDrawing) {
+    ConsoleScene(bool finishDrawing, bool prefsWindow) {
         folder = std::filesystem::temp_directory_path() / "tosspan-bench-devtools";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -97,7 +97,7 @@ struct ConsoleScene {
         devtools->command = "UnlockAll and a few more words";
         devtools->errorMessage = "ERROR\ncannot write .a.save: No space left on device\nat the second line";
         devtools->Run({"ShowFPS"});
-        devtools->Run({"Prefs"});
+        if (prefsWindow) devtools->Run({"Prefs"});
         for (int i = 0; i < 30; ++i) world->Step(1.0 / 60.0);
     }
     ~ConsoleScene() {
@@ -119,7 +119,7 @@ void Share(benchmark::State& state) {
         state.SkipWithError("no offscreen GL context");
         return;
     }
-    ConsoleScene scene(false);
+    ConsoleScene scene(false, state.range(0) != 0);
     if (!scene.devtools) {
         state.SkipWithError("no console in the main scene");
         return;
@@ -146,7 +146,7 @@ void Isolated(benchmark::State& state) {
         state.SkipWithError("no offscreen GL context");
         return;
     }
-    ConsoleScene scene(true);
+    ConsoleScene scene(true, state.range(0) != 0);
     if (!scene.devtools) {
         state.SkipWithError("no console in the main scene");
         return;
@@ -160,7 +160,8 @@ void Isolated(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Share)->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(Isolated)->Unit(benchmark::kMicrosecond)->UseManualTime();
+// Argument: 1 with the "PREFS" window open as well.
+BENCHMARK(Share)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(Isolated)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 BENCHMARK_MAIN();

@@ -284,7 +284,9 @@ void Devtools::DrawConsole() {
     if (w_prefs) {
         ImGui::SetNextWindowPos(ImVec2(wr_prefs.x, wr_prefs.y), ImGuiCond_Appearing);
         ImGui::SetNextWindowSize(ImVec2(wr_prefs.width, wr_prefs.height), ImGuiCond_Appearing);
-        ImGui::Begin("PREFS##0", nullptr, ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse);
+        // Its title bar and outline: it holds nothing, and an unfilled window costs no fill.
+        ImGui::Begin("PREFS##0", nullptr,
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoBackground);
         const ImVec2 at = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
         wr_prefs = {at.x, at.y, size.x, size.y};
         ImGui::End();
