@@ -84,8 +84,14 @@ TEST_F(Replays, AScriptedAutopilotReplaysWithTheAutomaticModeSwitchedAsRecorded)
 TEST_F(Replays, AReplayCarriesTheSaveDataItStartedFrom) {
     // A first launch plays the egg; the second launch, recorded, starts from what it stored.
     ASSERT_EQ(Sim(Fixture("toss_and_flip.json") + " --data " + Path("data")).status, 0);
-    const Result recorded = Sim(Fixture("drop_and_restart.json") + " --data " + Path("data") + " --record " +
-                                Path("again.replay"));
+    std::ofstream(Path("relaunch.json")) << R"({"steps": [
+        {"until": {"event": "Panel", "name": "UI_StageSelect", "shown": true}, "timeout": 10},
+        {"seconds": 0.5},
+        {"tap": "UI_StageSelect/start"},
+        {"until": {"event": "LandedOnPan", "food": 0}, "timeout": 5},
+        {"drag": [[0.5, 0.45], [0.3, 0.45]], "seconds": 0.5},
+        {"seconds": 1}]})";
+    const Result recorded = Sim(Path("relaunch.json") + " --data " + Path("data") + " --record " + Path("again.replay"));
     ASSERT_EQ(recorded.status, 0) << recorded.out;
     ASSERT_NE(recorded.out.find("Prefs loaded with"), std::string::npos) << recorded.out;
     // Played back in a new folder: the same events, the same final record.
