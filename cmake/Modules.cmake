@@ -35,7 +35,12 @@ function(tosspan_test_folder)
     TOSSPAN_ASSET_DIR="${PROJECT_SOURCE_DIR}/assets"
     TOSSPAN_BUILD_ASSET_DIR="${CMAKE_BINARY_DIR}/assets"
     TOSSPAN_APP_DIR="${CMAKE_BINARY_DIR}/src/app")
-  tosspan_precompile(${target} TEST)
+  # Every test of a kind parses the shared headers once, in one host target (below).
+  set(kind game)
+  if(T_LIBS MATCHES "^tosspan_engine_")
+    set(kind engine)
+  endif()
+  tosspan_test_precompile(${target} ${kind} "${T_LIBS}")
   set(environment "")
   if(T_LABEL STREQUAL "app")
     # The executables these tests run open GL, whose drivers leak at unload from modules that
@@ -64,4 +69,30 @@ function(tosspan_precompile target)
     list(APPEND headers <gtest/gtest.h>)
   endif()
   target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# The test executables share two precompiled headers instead of making one each (about 150 MB
+# apiece in the sanitized build): one for the engine's tests and one for the game's and the
+# executables'. A header precompiled under other macro definitions is not used, so each kind's
+# host is built with what its tests see (the engine module alone, or the game library).
+function(tosspan_test_precompile target kind libs)
+  if(NOT TOSSPAN_PCH)
+    return()
+  endif()
+  set(host tosspan_test_pch_${kind})
+  if(NOT TARGET ${host})
+    set(source ${CMAKE_BINARY_DIR}/${host}.cpp)
+    if(NOT EXISTS ${source})
+      file(WRITE ${source} "// Host of the tests' shared precompiled header.\n")
+    endif()
+    add_library(${host} STATIC ${source})
+    if(kind STREQUAL "engine")
+      target_link_libraries(${host} PRIVATE tosspan_engine_core)
+    else()
+      target_link_libraries(${host} PRIVATE ${libs})
+    endif()
+    target_link_libraries(${host} PRIVATE GTest::gtest GTest::gmock)
+    tosspan_precompile(${host} TEST)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${host})
 endfunction()
