@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/Texture2D.h"
+#include "support/TempPath.h"
 
 namespace {
 
@@ -25,12 +26,12 @@ int RunGallery(const std::string& args, std::string& output) {
 }
 
 TEST(GalleryCommandTest, DrawsAPageOfTheRequestedSize) {
-    const auto path = std::filesystem::temp_directory_path() / "tosspan_gallery_test.png";
+    const auto path = testing_support::TempPath("gallery-test.png");
     std::filesystem::remove(path);
     std::string output;
     int status = RunGallery(path.string() + " --size 270x480", output);
     if (status == 1 && output.find("no offscreen GL context") != std::string::npos)
-        GTEST_SKIP() << "no offscreen GL context here";
+        GTEST_FAIL() << "no offscreen GL context here";
     ASSERT_EQ(status, 0) << output;
     auto picture = engine::Texture2D::LoadFromFile(path.string());
     ASSERT_TRUE(picture);

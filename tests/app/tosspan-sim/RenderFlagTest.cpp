@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/render/Texture2D.h"
+#include "support/TempPath.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int RunSimRender(const std::string& args, std::string& out, std::string& err) {
 }  // namespace
 
 TEST(RenderFlag, DrawsTheSandboxWithoutChangingTheRun) {
-    const auto path = std::filesystem::temp_directory_path() / "tosspan-render-test.png";
+    const auto path = testing_support::TempPath("render-test.png");
     std::filesystem::remove(path);
     std::string plain, plainErr, drawn, drawnErr;
     ASSERT_EQ(RunSimRender(kScenario, plain, plainErr), 0) << plainErr;

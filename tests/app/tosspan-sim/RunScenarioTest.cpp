@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "game/Scripts/MainWorld.h"
 #include "support/TestWorld.h"
+#include "support/TempPath.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ std::vector<nlohmann::json> Events(const Result& r, const std::string& name) {
 const nlohmann::json& Final(const Result& r) { return r.lines.back()["final"]; }
 
 std::string WriteTemp(const std::string& name, const std::string& text) {
-    auto path = std::filesystem::temp_directory_path() / ("tosspan-sim-test-" + name);
+    auto path = testing_support::TempPath("sim-test-" + name);
     std::ofstream(path) << text;
     return path.string();
 }

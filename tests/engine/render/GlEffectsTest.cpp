@@ -1,5 +1,5 @@
 // The anti-aliasing and particle shaders on an offscreen context, on OpenGL 3.3 core and on
-// GLES 3.0 (each skipped where that context cannot be had).
+// GLES 3.0. Both contexts are part of what the game needs: a test without one fails.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -32,7 +32,7 @@ class GlEffects : public ::testing::TestWithParam<GlProfile> {
 protected:
     void SetUp() override {
         std::string error;
-        if (!EffectsContext(GetParam(), error)) GTEST_SKIP() << "no offscreen GL context here: " << error;
+        if (!EffectsContext(GetParam(), error)) GTEST_FAIL() << "no offscreen GL context here: " << error;
         world = std::make_unique<testing_support::TestWorld>();
         ASSERT_TRUE(GlRenderBackend::Install(**world, kSize, kSize, &error)) << error;
     }

@@ -1,5 +1,5 @@
 // Pictures drawn by the GL backend on an offscreen context, checked pixel by pixel. Each test
-// runs on OpenGL 3.3 core and on GLES 3.0 and is skipped where that context cannot be had.
+// runs on OpenGL 3.3 core and on GLES 3.0, and fails where that context cannot be had.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "support/LogCapture.h"
 #include "support/SharedGlContext.h"
 #include "support/TestWorld.h"
+#include "support/TempPath.h"
 
 using namespace engine;
 
@@ -34,7 +35,7 @@ class GlRender : public ::testing::TestWithParam<GlProfile> {
 protected:
     void SetUp() override {
         std::string error;
-        if (!SharedContext(GetParam(), error)) GTEST_SKIP() << "no offscreen GL context here: " << error;
+        if (!SharedContext(GetParam(), error)) GTEST_FAIL() << "no offscreen GL context here: " << error;
         world = std::make_unique<testing_support::TestWorld>();
         ASSERT_TRUE(GlRenderBackend::Install(**world, kSize, kSize, &error)) << error;
         // A 90° camera 5 units in front of the origin: at depth 5 the view spans -5..5.
@@ -160,7 +161,7 @@ TEST_P(GlRender, TheFinalCopyToTheScreenKeepsPixelsCrisp) {
     EXPECT_EQ(picture.GetPixel32(31, 10), Color32(255, 0, 0, 255));
     EXPECT_EQ(picture.GetPixel32(32, 10), Color32(0, 0, 255, 255));
 
-    const auto path = std::filesystem::temp_directory_path() / "tosspan-gl-screenshot.png";
+    const auto path = testing_support::TempPath("gl-screenshot.png");
     std::string error;
     ASSERT_TRUE(graphics.SaveScreenshot(path.string(), &error)) << error;
     auto loaded = Texture2D::LoadFromFile(path.string(), &error);

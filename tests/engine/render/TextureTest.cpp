@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderTexturePool.h"
+#include "support/TempPath.h"
 #include "support/TestWorld.h"
 
 using engine::Color32;
@@ -40,13 +41,13 @@ TEST(Texture2D, PngFilesStoreTheTopRowFirst) {
     Texture2D t(1, 2);
     t.SetPixel32(0, 0, Color32(255, 0, 0, 255));  // bottom
     t.SetPixel32(0, 1, Color32(0, 0, 255, 255));  // top
-    const auto path = std::filesystem::temp_directory_path() / "tosspan-texture-rows.png";
+    const auto path = testing_support::TempPath("texture-rows.png");
     std::string error;
     ASSERT_TRUE(t.SaveToFile(path.string(), &error)) << error;
     auto loaded = Texture2D::LoadFromFile(path.string(), &error);
     std::filesystem::remove(path);
     ASSERT_TRUE(loaded) << error;
-    EXPECT_EQ(loaded->name, "tosspan-texture-rows.png");
+    EXPECT_EQ(loaded->name, path.filename().string());
     EXPECT_EQ(loaded->GetPixel32(0, 0), Color32(255, 0, 0, 255));
     EXPECT_EQ(loaded->GetPixel32(0, 1), Color32(0, 0, 255, 255));
 }

@@ -1,6 +1,6 @@
 // The canvas drawn by the GL backend on an offscreen context, checked pixel by pixel: it lands
 // after the cameras, blends straight-alpha colours over the picture, clips to masks and draws
-// glyphs. Skipped where no offscreen context can be had.
+// glyphs. Fails where no offscreen context can be had.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         std::string error;
         if (!testing_support::SharedGlContext(GetParam(), kW, kH, error))
-            GTEST_SKIP() << "no offscreen GL context here: " << error;
+            GTEST_FAIL() << "no offscreen GL context here: " << error;
         world = std::make_unique<testing_support::TestWorld>();
         Input::Current().SetScreen({kW, kH}, 96);
         // The canvas exists before the renderer: the UI must still draw after the cameras.
