@@ -5,10 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 
 #include <vorbis/vorbisfile.h>
@@ -213,14 +212,13 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const uint8_t> byte
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path, std::string name) {
     if (name.empty()) name = std::filesystem::path(path).stem().string();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) {
         Log::Error("Cannot open audio file " + path);
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::string error;
-    auto clip = Decode(bytes, std::move(name), &error);
+    auto clip = Decode(*bytes, std::move(name), &error);
     if (!clip) Log::Error("Cannot decode audio file " + path + ": " + error);
     return clip;
 }

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 #include <fstream>
-#include <iterator>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -160,15 +160,14 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, std::string* error)
 }
 
 std::unique_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        if (error) *error = "cannot open " + path;
+    std::string why;
+    auto bytes = ReadFileBytes(path, &why);
+    if (!bytes) {
+        if (error) *error = why;
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     auto texture = std::make_unique<Texture2D>(1, 1);
-    std::string why;
-    if (!texture->LoadImage(bytes, &why)) {
+    if (!texture->LoadImage(*bytes, &why)) {
         if (error) *error = path + ": " + why;
         return nullptr;
     }

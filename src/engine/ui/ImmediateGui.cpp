@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -133,12 +132,12 @@ void ImmediateGui::RebuildFontIfNeeded() {
     ImFont* font = nullptr;
     std::string why;
     for (const std::string& file : fontFiles) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
+        auto read = ReadFileBytes(file);
+        if (!read) {
             why += file + " cannot be read; ";
             continue;
         }
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<uint8_t>& bytes = *read;
         if (bytes.size() < 12) {
             why += file + " is no font; ";
             continue;
