@@ -42,7 +42,12 @@ void UI_Togglable::MakeSpaceForAds(float height) {
     for (const auto& target : adSpaceTargets) {
         engine::RectTransform* area = target.get();
         if (!area) continue;
-        area->sizeDelta = {own.sizeDelta.x, -height};
-        area->anchoredPosition = {own.anchoredPosition.x, height * 0.5f};
+        // The banner is measured in pixels; the area is laid out in its canvas's units, which
+        // are pixels only where the canvas draws at scale 1 (a 540x960 screen).
+        const engine::Transform* parent = area->transform().parent();
+        const float scale = parent ? parent->lossyScale().y : 1.0f;
+        const float units = scale > 0 ? height / scale : height;
+        area->sizeDelta = {own.sizeDelta.x, -units};
+        area->anchoredPosition = {own.anchoredPosition.x, units * 0.5f};
     }
 }

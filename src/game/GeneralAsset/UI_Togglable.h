@@ -28,9 +28,10 @@ public:
     bool IsShowing() const;
     // Drops every vote on the panel and shows it.
     void ForceShow();
-    // Shortens every ad-space target by `height` (canvas units) and lifts it by half of that,
-    // leaving a free strip of `height` at the bottom: size delta (own width delta, -height),
-    // anchored position (own x, height / 2).
+    // Shortens every ad-space target by `height` (the banner's height in screen pixels) and lifts
+    // it by half of that, leaving a free strip of `height` pixels at the bottom: size delta (own
+    // width delta, -h), anchored position (own x, h / 2), where h is `height` in the target's own
+    // units (the pixels divided by the scale its canvas and parents draw it at).
     void MakeSpaceForAds(float height);
 
     // The panel's own rectangle.

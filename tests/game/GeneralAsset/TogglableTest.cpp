@@ -231,4 +231,22 @@ TEST_F(PanelTest, MakeSpaceForAdsShortensAndLiftsTheTargets) {
     EXPECT_FLOAT_EQ(r.height, 700);
 }
 
+TEST_F(PanelTest, MakeSpaceForAdsFreesTheBannersPixelsOnAScaledCanvas) {
+    // A phone of 1080x1920 against a 540x960 design: the canvas draws at scale 2, and a banner
+    // 150 pixels high needs 75 canvas units.
+    auto* root = canvas->GetComponent<engine::Canvas>();
+    root->referenceResolution = {540, 960};
+    engine::Input::Current().SetScreen({1080, 1920}, 96);
+    world.Frames(1, kStep);
+    ASSERT_FLOAT_EQ(root->scaleFactor, 2);
+    auto* area = engine::CreateUIObject("area", &panel->gameObject());
+    engine::RectOf(*area).StretchToParent();
+    panel->adSpaceTargets.push_back(&engine::RectOf(*area));
+    panel->MakeSpaceForAds(150);
+    EXPECT_EQ(engine::RectOf(*area).sizeDelta, glm::vec2(0, -75));
+    engine::Rect r = engine::RectOf(*area).WorldRect();
+    EXPECT_FLOAT_EQ(r.y, 150);
+    EXPECT_FLOAT_EQ(r.height, 1920 - 150);
+}
+
 }  // namespace
