@@ -10,16 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AssetPaths.h"
+#include "OffscreenStage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/gl/GlContext.h"
-#include "engine/render/gl/GlRenderBackend.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -28,7 +24,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIRendering.h"
 #include "engine/ui/UISystem.h"
 #include "game/GeneralScripts/OutlineShadow.h"
 #include "game/GeneralScripts/sShadow.h"
@@ -213,40 +208,13 @@ int RunGallery(int argc, char** argv) {
         return 2;
     }
 
-    std::string error;
-    auto context = engine::GlContext::CreateOffscreen(width, height, &error);
-    if (!context) {
-        std::fprintf(stderr, "tosspan-sim gallery: no offscreen GL context: %s\n", error.c_str());
-        return 1;
-    }
-    int status = 0;
+    // The camera paints the warm kitchen backdrop; the canvas goes on top.
+    auto stage = OffscreenStage::Open("gallery", width, height, {1.0f, 0.86f, 0.70f, 1});
+    if (!stage) return 1;
     {
-        engine::World world;
-        engine::Input::Current().SetScreen({float(width), float(height)}, 96);
-        if (!engine::GlRenderBackend::Install(world, width, height, &error) ||
-            !engine::InstallUIRendering(world, &error)) {
-            std::fprintf(stderr, "tosspan-sim gallery: %s\n", error.c_str());
-            return 1;
-        }
-        std::vector<std::string> roots;
-        for (const auto& root : engine::AssetRoots()) roots.push_back(root.string());
-        const auto manifest = engine::FindAsset("lib.json");
-        if (manifest.empty()) {
-            std::fprintf(stderr, "tosspan-sim gallery: lib.json not found\n");
-            return 1;
-        }
-        Lib::SetInstance(Lib::LoadManifest(manifest.string(), roots));
-
-        // The camera paints the warm kitchen backdrop; the canvas goes on top.
-        auto* camera = GameObject::Create("Camera")->AddComponent<engine::Camera>();
-        camera->backgroundColor = {1.0f, 0.86f, 0.70f, 1};
-
-        GameObject* canvasObject = engine::CreateUIObject("Canvas");
-        auto* canvas = canvasObject->AddComponent<engine::Canvas>();
         // Designed at 540 x 960 (or 960 x 540); larger pictures scale the whole page up.
-        canvas->referenceResolution = {540, 960};
-        canvas->matchWidthOrHeight = width > height ? 0.0f : 0.5f;
-        if (width > height) canvas->referenceResolution = {960, 540};
+        GameObject* canvasObject = stage->landscape() ? stage->MakeCanvas({960, 540}, 0.0f)
+                                                      : stage->MakeCanvas({540, 960}, 0.5f);
 
         // Polka dots over the backdrop, one tile per 32 canvas units.
         GameObject* dots = Node("Dots", canvasObject);
@@ -290,16 +258,7 @@ int RunGallery(int argc, char** argv) {
         rightLayout->childForceExpandHeight = false;
         BuildLists(right);
 
-        world.Step(1.0 / 60);
-        world.Step(1.0 / 60);
-        world.Step(1.0 / 60);
-        if (!engine::Graphics::Of(world).SaveScreenshot(out, &error)) {
-            std::fprintf(stderr, "tosspan-sim gallery: %s\n", error.c_str());
-            status = 1;
-        }
-        Lib::SetInstance(nullptr);
-        world.objects.DestroyAll();
-        world.registry.Clear();
+        for (int i = 0; i < 3; ++i) stage->world().Step(1.0 / 60);
     }
-    return status;
+    return stage->Shot(out) ? 0 : 1;
 }

@@ -16,19 +16,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/AssetPaths.h"
+#include "OffscreenStage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/gl/GlContext.h"
-#include "engine/render/gl/GlRenderBackend.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIRendering.h"
 #include "game/AutoPlay/AutoPlay.h"
 #include "game/AutoPlay/UI_AutoPlay.h"
 #include "game/GeneralAsset/TogglableManager.h"
@@ -142,39 +137,16 @@ int RunPanel(int argc, char** argv) {
     }
     if (at < 0) at = panel == "banner" ? 0.3 : panel == "dialogue" || panel == "note" ? 1.2 : panel == "story" ? 0.3 : 0.6;
 
-    std::string error;
-    auto context = engine::GlContext::CreateOffscreen(width, height, &error);
-    if (!context) {
-        std::fprintf(stderr, "tosspan-sim panel: no offscreen GL context: %s\n", error.c_str());
-        return 1;
-    }
+    auto stage = OffscreenStage::Open("panel", width, height, {1.0f, 0.86f, 0.70f, 1});
+    if (!stage) return 1;
     int status = 0;
     {
-        engine::World world;
-        engine::Input::Current().SetScreen({float(width), float(height)}, 96);
-        if (!engine::GlRenderBackend::Install(world, width, height, &error) ||
-            !engine::InstallUIRendering(world, &error)) {
-            std::fprintf(stderr, "tosspan-sim panel: %s\n", error.c_str());
-            return 1;
-        }
-        std::vector<std::string> roots;
-        for (const auto& root : engine::AssetRoots()) roots.push_back(root.string());
-        const auto manifest = engine::FindAsset("lib.json");
-        if (manifest.empty()) {
-            std::fprintf(stderr, "tosspan-sim panel: lib.json not found\n");
-            return 1;
-        }
-        Lib::SetInstance(Lib::LoadManifest(manifest.string(), roots));
         engine::GameObject::Create("GameLanguage")
             ->AddComponent<GameLanguage>()
             ->SetCurrentLanguage(language);
 
-        auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
-        camera->backgroundColor = {1.0f, 0.86f, 0.70f, 1};
-        engine::GameObject* canvasObject = engine::CreateUIObject("Canvas");
-        auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-        canvas->referenceResolution = width > height ? glm::vec2(960, 540) : glm::vec2(540, 960);
-        canvas->matchWidthOrHeight = 0.5f;
+        engine::GameObject* canvasObject =
+            stage->MakeCanvas(stage->landscape() ? glm::vec2(960, 540) : glm::vec2(540, 960), 0.5f);
         canvasObject->AddComponent<TogglableManager>();
         UI_Dialogue::Build(canvasObject);
         UI_Note::Build(canvasObject);
@@ -185,7 +157,7 @@ int RunPanel(int argc, char** argv) {
         engine::RectOf(*blocker).StretchToParent();
         blocker->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
         blocker->AddComponent<UI_Blocker>();
-        world.Step(1.0 / 60);
+        stage->world().Step(1.0 / 60);
         TogglableManager::instance()->Initialize();
 
         if (!Open(panel, canvasObject)) {
@@ -193,16 +165,11 @@ int RunPanel(int argc, char** argv) {
             std::fputs(kUsage, stderr);
             status = 2;
         } else {
+            engine::World& world = stage->world();
             const double until = world.time.time + at;
             while (world.time.time < until - 1e-9) world.Step(1.0 / 60);
-            if (!engine::Graphics::Of(world).SaveScreenshot(out, &error)) {
-                std::fprintf(stderr, "tosspan-sim panel: %s\n", error.c_str());
-                status = 1;
-            }
+            if (!stage->Shot(out)) status = 1;
         }
-        Lib::SetInstance(nullptr);
-        world.objects.DestroyAll();
-        world.registry.Clear();
     }
     return status;
 }

@@ -13,20 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AssetPaths.h"
+#include "OffscreenStage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/gl/GlContext.h"
-#include "engine/render/gl/GlRenderBackend.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIRendering.h"
 #include "engine/ui/UISystem.h"
 #include "game/GeneralAsset/Togglable.h"
 #include "game/GeneralAsset/TogglableManager.h"
@@ -106,48 +101,25 @@ int RunPanels(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
 
-    std::string error;
-    auto context = engine::GlContext::CreateOffscreen(width, height, &error);
-    if (!context) {
-        std::fprintf(stderr, "tosspan-sim panels: no offscreen GL context: %s\n", error.c_str());
-        return 1;
-    }
+    // A warm kitchen colour where the scene would be; the zoom camera paints a cooler one.
+    auto stage = OffscreenStage::Open("panels", width, height, {0.93f, 0.72f, 0.52f, 1});
+    if (!stage) return 1;
     int status = 0;
     {
-        engine::World world;
-        engine::Input::Current().SetScreen({float(width), float(height)}, 96);
-        if (!engine::GlRenderBackend::Install(world, width, height, &error) ||
-            !engine::InstallUIRendering(world, &error)) {
-            std::fprintf(stderr, "tosspan-sim panels: %s\n", error.c_str());
-            return 1;
-        }
-        std::vector<std::string> roots;
-        for (const auto& root : engine::AssetRoots()) roots.push_back(root.string());
-        const auto manifest = engine::FindAsset("lib.json");
-        if (manifest.empty()) {
-            std::fprintf(stderr, "tosspan-sim panels: lib.json not found\n");
-            return 1;
-        }
-        Lib::SetInstance(Lib::LoadManifest(manifest.string(), roots));
         // Nothing leaves the machine: the donation and store buttons are not pressed here anyway.
         engine::UrlOpener::Override([](const std::string&) { return true; });
         engine::GameObject::Create("GameLanguage")->AddComponent<GameLanguage>()->SetCurrentLanguage(language);
         SE::Initialize();
 
-        // A warm kitchen colour where the scene would be; the zoom camera paints a cooler one.
-        auto* camera = engine::GameObject::Create("PlayerCamera")->AddComponent<engine::Camera>();
-        camera->gameObject().tag = "MainCamera";
-        camera->backgroundColor = {0.93f, 0.72f, 0.52f, 1};
+        stage->camera().gameObject().tag = "MainCamera";
         engine::GameObject* zoomObject = engine::GameObject::Create("ZoomCamera");
         auto* zoomCamera = zoomObject->AddComponent<engine::Camera>();
         zoomCamera->backgroundColor = {0.55f, 0.72f, 0.80f, 1};
         zoomObject->tag = "MainCamera";
         zoomObject->SetActive(false);
 
-        engine::GameObject* canvasObject = engine::CreateUIObject("Canvas");
-        auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-        canvas->referenceResolution = width > height ? glm::vec2(960, 540) : glm::vec2(540, 960);
-        canvas->matchWidthOrHeight = width > height ? 1.0f : 0.0f;
+        engine::GameObject* canvasObject = stage->landscape() ? stage->MakeCanvas({960, 540}, 1.0f)
+                                                              : stage->MakeCanvas({540, 960}, 0.0f);
         auto* manager = canvasObject->AddComponent<TogglableManager>();
 
         UI_Result* result = UI_Result::Build(canvasObject);
@@ -162,15 +134,9 @@ int RunPanels(int argc, char** argv) {
         blocker->AddComponent<UI_Blocker>();
         manager->Initialize();
 
-        auto step = [&](double seconds) {
-            for (int i = 0; i < int(seconds * 60 + 0.5); ++i) world.Step(1.0 / 60);
-        };
+        auto step = [&](double seconds) { stage->Seconds(seconds); };
         auto shot = [&](const char* name) {
-            std::string path = (std::filesystem::path(out) / name).string();
-            if (!engine::Graphics::Of(world).SaveScreenshot(path, &error)) {
-                std::fprintf(stderr, "tosspan-sim panels: %s\n", error.c_str());
-                status = 1;
-            }
+            if (!stage->Shot((std::filesystem::path(out) / name).string())) status = 1;
         };
         auto close = [](UI_Togglable* panel) {
             if (Togglable* t = panel->togglable()) t->SetInvisibleImmediate();
@@ -210,10 +176,6 @@ int RunPanels(int argc, char** argv) {
         step(0.5);
         shot("donation.png");
         close(donation);
-
-        Lib::SetInstance(nullptr);
-        world.objects.DestroyAll();
-        world.registry.Clear();
     }
     return status;
 }
