@@ -183,7 +183,7 @@ ReplayHeader ReadHeader(const Json& j) {
     h.screen = {ReadFloat(screen[0], "screen width"), ReadFloat(screen[1], "screen height")};
     h.dpi = ReadFloat(screen[2], "screen dpi");
     // Every frame adds up to this much to the game's clock, which the calendar follows in whole
-    // ticks: a clamp of hours would overflow it.
+    // ticks: a clamp beyond a second is no frame, and a huge one overflows the calendar at once.
     h.maximumDeltaTime = ReadFloat(j.at("maxDeltaTime"), "maxDeltaTime");
     if (!(h.maximumDeltaTime > 0 && h.maximumDeltaTime <= 1))
         throw std::runtime_error("maxDeltaTime must be above 0 and at most 1 s");
