@@ -37,6 +37,7 @@
 #include "game/Logo/StartupScenes.h"
 #include "game/Scripts/ControlLookup.h"
 #include "game/Scripts/MainScene.h"
+#include "game/Scripts/PlayScriptKeys.h"
 #include "game/Scripts/PlayState.h"
 
 namespace {
@@ -59,46 +60,6 @@ Json ToJson(const GameEvent::Value& v) {
             else return x;
         },
         v);
-}
-
-glm::vec2 ReadPoint(const nlohmann::json& j) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-        throw std::runtime_error("a point is [x, y] in viewport units");
-    return {j[0].get<float>(), j[1].get<float>()};
-}
-
-struct KeyName {
-    const char* name;
-    engine::KeyCode key;
-};
-constexpr KeyName kKeys[] = {
-    {"Escape", engine::KeyCode::Escape},         {"Return", engine::KeyCode::Return},
-    {"Space", engine::KeyCode::Space},           {"Backspace", engine::KeyCode::Backspace},
-    {"Tab", engine::KeyCode::Tab},               {"Left", engine::KeyCode::LeftArrow},
-    {"Right", engine::KeyCode::RightArrow},      {"Up", engine::KeyCode::UpArrow},
-    {"Down", engine::KeyCode::DownArrow},        {"Left Shift", engine::KeyCode::LeftShift},
-    {"Right Shift", engine::KeyCode::RightShift}, {"Left Ctrl", engine::KeyCode::LeftControl},
-    {"Right Ctrl", engine::KeyCode::RightControl}, {"`", engine::KeyCode::BackQuote},
-    {"F1", engine::KeyCode::F1},                 {"F2", engine::KeyCode::F2},
-    {"F3", engine::KeyCode::F3},                 {"F4", engine::KeyCode::F4},
-    {"F5", engine::KeyCode::F5},                 {"F6", engine::KeyCode::F6},
-    {"F7", engine::KeyCode::F7},                 {"F8", engine::KeyCode::F8},
-    {"F9", engine::KeyCode::F9},                 {"F10", engine::KeyCode::F10},
-    {"F11", engine::KeyCode::F11},               {"F12", engine::KeyCode::F12},
-    {"Delete", engine::KeyCode::Delete},         {"Home", engine::KeyCode::Home},
-    {"End", engine::KeyCode::End},
-};
-
-std::optional<engine::KeyCode> KeyFromName(const std::string& name) {
-    for (const KeyName& k : kKeys)
-        if (name == k.name) return k.key;
-    if (name.size() == 1) {
-        char c = name[0];
-        if (c >= 'A' && c <= 'Z') return engine::KeyCode(int(engine::KeyCode::A) + (c - 'A'));
-        if (c >= 'a' && c <= 'z') return engine::KeyCode(int(engine::KeyCode::A) + (c - 'a'));
-        if (c >= '0' && c <= '9') return engine::KeyCode(int(engine::KeyCode::Alpha0) + (c - '0'));
-    }
-    return std::nullopt;
 }
 
 class Runner {
@@ -420,17 +381,17 @@ private:
         case Kind::Drag:
             return Drag(step);
         case Kind::Key: {
-            auto key = KeyFromName(step.name);
+            auto key = PlayScriptKeys::FromName(step.name);
             if (!key) {
                 why = "key " + step.name + ": unknown key";
                 return false;
             }
             // A chord: the held keys go down with the key and up with it.
-            for (const std::string& held : step.hold) input.SetKey(*KeyFromName(held), true);
+            for (const std::string& held : step.hold) input.SetKey(*PlayScriptKeys::FromName(held), true);
             input.SetKey(*key, true);
             Frame();
             input.SetKey(*key, false);
-            for (const std::string& held : step.hold) input.SetKey(*KeyFromName(held), false);
+            for (const std::string& held : step.hold) input.SetKey(*PlayScriptKeys::FromName(held), false);
             Frame();
             return true;
         }
@@ -471,106 +432,6 @@ private:
     bool matched = false;
 };
 }  // namespace
-
-std::optional<PlayScript> PlayScript::Parse(const std::string& jsonText, std::string* error) {
-    try {
-        nlohmann::json j = nlohmann::json::parse(jsonText);
-        if (!j.is_object()) throw std::runtime_error("a play script is a JSON object");
-        PlayScript s;
-        if (j.contains("seed")) {
-            if (!j["seed"].is_number_integer() || j["seed"].get<int64_t>() < 0 || j["seed"].get<int64_t>() > 0xFFFFFFFFll)
-                throw std::runtime_error("seed must be an integer from 0 to 4294967295");
-            s.seed = j["seed"].get<uint32_t>();
-        }
-        if (j.contains("dt")) {
-            if (!j["dt"].is_number()) throw std::runtime_error("dt must be a number");
-            s.dt = j["dt"].get<double>();
-            if (!(s.dt > 0 && s.dt <= 1)) throw std::runtime_error("dt must be above 0 and at most 1");
-        }
-        if (j.contains("language")) s.language = j["language"].get<std::string>();
-        const nlohmann::json& steps = j.value("steps", nlohmann::json::array());
-        if (!steps.is_array()) throw std::runtime_error("steps must be an array");
-        for (size_t i = 0; i < steps.size(); ++i) {
-            const nlohmann::json& o = steps[i];
-            const std::string where = "step " + std::to_string(i + 1) + ": ";
-            if (!o.is_object()) throw std::runtime_error(where + "a step is a JSON object");
-            Step step;
-            auto seconds = [&](const char* key) {
-                const nlohmann::json& v = o.at(key);
-                if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 86400)
-                    throw std::runtime_error(where + key + " must be a number of seconds from 0 to 86400");
-                return v.get<double>();
-            };
-            if (o.contains("frames")) {
-                step.kind = Step::Kind::Frames;
-                const nlohmann::json& v = o["frames"];
-                if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 10000000)
-                    throw std::runtime_error(where + "frames must be an integer from 0 to 10000000");
-                step.frames = v.get<int>();
-            } else if (o.contains("until")) {
-                step.kind = Step::Kind::Until;
-                if (!o["until"].is_object()) throw std::runtime_error(where + "until is an object of fields");
-                step.until = o["until"].dump();
-                step.seconds = o.contains("timeout") ? seconds("timeout") : 60.0;
-            } else if (o.contains("seconds") && !o.contains("drag")) {
-                step.kind = Step::Kind::Seconds;
-                step.seconds = seconds("seconds");
-            } else if (o.contains("tap")) {
-                step.kind = Step::Kind::Tap;
-                step.name = o["tap"].get<std::string>();
-                if (step.name.empty()) throw std::runtime_error(where + "tap needs a control name");
-            } else if (o.contains("tapAt")) {
-                step.kind = Step::Kind::TapAt;
-                step.at = ReadPoint(o["tapAt"]);
-            } else if (o.contains("drag")) {
-                step.kind = Step::Kind::Drag;
-                if (!o["drag"].is_array() || o["drag"].empty())
-                    throw std::runtime_error(where + "drag is a list of points [x, y]");
-                for (const auto& p : o["drag"]) step.path.push_back(ReadPoint(p));
-                step.seconds = o.contains("seconds") ? seconds("seconds") : 0.5;
-            } else if (o.contains("key")) {
-                step.kind = Step::Kind::Key;
-                step.name = o["key"].get<std::string>();
-                if (!KeyFromName(step.name)) throw std::runtime_error(where + "unknown key " + step.name);
-                if (o.contains("hold")) {
-                    if (!o["hold"].is_array()) throw std::runtime_error(where + "hold is a list of key names");
-                    for (const auto& held : o["hold"]) {
-                        if (!held.is_string() || !KeyFromName(held.get<std::string>()))
-                            throw std::runtime_error(where + "unknown key to hold " + held.dump());
-                        step.hold.push_back(held.get<std::string>());
-                    }
-                }
-            } else if (o.contains("text")) {
-                step.kind = Step::Kind::Text;
-                step.name = o["text"].get<std::string>();
-            } else if (o.contains("autopilot")) {
-                step.kind = Step::Kind::Autopilot;
-                if (!o["autopilot"].is_string() || (o["autopilot"] != "attempt" && o["autopilot"] != "all"))
-                    throw std::runtime_error(where + "autopilot is \"attempt\" or \"all\"");
-                step.name = o["autopilot"].get<std::string>();
-                step.seconds = o.contains("timeout") ? seconds("timeout") : (step.name == "all" ? 7200.0 : 600.0);
-                if (o.contains("attempts")) {
-                    const nlohmann::json& v = o["attempts"];
-                    if (!v.is_number_integer() || v.get<int64_t>() < 1 || v.get<int64_t>() > 100)
-                        throw std::runtime_error(where + "attempts must be an integer from 1 to 100");
-                    step.attempts = v.get<int>();
-                }
-            } else if (o.contains("shot")) {
-                step.kind = Step::Kind::Shot;
-                step.name = o["shot"].get<std::string>();
-                if (step.name.empty() || step.name.find('/') != std::string::npos || step.name[0] == '.')
-                    throw std::runtime_error(where + "a shot's name is a plain file name without a folder");
-            } else {
-                throw std::runtime_error(where + "unknown step " + o.dump());
-            }
-            s.steps.push_back(std::move(step));
-        }
-        return s;
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
-        return std::nullopt;
-    }
-}
 
 int PlayRunner::Run(const PlayScript& script, const Options& options, std::ostream& out, std::string* error) {
     Runner runner(script, nullptr, options, out);

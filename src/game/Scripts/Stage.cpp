@@ -5,8 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
@@ -34,12 +32,6 @@ engine::GameObject* Holder() {
     return slot.holder.get();
 }
 
-lstring ReadTitle(const nlohmann::json& j) {
-    if (j.is_string()) return lstring(j.get<std::string>());
-    if (!j.is_object()) throw std::runtime_error("title is a string or {\"en\", \"jp\", \"id\"}");
-    std::string en = j.value("en", std::string());
-    return lstring(en, j.value("jp", en), j.value("id", en));
-}
 }  // namespace
 
 std::shared_ptr<Stage> Stage::Make(std::string name, lstring title, std::vector<Entry> entries, int requiredStars,
@@ -54,31 +46,6 @@ std::shared_ptr<Stage> Stage::Make(std::string name, lstring title, std::vector<
     return stage;
 }
 
-std::shared_ptr<Stage> Stage::FromJson(std::string name, const std::string& json, std::string& error) {
-    try {
-        nlohmann::json j = nlohmann::json::parse(json);
-        if (!j.is_object()) throw std::runtime_error("a stage is a JSON object");
-        std::vector<Entry> entries;
-        const nlohmann::json& foods = j.at("foods");
-        if (!foods.is_array() || foods.empty()) throw std::runtime_error("foods must be a non-empty array");
-        for (const nlohmann::json& f : foods) {
-            Entry e;
-            e.kind = f.at("food").get<std::string>();
-            e.flipNum = f.value("flipNum", 0);
-            if (e.flipNum < 0 || e.flipNum > 99) throw std::runtime_error("flipNum must be 1 to 99 (0: the food's own)");
-            if (f.contains("seasonings")) e.seasoningIDs = f["seasonings"].get<std::vector<std::string>>();
-            entries.push_back(std::move(e));
-        }
-        int required = j.value("requiredStars", 0);
-        if (required < 0) throw std::runtime_error("requiredStars must not be negative");
-        return Make(std::move(name), ReadTitle(j.at("title")), std::move(entries), required,
-                    j.value("forceUnlock", false));
-    } catch (const std::exception& e) {
-        error = e.what();
-        return nullptr;
-    }
-}
-
 std::shared_ptr<Stage> Stage::LoadLibAsset(const LibEntry& entry) {
     std::ifstream in(entry.path, std::ios::binary);
     if (!in) {
@@ -89,7 +56,11 @@ std::shared_ptr<Stage> Stage::LoadLibAsset(const LibEntry& entry) {
     text << in.rdbuf();
     std::string error;
     auto stage = FromJson(entry.id, text.str(), error);
-    if (!stage) engine::Log::Error("Stage " + entry.id + " (" + entry.path + "): " + error);
+    if (!stage) {
+        engine::Log::Error("Stage " + entry.id + " (" + entry.path + "): " + error);
+        return nullptr;
+    }
+    stage->prefs = Prefs::local().Child("Stage").Child(stage->name);
     return stage;
 }
 

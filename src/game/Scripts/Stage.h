@@ -47,10 +47,13 @@ public:
     // A stage made in code; its record lives at local/Stage/<name>.
     static std::shared_ptr<Stage> Make(std::string name, lstring title, std::vector<Entry> entries,
                                        int requiredStars = 0, bool forceUnlock = false);
-    // The asset of a "stage" list entry: a JSON file (docs/stage-format.md). nullptr, with the
-    // reason in the log, when the file cannot be read or is malformed.
+    // The asset of a "stage" list entry: a JSON file (docs/stage-format.md), its record at
+    // local/Stage/<id>. nullptr, with the reason in the log, when the file cannot be read or is
+    // malformed.
     static std::shared_ptr<Stage> LoadLibAsset(const LibEntry& entry);
-    // The same from JSON text; nullptr with `error` set when malformed.
+    // The stage a JSON text describes, named `name`, without a place for its record (prefs is
+    // the caller's to set); nullptr with `error` set when malformed. Reads nothing else: no
+    // scene, no store (StageParse.cpp).
     static std::shared_ptr<Stage> FromJson(std::string name, const std::string& json, std::string& error);
 
     // The food templates of the stage, in spawn order: one per entry, a copy of the scene's food

@@ -75,6 +75,9 @@ TEST_F(Play, RefusesMalformedScriptsAndBadArguments) {
     EXPECT_EQ(Run("{\"steps\": [{\"key\": \"NoSuchKey\"}]}").status, 1);
     EXPECT_EQ(Run("{\"steps\": [{\"autopilot\": \"fly\"}]}").status, 1);
     EXPECT_EQ(Run("{\"steps\": [{\"autopilot\": \"all\", \"attempts\": 0}]}").status, 1);
+    // A point beyond a float's range would move the pointer to nowhere.
+    EXPECT_EQ(Run("{\"steps\": [{\"drag\": [[0.5, 0.45], [0.28e63, 0.45]]}]}").status, 1);
+    EXPECT_EQ(Run("{\"steps\": [{\"tapAt\": [0.5, -1e39]}]}").status, 1);
     EXPECT_EQ(Run("{}", "--size 12").status, 2);
     EXPECT_EQ(Run("{}", "--what").status, 2);
 }

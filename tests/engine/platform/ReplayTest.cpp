@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -143,6 +144,12 @@ TEST(Replay, ReadsBackExactlyWhatItWrote) {
 
 TEST(Replay, RefusesWhatIsNoReplayAndSaysWhere) {
     const std::string header = Replay::HeaderLine(ReplayHeader{});
+    // The header with one field written otherwise.
+    auto With = [&](const std::string& key, const std::string& value) {
+        nlohmann::ordered_json j = nlohmann::ordered_json::parse(header);
+        j[key] = nlohmann::ordered_json::parse(value);
+        return j.dump() + "\n";
+    };
     struct Case {
         std::string text;
         const char* error;
@@ -159,6 +166,18 @@ TEST(Replay, RefusesWhatIsNoReplayAndSaysWhere) {
         // A cut line that is not the last is damage, not the end of a recording.
         {header + "\n{\"dt\": 0.\n{\"dt\": 0.1}\n", "line 2: not JSON"},
         {header + "\n{\"end\": [[\"action\", \"x\"]]}\n{\"dt\": 0.1}\n", "line 3: nothing comes after the end line"},
+        // Numbers are taken as written or refused: never cut down to another number, never
+        // beyond what the game's arithmetic holds.
+        {With("store", R"([{"key": "k", "floatBits": 2.1391e117}])"), "line 1: floatBits is an integer"},
+        {With("store", R"([{"key": "k", "floatBits": -1}])"), "line 1: floatBits is an integer"},
+        {With("replay", "4294967297"), "line 1: replay version 4294967297"},
+        {With("calendar", "9223372036854775807"), "line 1: calendar must be"},
+        {With("calendar", "-1"), "line 1: calendar must be"},
+        {With("maxDeltaTime", "3600"), "line 1: maxDeltaTime must be above 0 and at most 1"},
+        {With("screen", "[540, 1e39, 96]"), "line 1: screen height must be a finite 32-bit float"},
+        {header + "\n{\"dt\": 0.1, \"in\": [[\"pos\", 1e300, 0]]}\n", "line 2: pos x must be a finite 32-bit float"},
+        {header + "\n{\"dt\": 0.1, \"in\": [[\"key\", 4294967323, true]]}\n", "line 2: key must be a 32-bit integer"},
+        {header + "\n{\"dt\": 0.1, \"in\": [[\"desktop\", 1920, 1080.5, 60]]}\n", "line 2: desktop must be a 32-bit integer"},
     };
     for (const Case& c : cases) {
         std::string error;
