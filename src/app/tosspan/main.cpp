@@ -125,8 +125,9 @@ int main(int argc, char** argv) {
     engine::AppCallbacks callbacks;
     const bool sandbox = command.sandbox;
     callbacks.started = [sandbox](engine::World& w) {
-        // Sound through the desktop's device; without one the mixer runs offline (logged).
-        w.registry.Get<engine::AudioSystem>().OpenSystemDevice();
+        // Sound through the desktop's device, opened while the splash shows; without one the
+        // mixer runs offline (logged).
+        w.registry.Get<engine::AudioSystem>().OpenSystemDeviceInBackground();
         glm::vec2 size = w.registry.Get<engine::Input>().screenSize();
         std::string error;
         if (!engine::GlRenderBackend::Install(w, int(size.x), int(size.y), &error))

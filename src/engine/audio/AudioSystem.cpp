@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <chrono>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/OfflineAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
@@ -15,6 +17,7 @@ AudioSystem::AudioSystem(World& world) : world(world), mixer(std::make_shared<Au
 
 AudioSystem::~AudioSystem() {
     world.RemoveHook(hookId);
+    if (opening.valid()) opening.wait();  // its device closes with it, unused
     device.reset();  // a real device's thread stops here, before the mixer can go
 }
 
@@ -29,12 +32,30 @@ void AudioSystem::UseOffline() {
 
 bool AudioSystem::OpenSystemDevice() {
     if (!IsOffline()) return true;
+    if (opening.valid()) {
+        Opened opened = opening.get();
+        return Adopt(std::move(opened.device), opened.error);
+    }
     std::string error;
-    auto real = SdlAudioDevice::Open(*mixer, &error);
+    auto real = SdlAudioDevice::OpenPaused(*mixer, &error);
+    return Adopt(std::move(real), error);
+}
+
+void AudioSystem::OpenSystemDeviceInBackground() {
+    if (!IsOffline() || opening.valid()) return;
+    opening = std::async(std::launch::async, [mixer = mixer.get()] {
+        Opened opened;
+        opened.device = SdlAudioDevice::OpenPaused(*mixer, &opened.error);
+        return opened;
+    });
+}
+
+bool AudioSystem::Adopt(std::unique_ptr<SdlAudioDevice> real, const std::string& error) {
     if (!real) {
         Log::Warning("No audio device (" + error + "); sound is mixed offline");
         return false;
     }
+    real->Start();
     offline = nullptr;
     device = std::move(real);
     deviceStartTime = world.time.unscaledTime;
@@ -43,6 +64,7 @@ bool AudioSystem::OpenSystemDevice() {
 }
 
 void AudioSystem::CloseSystemDevice() {
+    if (opening.valid()) opening.get();  // a device still opening is closed unused
     if (IsOffline()) return;
     device.reset();
     UseOffline();
@@ -59,6 +81,10 @@ double AudioSystem::DspTime() const { return mixer->DspTime(); }
 void AudioSystem::OnEndFrame() {
     device->OnFrame(world.time.unscaledTime - deviceStartTime);
     mixer->Collect();
+    if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Opened opened = opening.get();
+        Adopt(std::move(opened.device), opened.error);
+    }
 }
 
 }  // namespace engine

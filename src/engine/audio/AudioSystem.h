@@ -6,6 +6,7 @@
 //
 // Each frame (at the end of the frame) the offline device mixes up to the frame clock's
 // unscaled time: the audio clock follows real time, not slow motion.
+#include <future>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@ class World;
 class AudioMixer;
 class AudioDevice;
 class OfflineAudioDevice;
+class SdlAudioDevice;
 
 class AudioSystem {
 public:
@@ -32,6 +34,10 @@ public:
     // Tries the system's default output. Without one (no sound card, no driver) logs a warning
     // and keeps playing offline; returns whether the real device is in use now.
     bool OpenSystemDevice();
+    // The same without waiting for the sound server: the device opens on a thread of its own
+    // while the game plays offline, and takes over at the end of the first frame after it is
+    // ready (logged then, as OpenSystemDevice logs).
+    void OpenSystemDeviceInBackground();
     // Back to the offline device (no-op when already offline).
     void CloseSystemDevice();
     bool IsOffline() const;
@@ -56,6 +62,13 @@ public:
 
 private:
     void UseOffline();
+    // Plays through `real` from now on, or says why there is none.
+    bool Adopt(std::unique_ptr<SdlAudioDevice> real, const std::string& error);
+
+    struct Opened {
+        std::unique_ptr<SdlAudioDevice> device;
+        std::string error;
+    };
 
     World& world;
     int hookId = 0;
@@ -63,6 +76,7 @@ private:
     std::unique_ptr<AudioDevice> device;
     OfflineAudioDevice* offline = nullptr;  // = device.get() while offline
     double deviceStartTime = 0;             // world's unscaled time when `device` started
+    std::future<Opened> opening;            // a device being opened in the background
 };
 
 }  // namespace engine

@@ -12,6 +12,12 @@ constexpr Uint16 kCallbackFrames = 512;
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioMixer& mixer, std::string* error) {
+    std::unique_ptr<SdlAudioDevice> device = OpenPaused(mixer, error);
+    if (device) device->Start();
+    return device;
+}
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::OpenPaused(AudioMixer& mixer, std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;
@@ -36,15 +42,18 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioMixer& mixer, std::str
     device->id = id;
     const char* driver = SDL_GetCurrentAudioDriver();
     device->driverName = driver ? driver : "sdl";
+    return device;
+}
+
+void SdlAudioDevice::Start() {
     // While the device is open, a full command ring is drained under SDL's device lock, which
     // keeps the callback out for that moment.
-    mixer.SetQueueFullHandler([&mixer, id] {
+    mixer.SetQueueFullHandler([mixer = &mixer, id = id] {
         SDL_LockAudioDevice(id);
-        mixer.ApplyCommands();
+        mixer->ApplyCommands();
         SDL_UnlockAudioDevice(id);
     });
     SDL_PauseAudioDevice(id, 0);
-    return device;
 }
 
 SdlAudioDevice::SdlAudioDevice(AudioMixer& mixer, uint32_t id, std::string driverName)

@@ -16,6 +16,12 @@ public:
     // Opens and starts the default output device. Returns nullptr with `error` filled when
     // there is none (no sound card, no audio driver). `mixer` must outlive the device.
     static std::unique_ptr<SdlAudioDevice> Open(AudioMixer& mixer, std::string* error = nullptr);
+    // Open in two halves, for opening off the main thread (a sound server can take a tenth of
+    // a second to answer): OpenPaused touches SDL only, never the mixer, and may run on any
+    // thread; Start, on the thread that owns the mixer, hands the device the mixer's queue and
+    // lets the callback run.
+    static std::unique_ptr<SdlAudioDevice> OpenPaused(AudioMixer& mixer, std::string* error = nullptr);
+    void Start();
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;

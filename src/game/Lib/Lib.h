@@ -21,6 +21,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/ui/Sprite.h"
 #include "game/Lib/LibAssetLoader.h"
 #include "game/Lib/LibEntry.h"
@@ -117,14 +118,24 @@ ObjectLibrary<T, typename LibAssetLoader<T>::Handle>& Lib::Library(LibList list)
     std::shared_ptr<void>& slot = libraries[{int(list), std::type_index(typeid(Holder))}];
     if (!slot) {
         auto holder = std::make_shared<Holder>();
-        for (const LibEntry& entry : Entries(list)) {
-            Handle item = LibAssetLoader<T>::Load(entry, *this);
-            if (!item) continue;
+        const std::vector<LibEntry>& entries = Entries(list);
+        auto add = [&](const LibEntry& entry, Handle item) {
+            if (!item) return;
             if (LibraryLowerCase(LibraryItemName(*item)) != LibraryLowerCase(entry.id))
                 engine::Log::Warning("Lib: the " + std::string(LibListKey(list)) + " entry " + entry.id +
                                      " loaded an item named " + LibraryItemName(*item) +
                                      "; lookups use the item's name.");
             holder->list.push_back(std::move(item));
+        };
+        if constexpr (requires { typename LibAssetLoader<T>::Decoded; }) {
+            // Pictures are decoded side by side first (a start-up's worth of PNGs in a fraction
+            // of the time), then made into items one by one, in the list's order.
+            std::vector<typename LibAssetLoader<T>::Decoded> decoded(entries.size());
+            engine::ParallelFor(entries.size(), [&](size_t i) { decoded[i] = LibAssetLoader<T>::Decode(entries[i]); });
+            for (size_t i = 0; i < entries.size(); ++i)
+                add(entries[i], LibAssetLoader<T>::Load(entries[i], *this, std::move(decoded[i])));
+        } else {
+            for (const LibEntry& entry : entries) add(entry, LibAssetLoader<T>::Load(entry, *this));
         }
         holder->library.resourcePath = std::string(LibListKey(list));
         slot = holder;

@@ -26,12 +26,17 @@ std::shared_ptr<const engine::AudioClip> LibAssetLoader<const engine::AudioClip>
     return engine::AudioClip::Load(entry.path, entry.id);  // logs its own failure
 }
 
-std::shared_ptr<engine::Sprite> LibAssetLoader<engine::Sprite>::Load(const LibEntry& entry, Lib&) {
+LibAssetLoader<engine::Sprite>::Decoded LibAssetLoader<engine::Sprite>::Decode(const LibEntry& entry) {
+    Decoded decoded;
+    if (!entry.path.empty()) decoded.texture = engine::Texture2D::LoadFromFile(entry.path, &decoded.error);
+    return decoded;
+}
+
+std::shared_ptr<engine::Sprite> LibAssetLoader<engine::Sprite>::Load(const LibEntry& entry, Lib&, Decoded decoded) {
     if (!HasFile(entry)) return nullptr;
-    std::string error;
-    std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::LoadFromFile(entry.path, &error);
+    std::shared_ptr<engine::Texture2D> texture = std::move(decoded.texture);
     if (!texture) {
-        engine::Log::Error("Lib: cannot load the icon " + entry.id + " from " + entry.path + ": " + error);
+        engine::Log::Error("Lib: cannot load the icon " + entry.id + " from " + entry.path + ": " + decoded.error);
         return nullptr;
     }
     texture->name = entry.id;

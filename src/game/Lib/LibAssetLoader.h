@@ -9,6 +9,7 @@
 // A type whose items are referred to otherwise (scene templates through engine::Ref, say)
 // specializes LibAssetLoader<T> next to its own declaration, with its own Handle.
 #include <memory>
+#include <string>
 
 #include "game/Lib/LibEntry.h"
 
@@ -16,6 +17,7 @@ namespace engine {
 class AudioClip;
 class Object;
 struct Sprite;
+class Texture2D;
 }  // namespace engine
 class Lib;
 
@@ -33,11 +35,19 @@ struct LibAssetLoader<const engine::AudioClip> {
 };
 
 // Icons: a PNG file made into a sprite of the whole image; optional "border" [left, bottom,
-// right, top] in pixels and "pixelsPerUnit".
+// right, top] in pixels and "pixelsPerUnit". The library decodes a list's pictures side by side
+// (Decode, on any thread) before it makes them sprites one by one (Load).
 template <>
 struct LibAssetLoader<engine::Sprite> {
     using Handle = std::shared_ptr<engine::Sprite>;
-    static Handle Load(const LibEntry& entry, Lib& lib);
+    struct Decoded {
+        std::shared_ptr<engine::Texture2D> texture;  // none when the file is missing or bad
+        std::string error;                           // why it is bad
+    };
+    // Reads and decodes the entry's file; touches no World and logs nothing.
+    static Decoded Decode(const LibEntry& entry);
+    static Handle Load(const LibEntry& entry, Lib& lib, Decoded decoded);
+    static Handle Load(const LibEntry& entry, Lib& lib) { return Load(entry, lib, Decode(entry)); }
 };
 
 // Data assets: made by the factory the library has for the entry's "type".

@@ -104,6 +104,41 @@ TEST(AudioSystem, ARealDeviceMixesOnItsOwnThread) {
     EXPECT_TRUE(audio.IsOffline());
 }
 
+TEST(AudioSystem, ADeviceOpenedInTheBackgroundTakesOverAtAFramesEnd) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    testing_support::TestWorld world;
+    testing_support::LogCapture log;
+    auto& audio = AudioSystem::Current();
+    audio.OpenSystemDeviceInBackground();
+    audio.OpenSystemDeviceInBackground();  // one device only
+    EXPECT_TRUE(audio.IsOffline());        // until a frame ends with the device ready
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (audio.IsOffline() && std::chrono::steady_clock::now() < deadline) {
+        world.Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(audio.IsOffline());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Audio plays through dummy"));
+    audio.CloseSystemDevice();
+    EXPECT_TRUE(audio.IsOffline());
+}
+
+TEST(AudioSystem, ABackgroundOpenWithoutASoundCardWarnsAndStaysOffline) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    testing_support::TestWorld world;
+    testing_support::LogCapture log;
+    auto& audio = AudioSystem::Current();
+    audio.OpenSystemDeviceInBackground();
+    // Closing before the answer came drops the pending device; asking again waits for it.
+    audio.CloseSystemDevice();
+    audio.OpenSystemDeviceInBackground();
+    EXPECT_FALSE(audio.OpenSystemDevice());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No audio device"));
+    EXPECT_TRUE(audio.IsOffline());
+    world.Frames(6);
+    EXPECT_NEAR(audio.DspTime(), 0.1, 1.0 / 48000);
+}
+
 TEST(AudioSource, PlaysThroughTheWorldsMixerAndStopsWhenDeactivated) {
     testing_support::TestWorld world;
     auto* object = engine::GameObject::Create("speaker");

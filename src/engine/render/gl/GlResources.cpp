@@ -1,6 +1,8 @@
 // GPU copies of meshes, textures and render targets for the GL backend.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
@@ -46,6 +48,31 @@ TargetObject::~TargetObject() {
 }
 
 namespace {
+
+// The smaller levels of a mipmapped texture, each the 2x2 average of the one above (rounded), made
+// here rather than by glGenerateMipmap: on a software renderer that call compiled a blit the
+// first time and cost milliseconds per texture, a tenth of a second at the game's first frame.
+void UploadMipmaps(const Texture2D& image) {
+    std::vector<Color32> level = image.GetPixels32();
+    int width = image.width(), height = image.height();
+    for (int index = 1; width > 1 || height > 1; ++index) {
+        const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+        std::vector<Color32> next(size_t(w) * size_t(h));
+        for (int y = 0; y < h; ++y) {
+            const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+            for (int x = 0; x < w; ++x) {
+                const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+                auto at = [&](int px, int py) { return glm::uvec4(level[size_t(py) * width + px]); };
+                const glm::uvec4 sum = at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1);
+                next[size_t(y) * w + x] = Color32((sum + 2u) / 4u);
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+        level = std::move(next);
+        width = w;
+        height = h;
+    }
+}
 
 template <class T>
 T* Ours(const GpuSlot& slot, unsigned generation) {
@@ -175,7 +202,7 @@ GLuint PrepareTexture(const Texture& texture, unsigned generation, const std::sh
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.GetPixels32().data());
-        if (image.hasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+        if (image.hasMipmaps()) UploadMipmaps(image);
     }
     return object->texture;
 }
