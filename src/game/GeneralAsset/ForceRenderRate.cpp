@@ -19,6 +19,10 @@ engine::Routine ForceRenderRate::WaitForNextFrame() {
     co_await engine::NextFrame();
     for (;;) {
         co_await engine::EndOfFrame();
+        if (holdOff) {
+            currentFrameTime = engine::RealTime::Of(world()).Now();
+            continue;
+        }
         // The World's clock as it is now (a test may have replaced it).
         engine::FramePacer pacer(engine::RealTime::Of(world()));
         pacer.SetCurrentFrameTime(currentFrameTime);

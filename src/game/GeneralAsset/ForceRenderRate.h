@@ -19,6 +19,11 @@ public:
     // World's clock (engine::RealTime).
     double currentFrameTime = 0;
 
+    // While set, frames end without waiting: the start-up's set-up steps, one a frame behind the
+    // loading bar, run as fast as the machine allows. The grid starts again from the frame that
+    // ends after it is cleared.
+    bool holdOff = false;
+
     // What the last end-of-frame wait did (for measurements).
     const engine::FramePacer::Wait& lastWait() const { return last; }
 

@@ -8,6 +8,7 @@
 #include "game/Flags/Flags.h"
 #include "game/FlyingPan/FryingPan.h"
 #include "game/Game/Game.h"
+#include "game/GeneralAsset/ForceRenderRate.h"
 #include "game/GeneralAsset/Options.h"
 #include "game/GeneralAsset/Prefs.h"
 #include "game/GeneralAsset/TogglableManager.h"
@@ -43,6 +44,8 @@ void LoadStageRecords() {
 void Initializer::Start() { StartRoutine("CR_Setup", CR_Setup()); }
 
 engine::Routine Initializer::CR_Setup() {
+    // The steps' frames are not paced: the loading bar fills as fast as the machine can go.
+    if (ForceRenderRate* pacer = FindInScene<ForceRenderRate>()) pacer->holdOff = true;
     if (AdMob* ads = AdMob::instance()) {
         ads->Initialize();
         ads->RequestBanner();
@@ -113,6 +116,7 @@ engine::Routine Initializer::CR_Setup() {
     // the player hears once that this run's progress will not be kept.
     if (!Prefs::IsSaving())
         if (UI_Dialogue* dialogue = FindInScene<UI_Dialogue>()) dialogue->Enter({Prefs::saveDisabledReason().value()});
+    if (ForceRenderRate* pacer = FindInScene<ForceRenderRate>()) pacer->holdOff = false;
     done = true;
     StartRoutine("CR_ReportReady", CR_ReportReady());
 }

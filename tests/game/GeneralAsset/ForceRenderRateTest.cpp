@@ -67,3 +67,23 @@ TEST(ForceRenderRate, SwitchesVsyncOffAndEndsFramesOnAFixedGrid) {
     world.Frames(1);
     EXPECT_NEAR(clock->now, start + 0.140, 1e-9);
 }
+
+TEST(ForceRenderRate, HeldOffFramesRunStraightOnAndTheGridRestartsAfter) {
+    testing_support::TestWorld world;
+    auto owned = std::make_unique<FakeClock>();
+    FakeClock* clock = owned.get();
+    world->registry.Get<engine::RealTime>().SetClock(std::move(owned));
+    auto* work = engine::GameObject::Create("work")->AddComponent<Work>();
+    work->clock = clock;
+    auto* pacer = ForceRenderRate::instance();
+    world.Frames(1);
+    const double start = clock->now;
+    pacer->holdOff = true;
+    world.Frames(3);  // 5 ms of work each, no waiting
+    EXPECT_NEAR(clock->now, start + 0.015, 1e-9);
+    pacer->holdOff = false;
+    world.Frames(1);  // due one period (20 ms) after the last held-off frame ended
+    EXPECT_NEAR(clock->now, start + 0.035, 1e-9);
+    world.Frames(1);
+    EXPECT_NEAR(clock->now, start + 0.055, 1e-9);
+}
