@@ -134,7 +134,8 @@ TEST(TosspanBuild, TheGameTargetsMakeEveryGeneratedAsset) {
         SCOPED_TRACE(target);
         Outcome run = RunCommand(std::string(TOSSPAN_NINJA) + " -C " + TOSSPAN_BUILD_DIR + " -t commands " + target);
         ASSERT_EQ(run.status, 0) << run.output;
-        for (const char* tool : {"art_gen --manifest", "sound_gen --manifest", "ui_art --out", "sl_gen --snippets"})
+        for (const char* tool : {"art_gen --manifest", "sound_gen --manifest", "ui_art --out", "album_art --out",
+                                 "sl_gen --snippets"})
             EXPECT_NE(run.output.find(tool), std::string::npos) << tool << " is not part of the build of " << target;
     }
 }
