@@ -10,16 +10,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SimOutput.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 const std::string kSim = std::string(TOSSPAN_APP_DIR) + "/tosspan-sim/tosspan-sim";
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::vector<nlohmann::json> lines;
-};
+using sim_test::Events;
+using sim_test::Result;
 
 class Play : public ::testing::Test {
 protected:
@@ -45,24 +44,9 @@ protected:
     }
 
     Result Run(const std::string& scriptText, const std::string& args = "") {
-        Result r;
         const std::string script = Write("script.json", scriptText);
         std::string command = kSim + " play " + script + " --assets " TOSSPAN_ASSET_DIR " " + args + " 2>/dev/null";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return r;
-        char buffer[4096];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.out.append(buffer, n);
-        r.status = WEXITSTATUS(pclose(pipe));
-        std::istringstream in(r.out);
-        for (std::string line; std::getline(in, line);) r.lines.push_back(nlohmann::json::parse(line));
-        return r;
-    }
-
-    static std::vector<nlohmann::json> Events(const Result& r, const std::string& name) {
-        std::vector<nlohmann::json> found;
-        for (const auto& l : r.lines)
-            if (l.contains("event") && l["event"] == name) found.push_back(l);
-        return found;
+        return sim_test::Run(command);
     }
 
     fs::path folder;

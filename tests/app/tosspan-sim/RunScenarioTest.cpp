@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SimOutput.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/render/Camera.h"
 #include "game/Scripts/MainWorld.h"
@@ -29,30 +30,12 @@ namespace {
 const std::string kSim = std::string(TOSSPAN_APP_DIR) + "/tosspan-sim/tosspan-sim";
 const std::string kScenarios = std::string(TOSSPAN_FIXTURE_DIR) + "/scenarios/";
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::vector<nlohmann::json> lines;
-};
+using sim_test::Events;
+using sim_test::Result;
 
 Result RunSim(const std::string& args) {
-    Result r;
     std::string command = kSim + " run " + args + " --assets " TOSSPAN_ASSET_DIR " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.out.append(buffer, n);
-    r.status = WEXITSTATUS(pclose(pipe));
-    std::istringstream in(r.out);
-    for (std::string line; std::getline(in, line);) r.lines.push_back(nlohmann::json::parse(line));
-    return r;
-}
-
-std::vector<nlohmann::json> Events(const Result& r, const std::string& name) {
-    std::vector<nlohmann::json> found;
-    for (const auto& l : r.lines)
-        if (l.contains("event") && l["event"] == name) found.push_back(l);
-    return found;
+    return sim_test::Run(command);
 }
 
 const nlohmann::json& Final(const Result& r) { return r.lines.back()["final"]; }
