@@ -11,12 +11,6 @@ namespace {
 constexpr Uint16 kCallbackFrames = 512;
 }  // namespace
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioMixer& mixer, std::string* error) {
-    std::unique_ptr<SdlAudioDevice> device = OpenPaused(mixer, error);
-    if (device) device->Start();
-    return device;
-}
-
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::OpenPaused(AudioMixer& mixer, std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();

@@ -13,14 +13,13 @@ class AudioMixer;
 
 class SdlAudioDevice : public AudioDevice {
 public:
-    // Opens and starts the default output device. Returns nullptr with `error` filled when
-    // there is none (no sound card, no audio driver). `mixer` must outlive the device.
-    static std::unique_ptr<SdlAudioDevice> Open(AudioMixer& mixer, std::string* error = nullptr);
-    // Open in two halves, for opening off the main thread (a sound server can take a tenth of
-    // a second to answer): OpenPaused touches SDL only, never the mixer, and may run on any
-    // thread; Start, on the thread that owns the mixer, hands the device the mixer's queue and
-    // lets the callback run.
+    // Opens the default output device, paused. Returns nullptr with `error` filled when there
+    // is none (no sound card, no audio driver). `mixer` must outlive the device. It touches SDL
+    // only, never the mixer, so it may run off the main thread (a sound server can take a
+    // tenth of a second to answer).
     static std::unique_ptr<SdlAudioDevice> OpenPaused(AudioMixer& mixer, std::string* error = nullptr);
+    // On the thread that owns the mixer: hands the device the mixer's queue and lets the
+    // callback run.
     void Start();
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;

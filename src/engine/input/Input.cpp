@@ -36,53 +36,27 @@ bool Input::GetPrimaryDown() const { return mouseButtons[0].down || primaryTouch
 bool Input::GetPrimaryUp() const { return mouseButtons[0].up || primaryTouch.up; }
 
 void Input::SetMousePosition(glm::vec2 position) {
-    if (feedListener) {
-        InputFeed feed;
-        feed.kind = InputFeed::Kind::MousePosition;
-        feed.position = position;
-        feedListener(feed);
-    }
+    if (feedListener) feedListener({.kind = InputFeed::Kind::MousePosition, .position = position});
     mouse = position;
 }
 
 void Input::SetMouseButton(int button, bool held) {
-    if (feedListener) {
-        InputFeed feed;
-        feed.kind = InputFeed::Kind::MouseButton;
-        feed.button = button;
-        feed.held = held;
-        feedListener(feed);
-    }
+    if (feedListener) feedListener({.kind = InputFeed::Kind::MouseButton, .button = button, .held = held});
     if (button >= 0 && button < 3) Press(mouseButtons[size_t(button)], held);
 }
 
 void Input::AddText(std::string_view typed) {
-    if (feedListener && !typed.empty()) {
-        InputFeed feed;
-        feed.kind = InputFeed::Kind::Text;
-        feed.text = std::string(typed);
-        feedListener(feed);
-    }
+    if (feedListener && !typed.empty()) feedListener({.kind = InputFeed::Kind::Text, .text = std::string(typed)});
     text.append(typed);
 }
 
 void Input::AddScroll(float notches) {
-    if (feedListener) {
-        InputFeed feed;
-        feed.kind = InputFeed::Kind::Scroll;
-        feed.scroll = notches;
-        feedListener(feed);
-    }
+    if (feedListener) feedListener({.kind = InputFeed::Kind::Scroll, .scroll = notches});
     scroll += notches;
 }
 
 void Input::SetTouches(std::vector<Touch> list) {
-    if (feedListener) {
-        InputFeed feed;
-        feed.kind = InputFeed::Kind::Touches;
-        feed.touches = list;
-        feedListener(feed);
-    }
+    if (feedListener) feedListener({.kind = InputFeed::Kind::Touches, .touches = list});
     bool anyDown = false;
     for (auto& t : list)
         if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) anyDown = true;
@@ -109,35 +83,19 @@ bool Input::anyKeyDown() const {
 }
 
 void Input::SetKey(KeyCode key, bool held) {
-    if (feedListener) {
-        InputFeed feed;
-        feed.kind = InputFeed::Kind::Key;
-        feed.key = key;
-        feed.held = held;
-        feedListener(feed);
-    }
+    if (feedListener) feedListener({.kind = InputFeed::Kind::Key, .held = held, .key = key});
     size_t i = size_t(key);
     if (i > 0 && i < keys.size()) Press(keys[i], held);
 }
 
 void Input::SetScreen(glm::vec2 sizePixels, float dotsPerInchValue) {
-    if (feedListener) {
-        InputFeed feed;
-        feed.kind = InputFeed::Kind::Screen;
-        feed.position = sizePixels;
-        feed.dpi = dotsPerInchValue;
-        feedListener(feed);
-    }
+    if (feedListener) feedListener({.kind = InputFeed::Kind::Screen, .position = sizePixels, .dpi = dotsPerInchValue});
     screen = sizePixels;
     dotsPerInch = dotsPerInchValue;
 }
 
 void Input::ReleaseAll() {
-    if (feedListener) {
-        InputFeed feed;
-        feed.kind = InputFeed::Kind::ReleaseAll;
-        feedListener(feed);
-    }
+    if (feedListener) feedListener({.kind = InputFeed::Kind::ReleaseAll});
     for (auto& b : mouseButtons) Press(b, false);
     for (auto& k : keys) Press(k, false);
     Press(primaryTouch, false);

@@ -28,10 +28,10 @@ struct InputFeed {
     int button = 0;
     bool held = false;
     KeyCode key = KeyCode::None;
-    std::string text;
+    std::string text{};
     float scroll = 0;
     float dpi = 96;
-    std::vector<Touch> touches;
+    std::vector<Touch> touches{};
 
     // Makes the call this feed stands for on `input`.
     void ApplyTo(Input& input) const;

@@ -1,7 +1,9 @@
 #pragma once
 // How the asset library makes the item of one manifest entry, per item type. The library calls
-// LibAssetLoader<T>::Load(entry, lib) once per entry of a list when that list is first used;
-// an empty handle means the entry could not be loaded (the loader logs why) and it is left out.
+// LibAssetLoader<T>::Load(entry, lib) once per entry of a list when that list is first used (a
+// loader with a Decoded type gets Decode(entry) for every entry side by side first, then
+// Load(entry, lib, decoded)); an empty handle means the entry could not be loaded (the loader
+// logs why) and it is left out.
 // A loader must give the item the entry's id as its name.
 //
 // By default a type loads itself through a static member
@@ -47,7 +49,6 @@ struct LibAssetLoader<engine::Sprite> {
     // Reads and decodes the entry's file; touches no World and logs nothing.
     static Decoded Decode(const LibEntry& entry);
     static Handle Load(const LibEntry& entry, Lib& lib, Decoded decoded);
-    static Handle Load(const LibEntry& entry, Lib& lib) { return Load(entry, lib, Decode(entry)); }
 };
 
 // Data assets: made by the factory the library has for the entry's "type".

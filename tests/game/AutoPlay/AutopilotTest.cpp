@@ -12,9 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ObjectRegistry.h"
-#include "engine/core/World.h"
-#include "game/Flags/Flags.h"
-#include "game/GeneralAsset/Prefs.h"
+#include "game/Game/LaunchedBefore.h"
 #include "game/Scripts/PlayScript.h"
 
 namespace {
@@ -32,19 +30,6 @@ struct PlayRun {
         return found;
     }
 };
-
-// A data folder that has seen a launch already (the flag First stored): the stage select opens
-// instead of the first launch's tutorial.
-void MarkLaunchedBefore(const fs::path& data) {
-    engine::WorldOptions options;
-    options.dataDir = data.string();
-    engine::World world(options);
-    Prefs::Initialize();
-    Flags::LoadData();
-    ++Flags::First();
-    Prefs::ForceWrite();
-    world.objects.DestroyAll();
-}
 
 PlayRun Play(const std::string& scriptText, bool firstLaunch = true) {
     PlayRun r;

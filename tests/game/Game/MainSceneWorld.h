@@ -18,6 +18,7 @@
 #include "game/FlyingPan/FryingPan.h"
 #include "game/Food/Food.h"
 #include "game/Game/Game.h"
+#include "game/Game/LaunchedBefore.h"
 #include "game/GeneralAsset/Prefs.h"
 #include "game/Scripts/Initializer.h"
 #include "game/Scripts/MainScene.h"
@@ -28,17 +29,8 @@ class MainSceneWorld {
 public:
     // `sandbox`: the developers' free play takes the scene over after its set-up.
     explicit MainSceneWorld(uint32_t seed = 1, bool sandbox = false, bool firstLaunch = false) : world(seed) {
-        if (!firstLaunch) MarkLaunchedBefore();
+        if (!firstLaunch) StoreLaunchedBefore();
         Launch(sandbox);
-    }
-
-    // Stores the flag First as an earlier launch would have (the set-up loads it from the store).
-    void MarkLaunchedBefore() {
-        Prefs::Initialize();
-        Flags::LoadData();
-        if (!Flags::First()) ++Flags::First();
-        // With the tree's index, as the quitting game would leave it.
-        Prefs::ForceWrite();
     }
 
     // Loads the main scene and runs its set-up to the end.

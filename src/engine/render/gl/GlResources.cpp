@@ -53,7 +53,8 @@ namespace {
 // here rather than by glGenerateMipmap: on a software renderer that call compiled a blit the
 // first time and cost milliseconds per texture, a tenth of a second at the game's first frame.
 void UploadMipmaps(const Texture2D& image) {
-    std::vector<Color32> level = image.GetPixels32();
+    const Color32* above = image.GetPixels32().data();  // the level above: the picture, then ours
+    std::vector<Color32> level;
     int width = image.width(), height = image.height();
     for (int index = 1; width > 1 || height > 1; ++index) {
         const int w = std::max(1, width / 2), h = std::max(1, height / 2);
@@ -62,13 +63,14 @@ void UploadMipmaps(const Texture2D& image) {
             const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
             for (int x = 0; x < w; ++x) {
                 const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
-                auto at = [&](int px, int py) { return glm::uvec4(level[size_t(py) * width + px]); };
+                auto at = [&](int px, int py) { return glm::uvec4(above[size_t(py) * width + px]); };
                 const glm::uvec4 sum = at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1);
                 next[size_t(y) * w + x] = Color32((sum + 2u) / 4u);
             }
         }
         glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
         level = std::move(next);
+        above = level.data();
         width = w;
         height = h;
     }

@@ -12,9 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ObjectRegistry.h"
-#include "engine/core/World.h"
-#include "game/Flags/Flags.h"
-#include "game/GeneralAsset/Prefs.h"
+#include "game/Game/LaunchedBefore.h"
 #include "game/Scripts/PlayScript.h"
 #include "game/Scripts/Tweet.h"
 #include "game/UI/UI_Option/OptionScene.h"
@@ -52,19 +50,6 @@ PlayRun Play(const std::string& scriptText, const fs::path& data) {
     std::istringstream in(out.str());
     for (std::string line; std::getline(in, line);) r.lines.push_back(nlohmann::json::parse(line));
     return r;
-}
-
-// A data folder that has seen a launch already (the flag First stored), so the stage select
-// opens instead of the first launch's tutorial.
-void MarkLaunchedBefore(const fs::path& data) {
-    engine::WorldOptions options;
-    options.dataDir = data.string();
-    engine::World world(options);
-    Prefs::Initialize();
-    Flags::LoadData();
-    ++Flags::First();
-    Prefs::ForceWrite();
-    world.objects.DestroyAll();
 }
 
 constexpr const char* kReady = R"({"until": {"event": "Panel", "name": "UI_StageSelect", "shown": true}, "timeout": 15},
