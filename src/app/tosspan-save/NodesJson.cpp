@@ -130,10 +130,14 @@ Nodes ReadNodeArray(const std::string& path, const std::string& text) {
             const Json& value = object["value_float"];
             if (value.is_number()) {
                 const double wide = value.get<double>();
-                // A double beyond the float range has no float; one too small for it would read as 0.
-                if (std::fabs(wide) > double(FLT_MAX) || (wide != 0 && float(wide) == 0))
+                // A double that rounds to a float beyond the range has no float, nor one too
+                // small for it (it would read as 0). The shortest decimal of the largest float,
+                // 3.4028235e+38, is a little above it and rounds to it: up to half a step beyond
+                // (2^103 at this size) rounds down, from there on up to infinity.
+                const double limit = double(FLT_MAX) + std::ldexp(1.0, 103);
+                if (!(std::fabs(wide) < limit) || (wide != 0 && float(wide) == 0))
                     throw fail("value_float " + value.dump() + " is out of range for a 32-bit float");
-                node.value_float = float(wide);
+                node.value_float = float(std::clamp(wide, -double(FLT_MAX), double(FLT_MAX)));
             } else if (value.is_string()) {
                 const std::string number = value.get<std::string>();
                 std::optional<float> parsed = PrefsTags::ParseFloat(number);

@@ -8,8 +8,9 @@
 //   tosspan-save decode TEXT        a Base64 "generic" value or index entry as JSON ("-": stdin)
 //
 // Exit status: 0 done, 1 the input cannot be read or the output cannot be written (one line on
-// stderr), 2 wrong usage. `convert` replaces OUT whole or not at all, and refuses to write into
-// the data folder of a running game.
+// stderr), 2 wrong usage. `convert` replaces OUT whole or not at all (removing the temporary
+// files a killed convert of OUT left), refuses to write into the data folder of a running game,
+// and refuses a .txt that would lose nodes in use (naming each).
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -177,6 +178,32 @@ std::string NodesJsonText(const Nodes& nodes) {
     return NodesJson(nodes).dump(2) + "\n";
 }
 
+// The text encoding escapes nothing: a node in use whose line does not read back as itself (a
+// line break or "</value>" in its value, "</path>" in its path) would be lost or changed. Every
+// such node is named by its path, and nothing is written.
+void RefuseWhatTextCannotCarry(const Nodes& nodes) {
+    std::vector<std::string> lost;
+    for (const Prefs::Node& node : nodes) {
+        std::string line;
+        TextGenerator::Node2Str(node, line);
+        if (line.empty()) continue;  // not in use or deleted: left out, and counted as such
+        std::vector<std::string> errors;
+        std::vector<Prefs::Node> back = Prefs::TextToNodes("<nodes>\n" + line + "</nodes>", &errors);
+        std::string again;
+        if (back.size() == 1) {
+            back[0].isUsed = true;
+            TextGenerator::Node2Str(back[0], again);
+        }
+        if (again != line) lost.push_back(Printable(node.Path()));
+    }
+    if (lost.empty()) return;
+    std::string names;
+    for (const std::string& path : lost) names += (names.empty() ? "" : ", ") + path;
+    throw Failure{"the text encoding cannot carry " + std::to_string(lost.size()) + " node" +
+                  (lost.size() == 1 ? "" : "s") + " in use (a line break or a closing tag in a value or path): " +
+                  names + "; convert to .bin or .json instead"};
+}
+
 int Convert(const std::string& in, const std::string& out) {
     std::string extension = fs::path(out).extension().string();
     if (extension != ".bin" && extension != ".txt" && extension != ".json")
@@ -188,6 +215,7 @@ int Convert(const std::string& in, const std::string& out) {
     if (extension == ".bin") {
         written = SaveFileIo::WriteReplacing(out, PrefsGeneric<Nodes>::Encode(nodes));
     } else if (extension == ".txt") {
+        RefuseWhatTextCannotCarry(nodes);
         size_t dropped = 0;
         for (const Prefs::Node& node : nodes) dropped += !node.isUsed || node.isDeleted;
         if (dropped) std::cerr << "tosspan-save: the text encoding leaves out " << dropped << " unused or deleted nodes\n";

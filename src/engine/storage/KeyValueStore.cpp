@@ -79,6 +79,51 @@ StoreStatus QueryText(sqlite3* db, const char* sql, std::string& out) {
     return status;
 }
 
+// Whether the file's schema is ours: `entries` a table (not a view, not an index) with the
+// columns key (its primary key), kind and value; or, in a file not yet set up, no schema at all.
+// A file that passes SQLite's own checks can still fail this one: a flipped bit in the schema
+// text renames a column, or turns the table into something else, and every statement on it then
+// fails with a plain error, which would read as a fault of the machine. Columns added by a later
+// layout are allowed.
+StoreStatus CheckSchema(sqlite3* db) {
+    std::string type;
+    if (StoreStatus status = QueryText(db, "SELECT type FROM sqlite_master WHERE name = 'entries'", type); !status)
+        return status;
+    if (type.empty()) {
+        std::string objects;
+        if (StoreStatus status = QueryText(db, "SELECT count(*) FROM sqlite_master", objects); !status)
+            return status;
+        if (objects != "0")
+            return Failure("the schema is not ours: " + objects + " objects but no table entries", SQLITE_CORRUPT);
+        return {};
+    }
+    if (type != "table") return Failure("the schema is not ours: entries is a " + type + ", not a table", SQLITE_CORRUPT);
+    sqlite3_stmt* columns = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('entries')", -1, &columns, nullptr);
+    if (rc != SQLITE_OK) {
+        rc = sqlite3_extended_errcode(db);
+        return Failure("reading the columns of entries: " + SqliteMessage(db, rc), rc);
+    }
+    bool key = false, kind = false, value = false;
+    std::string found;
+    while ((rc = sqlite3_step(columns)) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(columns, 0);
+        std::string name = text ? reinterpret_cast<const char*>(text) : "";
+        found += (found.empty() ? "" : ", ") + name;
+        if (name == "key") key = sqlite3_column_int(columns, 1) == 1;
+        if (name == "kind") kind = true;
+        if (name == "value") value = true;
+    }
+    if (rc != SQLITE_DONE) rc = sqlite3_extended_errcode(db);
+    sqlite3_finalize(columns);
+    if (rc != SQLITE_DONE) return Failure("reading the columns of entries: " + SqliteMessage(db, rc), rc);
+    if (!key || !kind || !value)
+        return Failure("the schema is not ours: the table entries has the columns (" + found +
+                           "), not key (its primary key), kind and value",
+                       SQLITE_CORRUPT);
+    return {};
+}
+
 // `path` as the file name part of an SQLite URI.
 std::string UriPath(const std::string& path) {
     static const char* hex = "0123456789ABCDEF";
@@ -122,14 +167,19 @@ KeyValueStore::KeyValueStore(World& world)
     : path(PersistentDataPath(world) + "/" + kFileName) {
     const DataFolderLock& lock = DataFolderLock::Of(world);
     if (lock.state() == DataFolderLock::State::HeldElsewhere) {
-        inUseElsewhere = true;
+        block = StoreBlock::InUseElsewhere;
         OpenForReadingOnly("its data folder is in use by another running instance" +
                            (lock.holder() ? " (process " + std::to_string(lock.holder()) + ")" : std::string()));
         return;
     }
-    // Without a lock (a folder we cannot write, a file system without locks) the database's
-    // own locks still keep two writers apart.
-    if (lock.state() == DataFolderLock::State::Unavailable) Log::Warning(lock.Describe());
+    // Without the lock a second game on the folder would go unseen, and the one to quit last
+    // would write its index over the other's nodes: read only, as a second game does.
+    if (lock.state() == DataFolderLock::State::Unavailable) {
+        block = StoreBlock::FolderUnlockable;
+        OpenForReadingOnly("its data folder cannot be locked against a second running instance (" + lock.error() +
+                           ")");
+        return;
+    }
     OpenForWriting();
 }
 
@@ -138,9 +188,30 @@ KeyValueStore::KeyValueStore(std::string databasePath) : path(std::move(database
 KeyValueStore::KeyValueStore(std::string databasePath, bool readOnlyMode)
     : path(std::move(databasePath)), readOnly(readOnlyMode) {}
 
+size_t KeyValueStore::MaxPathLength() {
+    // SQLite keeps a database's name with room for its longest side file's suffix ("-journal"):
+    // the unix file layer's 512 leaves 504 for the database itself.
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const int limit = vfs ? vfs->mxPathname : 512;
+    return limit > 8 ? size_t(limit - 8) : 0;
+}
+
 void KeyValueStore::OpenForWriting() {
     namespace fs = std::filesystem;
     std::error_code ignored;
+    // SQLite answers a path it cannot hold with "unable to open database file", which would read
+    // as a fault of the disk: name the real cause.
+    if (path != ":memory:") {
+        const size_t length = fs::absolute(path, ignored).string().size();
+        if (length > MaxPathLength()) {
+            block = StoreBlock::PathTooLong;
+            state = StoreState::Unavailable;
+            problem = "its path is " + std::to_string(length) + " characters long, longer than the " +
+                      std::to_string(MaxPathLength()) + " SQLite can open; choose a data folder with a shorter path";
+            Log::Error("Key-value store " + path + ": " + problem + "; nothing will be saved this run.");
+            return;
+        }
+    }
     const bool existed = fs::is_regular_file(path, ignored);
     const bool wasEmpty = existed && fs::file_size(path, ignored) == 0;
 
@@ -281,6 +352,7 @@ StoreStatus KeyValueStore::CheckAndPrepare() {
     std::string check;
     if (StoreStatus status = QueryText(db, "PRAGMA quick_check", check); !status) return status;
     if (check != "ok") return Failure("integrity check: " + check, SQLITE_CORRUPT);
+    if (StoreStatus status = CheckSchema(db); !status) return status;
     if (readOnly) return {};
     int rc = SQLITE_OK;
 

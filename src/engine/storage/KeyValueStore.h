@@ -9,11 +9,13 @@
 // before it opens the database.
 //
 // Opening tells damage from a fault of the machine:
-// - A file SQLite reports as corrupt or not a database, or that fails its integrity check, is
-//   moved aside (kept, never deleted) with an error in the log, and the store starts empty
-//   (State() Recovered) and saves as usual.
+// - A file SQLite reports as corrupt or not a database, that fails its integrity check, or whose
+//   schema is not ours (no table `entries` with the columns key, kind and value, while the file
+//   holds other things) is moved aside (kept, never deleted) with an error in the log, and the
+//   store starts empty (State() Recovered) and saves as usual.
 // - Any other failure (a full disk, an I/O error, no permission, a read-only folder, another
-//   running game holding the folder) leaves the file exactly as it is. The store then holds what
+//   running game holding the folder, a folder whose lock cannot be taken at all, a path longer
+//   than SQLite opens) leaves the file exactly as it is. The store then holds what
 //   it could read (State() ReadOnly) or nothing (Unavailable), and saves nothing this run:
 //   CanSave() is false and Problem() says why. A later launch that opens the file properly
 //   saves again.
@@ -56,6 +58,17 @@ struct StoreStatus {
     std::string error;
     int code = 0;  // SQLite's (extended) result code of the failure; 0 when none applies
     explicit operator bool() const { return ok; }
+};
+
+// Why a store saves nothing this run (Block()).
+enum class StoreBlock {
+    None,              // it saves
+    InUseElsewhere,    // another running game holds the data folder
+    FolderUnlockable,  // the data folder's lock cannot be taken at all (instance.lock is not a
+                       // file, the file system refuses locks): a second game would go unseen
+    PathTooLong,       // the database's path is longer than SQLite opens
+    CannotWrite,       // the database cannot be opened for writing (a full disk, an I/O error,
+                       // no permission, a read-only folder)
 };
 
 // How a store's database was opened.
@@ -122,7 +135,12 @@ public:
     // Whether flushes reach the database this run (Ready or Recovered).
     bool CanSave() const { return db != nullptr && !readOnly; }
     // Another running game holds the data folder (the World's store only).
-    bool IsInUseElsewhere() const { return inUseElsewhere; }
+    bool IsInUseElsewhere() const { return block == StoreBlock::InUseElsewhere; }
+    // Why flushes do not reach the database this run; None when CanSave().
+    StoreBlock Block() const { return CanSave() ? StoreBlock::None : block; }
+    // The longest database path SQLite opens here (its file layer's limit, less the room it
+    // needs for the names of its side files).
+    static size_t MaxPathLength();
     // Why the store saves nothing this run, one sentence for the log; "" when it saves.
     const std::string& Problem() const { return problem; }
 
@@ -153,7 +171,7 @@ private:
     std::string path;
     bool readOnly = false;
     StoreState state = StoreState::Ready;
-    bool inUseElsewhere = false;
+    StoreBlock block = StoreBlock::CannotWrite;
     std::string problem;
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;

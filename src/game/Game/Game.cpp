@@ -280,7 +280,7 @@ engine::Routine Game::CR_Fail() {
     fireOn = false;
     ShowBanner(SL::Get(SL::ID::FM_Fail), glm::vec4(21 / 255.0f, 106 / 255.0f, 1.0f, 1));
     if (Dish* d = dish.get()) d->PutAway();
-    SoundGate::PlayRV("fail", 1);
+    SoundGate::PlayPV("fail", 1, 1);
     if (currentStage) {
         currentStage->playCount += 1;
         SaveRecord();
@@ -359,7 +359,7 @@ engine::Routine Game::Success() {
     }
 
     co_await engine::Seconds(1);
-    SoundGate::PlayRV("success", 1);
+    SoundGate::PlayPV("success", 1, 1);
     ShowBanner(SL::Get(SL::ID::FM_Success), glm::vec4(216 / 255.0f, 62 / 255.0f, 14 / 255.0f, 1));
     co_await engine::Seconds(1.5f);
 

@@ -391,7 +391,11 @@ void Prefs::Write(bool saveImmediate) {
         if (node.isUsed) index.push_back(path);
     }
     Store().SetString(keyName, Serialize(index));
-    if (saveImmediate) Store().Flush();
+    if (saveImmediate) {
+        // A store that cannot save was told at launch (saveBlock); this is a flush that failed
+        // later, already in the log.
+        if (engine::KeyValueStore& store = Store(); !store.Flush() && store.CanSave()) state.flushFailed = true;
+    }
 }
 
 void Prefs::ForceWrite() {

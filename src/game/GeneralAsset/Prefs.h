@@ -147,10 +147,13 @@ public:
 
     // Why nothing of this run reaches the disk (the tree still works, in memory):
     enum class SaveBlock {
-        None,             // saving works
-        InUseElsewhere,   // another running game holds the data folder
-        StoreUnwritable,  // the store could not be opened for writing at launch (a full disk,
-                          // an I/O error, a read-only folder): it was left as it was
+        None,              // saving works
+        InUseElsewhere,    // another running game holds the data folder
+        FolderUnlockable,  // the data folder cannot be locked, so a second game would go unseen:
+                           // this one only reads, as a second game does
+        PathTooLong,       // the data folder's path is too long for the store
+        StoreUnwritable,   // the store could not be opened for writing at launch (a full disk,
+                           // an I/O error, a read-only folder): it was left as it was
     };
     // Opens the store (taking the data folder's lock) when nothing has yet, so a launch can ask
     // first thing. The answer holds for the whole run: a later launch tries again.
@@ -159,6 +162,14 @@ public:
     // The one message to show the player while saveBlock() is not None, in the three languages
     // (empty texts while saving works).
     static lstring saveDisabledReason();
+    static lstring saveDisabledReason(SaveBlock block);
+    // A flushing tree write whose flush failed although the store opened for writing (the disk
+    // filled during play, a store whose writes fail): what was saved since the last good flush
+    // may be lost. The first one of a run is told to the player, once, with the words of a store
+    // that cannot be written (saveDisabledReason(StoreUnwritable)); TakeSaveFailureNotice gives
+    // that message the first time it is asked after such a failure, and nothing ever after.
+    static bool FlushFailedThisRun();
+    static std::optional<lstring> TakeSaveFailureNotice();
 
     // --- tree writing and the write lock ---
 

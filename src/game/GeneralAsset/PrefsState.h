@@ -25,6 +25,9 @@ struct PrefsState {
     // Accumulated play time in seconds, and the unscaled clock at its last update.
     float playtime = 0;
     double lastPlaytimeCheck = 0;
+    // A flush failed this run after the store opened for writing; the player has been told.
+    bool flushFailed = false;
+    bool flushFailureTold = false;
     // The "PrefsWriter" object made by the first Initialize (it survives scene changes).
     engine::Ref<PrefsWriter> writer;
 

@@ -21,7 +21,8 @@ SaveStatus Write(const std::string& path, std::string_view text, bool sync);
 // Replaces `path` as a whole or not at all: writes a temporary file beside it, syncs it, renames
 // it over `path` and syncs the folder. On any failure (a full disk, say) `path` is as it was and
 // the temporary file is gone. A new file gets the mode an ordinary new file would; a replaced
-// one keeps its mode.
+// one keeps its mode. The temporary file ("<path>.partial-XXXXXX") is locked while it is written;
+// those of `path` that a killed writer left behind (no longer locked) are removed first.
 SaveStatus WriteReplacing(const std::string& path, std::span<const uint8_t> bytes);
 SaveStatus WriteReplacing(const std::string& path, std::string_view text);
 // The whole file, or nothing when it cannot be read.

@@ -34,8 +34,10 @@ public:
     static float FlatDist(const glm::vec3& a, const glm::vec3& b);
     // 0 below 50, 1 below 100, 2 below 150, else 3.
     static int Score2Stars(float score);
-    // The score multiplier for `seconds` of open flame: 1 + 0.02 * seconds.
-    static float DirectFireTime2Multiplier(float seconds) { return 1.0f + 0.02f * seconds; }
+    // The score multiplier for `seconds` of open flame: 1 + 0.02 * seconds, in double so that the
+    // total rounds as the exact product would (2.5 s on a 150 gives 157.5, which goes to 158; the
+    // product in float is just below the half).
+    static double DirectFireTime2Multiplier(double seconds) { return 1.0 + 0.02 * seconds; }
     // Round half to even ("nearest" of the scores): 2.5 -> 2, 3.5 -> 4.
     static int Nearest(double value);
 };

@@ -1,5 +1,6 @@
 #include "game/Scripts/Initializer.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -42,6 +43,13 @@ void LoadStageRecords() {
 }  // namespace
 
 void Initializer::Start() { StartRoutine("CR_Setup", CR_Setup()); }
+
+void Initializer::Update() {
+    if (!done || !Prefs::FlushFailedThisRun()) return;
+    UI_Dialogue* dialogue = FindInScene<UI_Dialogue>();
+    if (!dialogue || dialogue->isProcessing) return;
+    if (std::optional<lstring> notice = Prefs::TakeSaveFailureNotice()) dialogue->Enter({notice->value()});
+}
 
 engine::Routine Initializer::CR_Setup() {
     // The steps' frames are not paced: the loading bar fills as fast as the machine can go.

@@ -6,6 +6,9 @@
 // controller and the pan are reset and the stage select opens. On the very first launch the
 // tutorial "First" starts. Only from then on does leaving the game save the tree.
 //
+// A run that cannot save is told so once: at the end of the set-up when the store could not be
+// opened for writing, or after the first flush that fails later in the run.
+//
 // When the stage select has shown its first frame, the log gets "Ready in N ms": the wall time
 // since the process started in the window (launchClock set), the game's unscaled time headless.
 #include <chrono>
@@ -25,6 +28,9 @@ public:
     bool done = false;
 
     void Start() override;
+    // After the set-up: a flush that failed later in the run (the disk filled during play) is
+    // told once, with the words told at launch, as soon as the dialogue is free.
+    void Update() override;
 
 private:
     engine::Routine CR_Setup();

@@ -1,12 +1,16 @@
 // tosspan-save, run as a player would run it, on saves the game itself wrote.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cfloat>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/KeyValueStore.h"
@@ -325,4 +329,73 @@ TEST_F(ToolTest, DecodeShowsEveryGenericForm) {
     ToolRun junk = Tool({"decode", "bm90IGEgc3RyZWFt"});
     EXPECT_EQ(junk.status, 1);
     EXPECT_EQ(Tool({"decode", "%%%"}).status, 1);
+}
+
+// The largest floats go to JSON as their shortest decimals (3.4028235e+38 is a little above the
+// largest float and rounds to it) and come back exactly; a number that rounds beyond the range is
+// still refused.
+TEST_F(ToolTest, TheLargestFloatsComeBackFromJson) {
+    Prefs::local().SaveData("max", FLT_MAX);
+    Prefs::local().SaveData("min", -FLT_MAX);
+    Prefs::local().SaveData("tiny", FLT_TRUE_MIN);
+    PrefsFile file;
+    file.directoryPath = PrefsFile::GetFullpath("floats");
+    ASSERT_TRUE(file.Save());
+    ASSERT_EQ(Tool({"convert", file.directoryPath + "/data.bin", Out() + "/floats.json"}).status, 0);
+    EXPECT_NE(Slurp(Out() + "/floats.json").find("3.4028235e+38"), std::string::npos) << Slurp(Out() + "/floats.json");
+    ToolRun back = Tool({"convert", Out() + "/floats.json", Out() + "/floats.bin"});
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(Slurp(Out() + "/floats.bin"), Slurp(file.directoryPath + "/data.bin"));
+
+    std::ofstream(Out() + "/beyond.json") << R"([{"path": "local/f", "value_float": 3.4028236e+38}])";
+    ToolRun beyond = Tool({"convert", Out() + "/beyond.json", Out() + "/beyond.bin"});
+    EXPECT_EQ(beyond.status, 1);
+    EXPECT_NE(beyond.err.find("out of range for a 32-bit float"), std::string::npos) << beyond.err;
+}
+
+// The text encoding escapes nothing: nodes in use that it cannot carry are named, each by its
+// path, and nothing is written (the unused and deleted ones are only counted, as before).
+TEST_F(ToolTest, ConvertToTextNamesTheNodesItCannotCarry) {
+    Prefs::local().SaveData("fine", std::string("kept"));
+    Prefs::local().SaveData("twoLines", std::string("first\nsecond"));
+    Prefs::local().SaveData("closing", std::string("a</value>b"));
+    PrefsFile file;
+    file.directoryPath = PrefsFile::GetFullpath("awkward");
+    ASSERT_TRUE(file.Save());
+    ToolRun run = Tool({"convert", file.directoryPath + "/data.bin", Out() + "/awkward.txt"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "tosspan-save: the text encoding cannot carry 2 nodes in use (a line break or a closing tag in a value or "
+              "path): local/closing, local/twoLines; convert to .bin or .json instead\n");
+    EXPECT_FALSE(fs::exists(Out() + "/awkward.txt"));
+
+    Prefs::local().Child("closing").Delete();
+    Prefs::local().Child("twoLines").Delete();
+    ASSERT_TRUE(file.Save());
+    ToolRun fine = Tool({"convert", file.directoryPath + "/data.bin", Out() + "/awkward.txt"});
+    EXPECT_EQ(fine.status, 0) << fine.err;
+}
+
+// A convert killed while it wrote leaves its temporary file; the next write of the same output
+// removes it. One still being written (locked by its writer) and those of other outputs stay.
+TEST_F(ToolTest, ConvertRemovesTheTemporaryFilesAKilledConvertLeft) {
+    std::string folder = WriteSave(PrefsFile::FileType::Binary);
+    const std::string out = Out() + "/save.json";
+    for (const char* name : {"/save.json.partial-a1B2c3", "/save.json.partial-zzzzzz", "/other.json.partial-a1B2c3",
+                             "/live.json.partial-q9Q9q9"})
+        std::ofstream(Out() + name) << "[";
+    // A writer at work on save.json: it holds the lock of its temporary file.
+    const std::string live = Out() + "/save.json.partial-L1v3L1";
+    std::ofstream(live) << "[";
+    int held = ::open(live.c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    ToolRun run = Tool({"convert", folder + "/data.bin", out});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ::close(held);
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(Out())) left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"save.json", "save.json.partial-L1v3L1", "other.json.partial-a1B2c3",
+                                           "live.json.partial-q9Q9q9"}));
 }

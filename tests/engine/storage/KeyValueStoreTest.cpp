@@ -391,6 +391,85 @@ TEST_F(StoreFolder, DatabaseDamagedInItsPagesIsMovedAside) {
     EXPECT_GE(log.ErrorCount(), 1u);
 }
 
+// A schema that is not ours passes SQLite's checks, and every statement on it then fails with a
+// plain error: it is damage (set aside, a fresh store that saves), not a fault of the machine.
+TEST_F(StoreFolder, ASchemaThatIsNotOursIsDamage) {
+    struct Case {
+        const char* name;
+        const char* sql;
+    };
+    const Case cases[] = {
+        // One flipped bit in the schema text: 'e' (0x65) became 'd' (0x64) in the column's name.
+        {"a column renamed", "PRAGMA writable_schema=ON;"
+                             "UPDATE sqlite_master SET sql = replace(sql, 'value', 'valud') WHERE name = 'entries';"},
+        {"a view", "DROP TABLE entries; CREATE VIEW entries AS SELECT 'best' AS key, 0 AS kind, 1 AS value;"},
+        {"the table renamed", "PRAGMA writable_schema=ON;"
+                              "UPDATE sqlite_master SET name = 'entrids', tbl_name = 'entrids',"
+                              " sql = replace(sql, 'entries', 'entrids') WHERE name = 'entries';"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        WriteStore();
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+            char* message = nullptr;
+            EXPECT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+            sqlite3_free(message);
+            sqlite3_close(db);
+        }
+        const std::string damaged = ReadFile(path);
+        std::string error;
+        EXPECT_EQ(KeyValueStore::OpenReadOnly(path, &error), nullptr);
+        EXPECT_NE(error.find("schema is not ours"), std::string::npos) << error;
+
+        testing_support::LogCapture log;
+        {
+            KeyValueStore store(path);
+            EXPECT_EQ(store.State(), StoreState::Recovered) << log.Dump();
+            EXPECT_TRUE(store.CanSave());
+            EXPECT_TRUE(store.Problem().empty()) << store.Problem();
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "schema is not ours")) << log.Dump();
+            store.SetInt("fresh", 1);
+            EXPECT_TRUE(store.Flush());
+        }
+        ASSERT_TRUE(fs::exists(path + ".corrupt-1"));
+        EXPECT_EQ(ReadFile(path + ".corrupt-1"), damaged) << "the file set aside is kept as it was";
+        KeyValueStore next(path);
+        EXPECT_EQ(next.State(), StoreState::Ready);
+        EXPECT_EQ(next.GetInt("fresh"), 1);
+    }
+}
+
+// SQLite answers a path longer than it takes with "unable to open database file"; the store
+// names the real cause. The limit is SQLite's: 504 characters open, 505 do not.
+TEST_F(StoreFolder, APathTooLongForSQLiteIsNamed) {
+    const std::string name = "/" + std::string(KeyValueStore::kFileName);
+    for (size_t length : {KeyValueStore::MaxPathLength(), KeyValueStore::MaxPathLength() + 1}) {
+        SCOPED_TRACE(length);
+        fs::path deep = folder;
+        while (deep.string().size() + name.size() + 1 < length)
+            deep /= std::string(std::min<size_t>(100, length - deep.string().size() - name.size() - 1), 'd');
+        fs::create_directories(deep);
+        const std::string file = deep.string() + name;
+        ASSERT_EQ(file.size(), length);
+        testing_support::LogCapture log;
+        KeyValueStore store(file);
+        if (length <= KeyValueStore::MaxPathLength()) {
+            EXPECT_EQ(store.State(), StoreState::Ready) << log.Dump();
+            EXPECT_EQ(store.Block(), engine::StoreBlock::None);
+            continue;
+        }
+        EXPECT_EQ(store.State(), StoreState::Unavailable);
+        EXPECT_EQ(store.Block(), engine::StoreBlock::PathTooLong);
+        EXPECT_NE(store.Problem().find("505 characters long"), std::string::npos) << store.Problem();
+        EXPECT_EQ(log.ErrorCount(), 1u) << log.Dump();
+        EXPECT_FALSE(store.Flush());
+    }
+}
+
 TEST_F(StoreFolder, ReadOnlyOpenChangesNothing) {
     std::string error;
     EXPECT_EQ(KeyValueStore::OpenReadOnly(path, &error), nullptr);

@@ -2,6 +2,8 @@
 // or failure; flips, the dish, records, stars and slow motion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "game/FlyingPan/Move.h"
@@ -15,6 +17,7 @@
 #include "game/UI/UI_Result/UI_Result.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
 #include "game/Game/MainSceneWorld.h"
+#include "game/Game/SoundGate.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -61,6 +64,9 @@ TEST(PlayController, AFailureRestartsTheSameStageASecondLaterWithItsPlayCountSav
     EXPECT_TRUE(main.game->failing);
     EXPECT_FALSE(main.game->isInGame);
     EXPECT_FALSE(main.game->dish->gameObject().activeSelf()) << "the dish is taken away on failure";
+    ASSERT_FALSE(SoundGate::History().empty());
+    EXPECT_EQ(SoundGate::History().back().id, "fail");
+    EXPECT_EQ(SoundGate::History().back().pitch, 1.0f) << "the failure sounds at its own pitch";
     EXPECT_EQ(stage->playCount, 1);
     int32_t saved = 0;
     Prefs::local().Child("Stage").Child("egg_test").LoadData("playCount", saved);
@@ -100,6 +106,10 @@ TEST(PlayController, SuccessSavesTheRecordEvenWithoutANewBestAndFreesThePanAgain
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(result->isProcessing);
     EXPECT_EQ(stage->bestScore, 1000) << "a lower score never lowers the record";
+    const auto& sounds = SoundGate::History();
+    auto success = std::find_if(sounds.begin(), sounds.end(), [](const auto& s) { return s.id == "success"; });
+    ASSERT_NE(success, sounds.end());
+    EXPECT_EQ(success->pitch, 1.0f) << "the success sounds at its own pitch";
     int32_t saved = 0;
     Prefs::local().Child("Stage").Child("served").LoadData("playCount", saved);
     EXPECT_EQ(saved, 1) << "the play count is saved at the end of every attempt";
@@ -180,6 +190,7 @@ TEST(ResultScores, TheTableOfTheScores) {
         {1, 0, 0, true, 0, 10, 180, 20},   // ten seconds of open flame: 1.2 times
         {0.5f, 0, 0.5f, false, 0, 0, 25, 0},  // half raw: 50 - 25
         {1, 0, 0, false, 1, 0, 105, 0},
+        {1, 0, 0, true, 0, 2.5f, 158, 5},  // 1.05 x 150 is 157.5 exactly: the half goes to the even 158
     };
     for (const Case& c : cases) {
         ResultData r;
