@@ -17,7 +17,6 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
-#include "engine/storage/DataFolderLock.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -43,6 +42,7 @@
 #include "game/Scripts/Initializer.h"
 #include "game/Scripts/MainScene.h"
 #include "CommandLine.h"
+#include "SecondInstance.h"
 
 int main(int argc, char** argv) {
     Initializer::launchClock = std::chrono::steady_clock::now();
@@ -86,11 +86,7 @@ int main(int argc, char** argv) {
     } removeReplayFolder{replayFolder};
 
     engine::World world(worldOptions);
-    // One game per data folder: a second window would only fight the first over the saves.
-    if (engine::DataFolderLock& lock = engine::DataFolderLock::Of(world); lock.state() == engine::DataFolderLock::State::HeldElsewhere) {
-        std::fprintf(stderr, "tosspan: %s\n", lock.Describe().c_str());
-        return 1;
-    }
+    if (RefusedAsSecondInstance(world)) return 1;
     engine::LogFile logFile(engine::PersistentDataPath(world) + "/logs");
     logFile.Attach(world.logger);
     logFile.Attach(engine::Logger::Process());

@@ -1,10 +1,5 @@
 #include "game/GeneralScripts/BGM.h"
 
-#include <filesystem>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
@@ -131,38 +126,4 @@ void BGM::Apply() {
     track->volumeFactor = entry->volume;
     track->volume_target = p->volume;
     track->Play();
-}
-
-std::vector<BGM::Entry> BGM::LoadEntries(const std::string& manifestPath, const std::vector<std::string>& roots) {
-    std::vector<Entry> result;
-    std::ifstream file(manifestPath);
-    const nlohmann::json manifest = nlohmann::json::parse(file, nullptr, false);
-    if (manifest.is_discarded() || !manifest.contains("music") || !manifest["music"].is_array()) {
-        engine::Log::Error("BGM: " + manifestPath + " has no music table");
-        return result;
-    }
-    for (const auto& item : manifest["music"]) {
-        if (!item.is_object()) continue;
-        Entry entry;
-        entry.id = item.value("id", "");
-        const std::string relative = item.value("file", "");
-        entry.loop_start = item.value("loop_start", 0.0f);
-        entry.loop_end = item.value("loop_end", 0.0f);
-        entry.volume = item.value("volume", 1.0f);
-        std::string path;
-        for (const std::string& root : roots) {
-            std::error_code ignored;
-            if (std::filesystem::is_regular_file(std::filesystem::path(root) / relative, ignored)) {
-                path = (std::filesystem::path(root) / relative).string();
-                break;
-            }
-        }
-        if (path.empty()) {
-            engine::Log::Error("BGM: the music " + entry.id + " names a file not found: " + relative);
-            continue;
-        }
-        entry.clip = engine::AudioClip::Load(path, entry.id);
-        if (entry.clip) result.push_back(std::move(entry));
-    }
-    return result;
 }

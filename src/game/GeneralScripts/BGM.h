@@ -7,6 +7,7 @@
 // "BGM not initialized!" and do nothing while there is none. Main thread only.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -62,6 +63,10 @@ public:
 
     // The music table of a clip manifest (assets/audio/clips.json, "music": id, file,
     // loop_start, loop_end, volume), files looked up under `roots` in order. Entries whose file
-    // cannot be loaded are left out with an error in the log.
+    // cannot be loaded, or whose fields are not of their kind (a text for a number, a number
+    // beyond a float), are left out with an error in the log.
     static std::vector<Entry> LoadEntries(const std::string& manifestPath, const std::vector<std::string>& roots);
+    // The same from the manifest's text; `where` names it in the messages.
+    static std::vector<Entry> ParseEntries(std::string_view text, const std::vector<std::string>& roots,
+                                           const std::string& where);
 };

@@ -61,14 +61,9 @@ ArtTextures::ArtTextures(engine::World&) {
 ArtTextures& ArtTextures::Current() { return engine::World::Current().registry.Get<ArtTextures>(); }
 
 void ArtTextures::LoadManifest(const std::string& jsonText, const std::string& assetRoot) {
-    entries.clear();
-    foods.clear();
-    loaded.clear();
-    dishModelIds.clear();
-    dishPartIds.clear();
-    backdropIds.clear();
-    root = assetRoot;
-    manifestFound = false;
+    // Read whole into a fresh table before anything is replaced: a manifest that stops being
+    // readable half-way leaves no half-filled table behind.
+    ArtTextures read;
     try {
         const json j = json::parse(jsonText);
         for (const json& t : j.value("textures", json::array())) {
@@ -76,7 +71,7 @@ void ArtTextures::LoadManifest(const std::string& jsonText, const std::string& a
             e.file = t.value("file", std::string());
             e.repeat = t.value("wrap", std::string("clamp")) == "repeat";
             e.alpha = t.value("alpha", false);
-            entries[t.value("id", std::string())] = e;
+            read.entries[t.value("id", std::string())] = e;
         }
         if (j.contains("foods") && j["foods"].is_object())
             for (auto it = j["foods"].begin(); it != j["foods"].end(); ++it) {
@@ -85,18 +80,30 @@ void ArtTextures::LoadManifest(const std::string& jsonText, const std::string& a
                 if (it.value().contains("decorations"))
                     for (auto d = it.value()["decorations"].begin(); d != it.value()["decorations"].end(); ++d)
                         art.decorations[d.key()] = ReadLooks(d.value());
-                foods[it.key()] = art;
+                read.foods[it.key()] = art;
             }
-        dishModelIds = j.value("dishModels", std::vector<std::string>{});
-        dishPartIds = j.value("dishParts", std::vector<std::string>{});
-        backdropIds = j.value("backdrop", std::vector<std::string>{});
-        particles = ReadRoles(j, "particles");
-        sizzles = ReadRoles(j, "sizzle");
-        seasonings = ReadRoles(j, "seasonings");
-        manifestFound = true;
+        read.dishModelIds = j.value("dishModels", std::vector<std::string>{});
+        read.dishPartIds = j.value("dishParts", std::vector<std::string>{});
+        read.backdropIds = j.value("backdrop", std::vector<std::string>{});
+        read.particles = ReadRoles(j, "particles");
+        read.sizzles = ReadRoles(j, "sizzle");
+        read.seasonings = ReadRoles(j, "seasonings");
+        read.manifestFound = true;
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("Art manifest unreadable: ") + e.what());
+        read = ArtTextures();
     }
+    entries = std::move(read.entries);
+    foods = std::move(read.foods);
+    loaded.clear();
+    dishModelIds = std::move(read.dishModelIds);
+    dishPartIds = std::move(read.dishPartIds);
+    backdropIds = std::move(read.backdropIds);
+    particles = std::move(read.particles);
+    sizzles = std::move(read.sizzles);
+    seasonings = std::move(read.seasonings);
+    root = assetRoot;
+    manifestFound = read.manifestFound;
 }
 
 bool ArtTextures::Has(const std::string& id) const {

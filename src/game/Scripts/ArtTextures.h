@@ -27,6 +27,8 @@ public:
     };
 
     explicit ArtTextures(engine::World& world);
+    // An empty table, no manifest read (LoadManifest fills it).
+    ArtTextures() = default;
     // The current World's (the manifest is read when first asked).
     static ArtTextures& Current();
 
@@ -49,7 +51,8 @@ public:
     std::string Sizzle(const std::string& role) const;
     std::string Seasoning(const std::string& seasoningId) const;
 
-    // Replaces the manifest (tests): its text and the folder its files are relative to.
+    // Replaces the manifest (tests): its text and the folder its files are relative to. A text
+    // that cannot be read whole leaves an empty table (hasManifest() false), never half of one.
     void LoadManifest(const std::string& jsonText, const std::string& assetRoot);
 
 private:

@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "game/GeneralScripts/BGM.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -74,3 +75,20 @@ TEST(SoundAssets, MusicLoopsOnMatchingMaterialAndIsLongEnough) {
 }
 
 }  // namespace
+
+// A music entry whose fields are not of their kind is left out with an error naming it; the
+// others still load. (A text where a number belongs used to escape as an exception.)
+TEST(SoundAssets, AMusicEntryOfTheWrongKindsIsLeftOutWithAnError) {
+    testing_support::TestWorld world;
+    const std::string good = R"({"id": "CookingTime", "file": "sounds/cooking_time.wav", "loop_start": 1, "loop_end": 50})";
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(TOSSPAN_BUILD_ASSET_DIR) / "sounds/cooking_time.wav"));
+    const std::string text = R"({"music": [)" + good + R"(, {"id": "a", "file": "sounds/cooking_time.wav", "loop_start": "10"},
+        {"id": "b", "file": "sounds/cooking_time.wav", "loop_end": 1e300}, 5, {"id": 3}]})";
+    testing_support::LogCapture log;
+    std::vector<BGM::Entry> entries = BGM::ParseEntries(text, {TOSSPAN_BUILD_ASSET_DIR}, "clips.json");
+    ASSERT_EQ(entries.size(), 1u) << log.Dump();
+    EXPECT_EQ(entries[0].id, "CookingTime");
+    EXPECT_EQ(entries[0].loop_end, 50.0f);
+    EXPECT_EQ(log.ErrorCount(), 4u) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "clips.json, music 1: \"loop_start\" is not a number")) << log.Dump();
+}
