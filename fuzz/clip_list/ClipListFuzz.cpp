@@ -5,14 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Log.h"
+#include "QuietLog.h"
 #include "game/GeneralScripts/BGM.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Malformed input is the normal case here: its messages would only slow the run.
-    engine::Logger::Process().SetSink([](engine::LogLevel, std::string_view) {});
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
