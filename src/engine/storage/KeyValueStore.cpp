@@ -295,6 +295,13 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenReadOnly(const std::string& da
         if (error) *error = databasePath + " not found.";
         return nullptr;
     }
+    if (const size_t length = std::filesystem::absolute(databasePath, ignored).string().size();
+        length > MaxPathLength()) {
+        if (error)
+            *error = "its path is " + std::to_string(length) + " characters long, longer than the " +
+                     std::to_string(MaxPathLength()) + " SQLite can open";
+        return nullptr;
+    }
     StoreStatus status = store->OpenDatabase();
     if (status) status = store->LoadAll();
     if (!status && !IsDamage(status.code)) {

@@ -467,6 +467,10 @@ TEST_F(StoreFolder, APathTooLongForSQLiteIsNamed) {
         EXPECT_NE(store.Problem().find("505 characters long"), std::string::npos) << store.Problem();
         EXPECT_EQ(log.ErrorCount(), 1u) << log.Dump();
         EXPECT_FALSE(store.Flush());
+        std::ofstream(file) << "";  // inspection names the cause too
+        std::string error;
+        EXPECT_EQ(KeyValueStore::OpenReadOnly(file, &error), nullptr);
+        EXPECT_NE(error.find("505 characters long"), std::string::npos) << error;
     }
 }
 
