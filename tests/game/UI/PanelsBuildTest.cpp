@@ -110,6 +110,20 @@ TEST(PanelsBuild, FromTheLibraryWithoutAWarningNamedAndLaidOutForBothOrientation
         EXPECT_TRUE(Inside(engine::RectOf(*AtPath("UI_Choices/Window")).WorldRect(), shape.screen));
         EXPECT_TRUE(Inside(engine::RectOf(autoPlay->ui->gameObject()).WorldRect(), shape.screen));
         EXPECT_TRUE(Inside(engine::RectOf(banner->text->gameObject()).WorldRect(), shape.screen));
+
+        // With a banner advertisement along the bottom (the room the advertising service asks
+        // of every panel), the message boxes stay whole above it.
+        const float bannerHeight = shape.screen.x < shape.screen.y ? 75.375f : 40.5f;
+        for (UI_Togglable* panel : std::initializer_list<UI_Togglable*>{dialogue, note, choices})
+            panel->MakeSpaceForAds(bannerHeight);
+        engine::UISystem::Current().Layout();
+        for (const char* path : {"UI_Dialogue/Box", "UI_Note/Box", "UI_Choices/Window"}) {
+            engine::Rect r = engine::RectOf(*AtPath(path)).WorldRect();
+            EXPECT_GE(r.y, bannerHeight - 0.5f) << path << " runs under the banner";
+            EXPECT_TRUE(Inside(r, shape.screen)) << path;
+        }
+        for (UI_Togglable* panel : std::initializer_list<UI_Togglable*>{dialogue, note, choices})
+            panel->MakeSpaceForAds(0);
     }
     Lib::SetInstance(nullptr);
 }
