@@ -1,5 +1,6 @@
 // What the player sees of the first stage, drawn by the built program (tosspan-sim play
-// --shots) and read back pixel by pixel: a turned egg shows its white, not its yolk, and the
+// --shots) and read back pixel by pixel: a turned egg shows its white, not its yolk (on the pan
+// and in the result's close-up), and the
 // dish hides the stove's flames as it slides in over them.
 #include <gtest/gtest.h>
 
@@ -7,6 +8,10 @@
 #include <functional>
 #include <string>
 #include <unistd.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "SimOutput.h"
 #include "engine/render/Texture2D.h"
@@ -32,6 +37,8 @@ int Count(const engine::Texture2D& picture, float y0, float y1, const std::funct
 
 // The yolk's orange-yellow (the flip's stars share it, the flames' orange tips do not).
 bool Yolk(glm::ivec3 c) { return c.x > 220 && c.y > 110 && c.y < 215 && c.z < 45; }
+// The yolk as the close-up draws it, paler (nothing there is as yellow).
+bool YolkCloseUp(glm::ivec3 c) { return c.x > 220 && c.y > 185 && c.z < 130 && c.x - c.z > 120; }
 // The flames' orange tips.
 bool Flame(glm::ivec3 c) { return c.x > 235 && c.y > 140 && c.y < 195 && c.z > 55 && c.z < 100; }
 
@@ -64,6 +71,32 @@ TEST(Look, ATurnedEggShowsItsWhiteAndTheDishHidesTheFlamesItPassesOver) {
     const int flamesBeside = Count(*faceDown, 1 / 3.0f, 1, Flame);
     EXPECT_GT(flamesBeside, 300);
     EXPECT_LT(Count(*overStove, 1 / 3.0f, 1, Flame), flamesBeside * 6 / 10) << "the flames show through the dish";
+}
+
+// The first launch's egg, served face down by the autopilot (first_launch.json), seen close up
+// from the result screen: its white, no yolk.
+TEST(Look, TheCloseUpOfAnEggServedFaceDownShowsItsWhite) {
+    const fs::path folder = fs::temp_directory_path() / ("tosspan-look-zoom-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    nlohmann::json script = nlohmann::json::parse(std::ifstream(TOSSPAN_FIXTURE_DIR "/play/first_launch.json"));
+    // The script ends as the result screen opens; its rows take a few seconds.
+    for (const char* step : {R"({"seconds": 6})", R"({"tap": "UI_Result/zoom"})", R"({"seconds": 1.5})",
+                             R"({"shot": "closeUp"})"})
+        script["steps"].push_back(nlohmann::json::parse(step));
+    const fs::path scriptPath = folder / "script.json";
+    std::ofstream(scriptPath) << script.dump();
+    sim_test::Result r = sim_test::Run(kSim + " play " + scriptPath.string() + " --assets " TOSSPAN_ASSET_DIR
+                                       " --shots " + folder.string() + " 2>/dev/null");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto results = sim_test::Events(r, "Result");
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_EQ(results[0]["facingUp"], 0) << "served face down";
+    std::string error;
+    auto closeUp = engine::Texture2D::LoadFromFile((folder / "closeUp.png").string(), &error);
+    fs::remove_all(folder);
+    ASSERT_TRUE(closeUp) << error;
+    EXPECT_LT(Count(*closeUp, 0.2f, 0.8f, YolkCloseUp), 20) << "the yolk shows through the turned egg";
 }
 
 }  // namespace
