@@ -1,7 +1,7 @@
 // What the player sees of the first stage, drawn by the built program (tosspan-sim play
 // --shots) and read back pixel by pixel: a turned egg shows its white, not its yolk (on the pan
-// and in the result's close-up), and the
-// dish hides the stove's flames as it slides in over them.
+// and in the result's close-up), and the dish hides the stove's flames as it slides in over
+// them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
