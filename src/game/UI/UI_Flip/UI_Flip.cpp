@@ -50,6 +50,7 @@ UI_Flip* UI_Flip::Build(engine::GameObject* canvas) {
     stem->color = kCocoa;
     stem->lineWidth = 3;
     stem->wavePos = 0;
+    stem->divisionCount = 1;  // straight, corner to corner
     stem->raycastTarget = false;
     stemObject->SetActive(false);
     instance->stem = stem;
