@@ -1,10 +1,12 @@
 #include "game/AdMob/AdMob.h"
 
-#include <fmt/format.h>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/ads/AdsSdk.h"
 #include "game/AdMob/BannerViewController.h"
 #include "game/AdMob/InterstitialAdController.h"
@@ -37,16 +39,48 @@ void AdMob::RequestBanner() {
     BannerViewController* banner = BannerViewController::instance();
     if (!banner) return;
     banner->LoadAd();
-    float height = banner->GetHeightInPixels();
-    engine::Log::Info(
-        fmt::format("{} {} > {}", height, banner->adaptiveSize.height, engine::AdsSdk::Current().DisplayScale()));
-    // Panels hidden at this point still get their room: start-up requests the banner before the
-    // panels are registered and switched on.
-    for (UI_Togglable* panel : engine::FindObjectsOfType<UI_Togglable>(true)) panel->MakeSpaceForAds(height);
+    bannerRequested = true;
+    bannerScreen = pendingScreen = engine::Input::Current().screenSize();
+    MakeRoomForBanner(banner->GetHeightInPixels());
     if (Cam* cam = Cam::instance()) cam->SetAdMode(true);
 }
 
+void AdMob::MakeRoomForBanner(float height) {
+    // Panels hidden at this point still get their room: start-up requests the banner before the
+    // panels are registered and switched on.
+    for (UI_Togglable* panel : engine::FindObjectsOfType<UI_Togglable>(true)) panel->MakeSpaceForAds(height);
+}
+
+void AdMob::Update() {
+    if (!bannerRequested) return;
+    const glm::vec2 screen = engine::Input::Current().screenSize();
+    const double now = world().time.realtimeSinceStartup;
+    if (screen == bannerScreen || screen.x <= 0 || screen.y <= 0) {
+        pendingScreen = screen;
+        return;
+    }
+    if (screen != pendingScreen) {
+        pendingScreen = screen;
+        pendingSince = now;
+        return;
+    }
+    if (now - pendingSince >= kBannerRelayoutSeconds) RelayoutBanner(screen);
+}
+
+void AdMob::RelayoutBanner(glm::vec2 screen) {
+    bannerScreen = screen;
+    BannerViewController* banner = BannerViewController::instance();
+    if (!banner) return;
+    engine::Log::Info("Banner laid out again for a " + std::to_string(std::lround(screen.x)) + "x" +
+                      std::to_string(std::lround(screen.y)) + " screen.");
+    banner->CreateBannerView();
+    banner->LoadAd();
+    if (!bannerShown) banner->HideAd();
+    MakeRoomForBanner(banner->GetHeightInPixels());
+}
+
 void AdMob::ShowBanner(bool show) {
+    bannerShown = show;
     BannerViewController* banner = BannerViewController::instance();
     if (!banner) return;
     if (show)

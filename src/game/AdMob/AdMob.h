@@ -19,6 +19,8 @@
 #include <functional>
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Component.h"
 #include "game/GeneralAsset/Serialization/DateTime.h"
 
@@ -36,6 +38,9 @@ public:
 
     // The interstitial gate's span: open once this much time has passed since the last request.
     static constexpr double kInterstitialIntervalSeconds = 4 * 60;
+    // A banner is made for one screen size: once the screen has kept a new size this long (real
+    // time: a window being dragged wider passes through many), the banner is made again.
+    static constexpr double kBannerRelayoutSeconds = 0.25;
 
     // When the interstitial was last requested (UTC).
     DateTime lastInterstitialTime;
@@ -58,6 +63,11 @@ public:
 
     // Adds the three controllers to this object unless the scene has them.
     void Awake() override;
+    // Watches the screen's size once the banner is requested: after a resize, a full-screen
+    // switch or a turn of the device, the banner is made again for the new width (an adaptive
+    // banner's size is chosen at creation), shown or hidden as before, and every panel makes
+    // room for its new height.
+    void Update() override;
 
     // Starts the network; its completion does nothing.
     void Initialize();
@@ -81,4 +91,14 @@ public:
     // cannot be shown lowers the flag again and calls onFailed; with none loaded nothing happens
     // (both flags stay down and no callback runs).
     void ShowRewarded(RewardedProfile profile);
+
+private:
+    void MakeRoomForBanner(float heightInPixels);
+    void RelayoutBanner(glm::vec2 screen);
+
+    bool bannerRequested = false;
+    bool bannerShown = true;
+    glm::vec2 bannerScreen{0};   // the screen the banner was made for
+    glm::vec2 pendingScreen{0};  // a new size, and since when it has held
+    double pendingSince = 0;
 };

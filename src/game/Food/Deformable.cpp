@@ -107,7 +107,12 @@ void Deformable::RefreshDecorations() {
         size_t i = size_t(std::max(0, d->referenceIndex));
         float doneness = i < cols.size() ? cols[i].x : 0.0f;
         block.SetFloat("_Rate", CNS::RoundBurn(doneness));
-        if (auto* r = d->meshRenderer.get()) r->SetPropertyBlock(block);
+        if (auto* r = d->meshRenderer.get()) {
+            r->SetPropertyBlock(block);
+            // A decoration sits on the food's upper face: face down it is underneath, out of
+            // sight (the white of a turned egg shows, not its yolk).
+            r->SetEnabled(faceUp);
+        }
     }
 }
 

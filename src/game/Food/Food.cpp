@@ -326,7 +326,9 @@ float Food::TossPull(float drag, float pullBack, float oilLevel, int jump) {
 void Food::SetHidden() {
     engine::GameObject* m = model.get();
     if (!m) return;
-    if (auto* r = m->GetComponent<engine::Renderer>()) r->SetSharedMaterial(FoodResources::CloakMaterial());
+    // The whole food is cloaked, its decorations (an egg's yolk) too.
+    for (engine::Renderer* r : m->GetComponentsInChildren<engine::Renderer>(true))
+        r->SetSharedMaterial(FoodResources::CloakMaterial());
 }
 
 void Food::SetupDeformable() {

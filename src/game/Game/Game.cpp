@@ -41,6 +41,11 @@ T* Required(std::string_view name) {
 
 std::string StageName(const Stage* stage) { return stage ? stage->name : std::string(); }
 
+// The attempt at a stage that is running: its plays so far and one.
+int AttemptNumber(const Stage* stage) { return stage ? stage->playCount + 1 : 0; }
+
+std::string StarsText(int stars) { return std::to_string(stars) + (stars == 1 ? " star" : " stars"); }
+
 // The banner message over the screen (the failure and success banners).
 void ShowBanner(const std::string& text, const glm::vec4& color) {
     if (UI_FancyMessage* banner = UI_FancyMessage::instance()) banner->Enter(text, color);
@@ -133,6 +138,8 @@ engine::Routine Game::CR_StartGame() {
     count_onDish = 0;
     flipCount = 0;
     GameEvents::Emit(GameEvent("StageStart").With("stage", StageName(currentStage)));
+    engine::Log::Info("Stage " + StageName(currentStage) + ": attempt " + std::to_string(AttemptNumber(currentStage)) +
+                      " started (best score " + std::to_string(currentStage->bestScore) + ")");
 
     FoodController* spawner = Required<FoodController>("FoodController");
     if (spawner) {
@@ -251,6 +258,7 @@ void Game::LandedOnGround(Food* food) {
     Notify("LandedOnGround", food);
     if (!isInGame) return;
     CheckAndExitSlow();
+    if (!failing && food) failReason = food->id + " fell to the ground";
     Fail();
 }
 
@@ -260,7 +268,9 @@ void Game::AddDirectFire() {
 
 void Game::FailBy(Food* food) {
     Notify("Fail", food);
-    if (isInGame) Fail();
+    if (!isInGame) return;
+    if (!failing && food) failReason = food->id + " fell out of the world";
+    Fail();
 }
 
 // --- the two endings ---
@@ -269,6 +279,11 @@ engine::Routine Game::CR_Fail() {
     isInGame = false;
     failing = true;
     GameEvents::Emit(GameEvent("Fail").With("stage", StageName(currentStage)));
+    if (currentStage)
+        engine::Log::Info("Stage " + currentStage->name + ": attempt " + std::to_string(AttemptNumber(currentStage)) +
+                          " failed" + (failReason.empty() ? std::string() : ", " + failReason) + " (best score " +
+                          std::to_string(currentStage->bestScore) + ")");
+    failReason.clear();
     BGM::Stop("");
     FryingPan* pan = FryingPan::instance();
     if (pan) {
@@ -339,6 +354,11 @@ engine::Routine Game::Success() {
     if (UI_Flip* flip = FindInScene<UI_Flip>()) flip->Exit();
     if (UI_Game* ui = FindInScene<UI_Game>()) ui->Exit();
     resultData = MeasureResult();
+    if (currentStage)
+        engine::Log::Info("Stage " + currentStage->name + ": attempt " + std::to_string(AttemptNumber(currentStage)) +
+                          " cleared with " + std::to_string(resultData.score_total) + " points, " +
+                          StarsText(CNS::Score2Stars(float(resultData.score_total))) + " (best score " +
+                          std::to_string(currentStage->bestScore) + ")");
     if (GameEvents::Listening()) {
         const ResultData& r = resultData;
         GameEvents::Emit(GameEvent("Result")

@@ -37,6 +37,7 @@ public:
     engine::Ref<Dish> dish;
     bool isInGame = false;   // an attempt runs and landings count
     bool failing = false;    // the failure routine runs
+    std::string failReason;  // what ended the attempt, for the log ("Egg fell to the ground")
     // One record per food of the attempt, in spawn order.
     std::vector<FoodStatus> currentFoodStatus;
     int flipCount = 0;       // landings with a changed face, finished foods included

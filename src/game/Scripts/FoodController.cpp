@@ -3,14 +3,31 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "game/Food/Deformable.h"
 #include "game/Food/Food.h"
 #include "game/GeneralAsset/SceneLookup.h"
 
 FoodController* FoodController::instance() { return RequireInScene<FoodController>("FoodController"); }
 
+namespace {
+void ShowModel(Food* food, bool shown) {
+    if (engine::GameObject* m = food ? food->model.get() : nullptr) m->SetActive(shown);
+}
+}  // namespace
+
 engine::RoutineHandle FoodController::InstantiateFood(std::vector<Food*> templates, std::function<void()> done,
                                                       bool hidden) {
+    return Start(std::move(templates), std::move(done), hidden, false);
+}
+
+engine::RoutineHandle FoodController::InstantiatePreview(std::vector<Food*> templates, bool hidden) {
+    return Start(std::move(templates), {}, hidden, true);
+}
+
+engine::RoutineHandle FoodController::Start(std::vector<Food*> templates, std::function<void()> done, bool hidden,
+                                            bool preview) {
+    revealOnLanding = preview;
     foodsToInstantiate.clear();
     for (Food* f : templates) foodsToInstantiate.push_back(f);
     onComplete = std::move(done);
@@ -53,6 +70,7 @@ engine::Routine FoodController::CR_Instantiate() {
         else if (n == 3) at = i == 0 ? P : (i == 1 ? P - 0.7f * right : P + 0.7f * right);
         else if (n >= 4 && i > 0) at = P + 0.7f * forward;
         Food* food = Place(source, at);
+        ShowModel(food, false);
         currentFoods->push_back(food);
         if (n >= 4 && i > 0) food->transform().RotateAround(center, glm::vec3(0, 1, 0), 360.0f / float(n - 1) * float(i));
         if (isHidden) food->SetHidden();
@@ -66,5 +84,18 @@ engine::Routine FoodController::CR_Instantiate() {
         food->upRotationBias = 20.0f * float(i);
         food->transform().Rotate(glm::vec3(0, 1, 0), food->upRotationBias, engine::Space::World);
         if (Deformable* d = food->deformable()) d->SetZBias(-zBiasRange * float(i + 1) / float(spawned));
+        if (!revealOnLanding) ShowModel(food, true);
+    }
+    if (!revealOnLanding) co_return;
+    for (double waited = 0;; waited += world().time.deltaTime) {
+        bool allShown = true;
+        for (auto& ref : *currentFoods)
+            if (Food* food = ref.get()) {
+                const bool shown = food->state != Food::State::InAir || waited >= kPreviewRevealSeconds;
+                ShowModel(food, shown);
+                allShown = allShown && shown;
+            }
+        if (allShown) co_return;
+        co_await engine::NextFrame();
     }
 }

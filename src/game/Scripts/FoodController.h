@@ -36,8 +36,15 @@ public:
     // Replaces the current foods by copies of `templates` (cloaked when isHidden) and starts
     // them; returns the spawning routine, which removes the old foods (then waits 0.3 s),
     // spawns, waits a frame and starts the simulations. `onComplete` is kept, never run.
+    // A copy is not drawn before its simulation has started (the template's look and its
+    // place in the air would show for a frame).
     engine::RoutineHandle InstantiateFood(std::vector<Food*> templates, std::function<void()> onComplete = {},
                                           bool isHidden = false);
+    // The same for the stage select's preview, where each food is drawn only from the moment it
+    // first lies on something (the pan): the preview never shows a food dropping in. The routine
+    // ends when every food lies, or after kPreviewRevealSeconds, when all are shown.
+    engine::RoutineHandle InstantiatePreview(std::vector<Food*> templates, bool isHidden);
+    static constexpr double kPreviewRevealSeconds = 2;
 
     // Puts a copy of the food template `kind` in the scene: active, at `position` (world), and
     // turned over (half a turn about its own right axis) unless `faceUp`. The copy is not
@@ -47,6 +54,8 @@ public:
 
 private:
     engine::Routine CR_Instantiate();
+    engine::RoutineHandle Start(std::vector<Food*> templates, std::function<void()> done, bool hidden, bool preview);
+    bool revealOnLanding = false;
     std::function<void()> onComplete;
     engine::RoutineHandle running;
 };

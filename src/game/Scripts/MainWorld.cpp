@@ -87,6 +87,13 @@ const glm::vec4 kSky(0.63f, 0.83f, 0.97f, 1);
 constexpr float kCameraDistance = 40;
 // The top of the garden table, 2 units below the pan.
 constexpr float kTableY = -2.0f;
+// Draw order of the stove's flames and the dish: the flames, which write no depth, come after
+// everything opaque (so the stove and the table do not paint over them) and before the dish,
+// which passes over the stove as it slides in and must hide the flames it covers (their tips
+// stand higher than its floor) rather than show them through itself. The dish's decorations,
+// transparent, follow it.
+constexpr int kFlameQueue = engine::RenderQueue::GeometryLast + 1;
+constexpr int kDishQueue = engine::RenderQueue::GeometryLast + 2;
 
 // =============================================================================================
 // [SECTION] Materials and drawn objects
@@ -340,6 +347,7 @@ GameObject* BuildStove(Transform* parent) {
     GameObject* fire = GameObject::Create("fireParent", &root->transform());
     auto flameMesh = engine::PrimitiveMesh::Quad(0.42f, 0.78f, glm::vec2(0.5f, 0.05f), "flame");
     auto flameMaterial = Textured(engine::BuiltinShader::UnlitTransparent, Tex("flame"), "flame");
+    flameMaterial->SetRenderQueue(kFlameQueue);
     for (int k = 0; k < 8; ++k) {
         GameObject* flame = Drawn("flame", &fire->transform(), flameMesh, {flameMaterial});
         const float a = glm::radians(45.0f * float(k));
@@ -389,9 +397,10 @@ GameObject* BuildDish(Transform* parent) {
         const std::vector<glm::vec2> line = DishLine(looks[i]);
         float outer = 0;
         for (const glm::vec2& p : line) outer = std::max(outer, p.x);
+        MaterialPtr material = Receiver(looks[i], "dish " + looks[i]);
+        material->SetRenderQueue(kDishQueue);
         GameObject* model = Drawn("model " + looks[i], &root->transform(),
-                                  SceneMeshes::Lathe(line, 48, SceneMeshes::PlanarUv(outer), looks[i]),
-                                  {Receiver(looks[i], "dish " + looks[i])});
+                                  SceneMeshes::Lathe(line, 48, SceneMeshes::PlanarUv(outer), looks[i]), {material});
         if (i > 0) model->SetActive(false);
         dish->dishModels.push_back(model);
     }

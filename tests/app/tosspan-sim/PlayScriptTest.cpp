@@ -117,6 +117,13 @@ TEST_F(Play, AFoodOnTheGroundRestartsTheSameStageASecondLaterAndTheRecordSurvive
     bool banner = false;
     for (const auto& m : Events(r, "Message")) banner = banner || m["panel"] == "UI_FancyMessage";
     EXPECT_TRUE(banner);
+    // The log tells what was played, a line for each start and end of an attempt.
+    std::vector<std::string> told;
+    for (const auto& log : Events(r, "Log"))
+        if (log["level"] == "info" && log["text"].get<std::string>().rfind("Stage ", 0) == 0) told.push_back(log["text"]);
+    EXPECT_EQ(told, (std::vector<std::string>{"Stage egg: attempt 1 started (best score 0)",
+                                              "Stage egg: attempt 1 failed, Egg fell to the ground (best score 0)",
+                                              "Stage egg: attempt 2 started (best score 0)"}));
 
     // A relaunch on the same data folder: the play count is there, and the page paged to last.
     Result again = Run(R"({"steps": [
@@ -216,6 +223,12 @@ TEST_F(Play, TheFirstLaunchTeachesThroughTheAlbumsAndTheEggGoesOnToItsResultAfte
     EXPECT_GT(served[0]["frame"], lastClose);
     ASSERT_EQ(Events(r, "Success").size(), 1u);
     ASSERT_EQ(Events(r, "Result").size(), 1u);
+    const int score = Events(r, "Result").at(0)["score_total"];
+    bool cleared = false;
+    for (const auto& log : Events(r, "Log"))
+        cleared |= log["text"].get<std::string>().rfind(
+                       "Stage egg: attempt 1 cleared with " + std::to_string(score) + " points, ", 0) == 0;
+    EXPECT_TRUE(cleared) << "the log tells the clear with its score";
     auto records = Events(r, "Record");
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["stage"], "egg");

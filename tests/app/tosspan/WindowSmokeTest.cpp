@@ -66,10 +66,14 @@ TEST(TosspanWindow, RunsAFewFramesWithEveryAssetAndQuitsCleanly) {
     // The run's log is in the data folder, as the player would find it.
     std::ifstream logFile(data / "logs" / "tosspan.log");
     const std::string logged((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
-    EXPECT_NE(logged.find("[info] OpenGL"), std::string::npos) << logged;
+    // The renderer is told once.
+    const size_t renderer = logged.find("[info] GL renderer: ");
+    EXPECT_NE(renderer, std::string::npos) << logged;
+    EXPECT_EQ(logged.find("[info] GL renderer: ", renderer + 1), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("[info] OpenGL"), std::string::npos) << logged;
     std::filesystem::remove_all(data);
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("OpenGL"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("GL renderer: "), std::string::npos) << run.output;
     // The start-up check ran and found everything.
     EXPECT_NE(run.output.find("Assets: every file the asset lists name is present"), std::string::npos) << run.output;
     EXPECT_EQ(MissingAssetLines(run.output), "");

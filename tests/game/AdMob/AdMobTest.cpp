@@ -297,10 +297,10 @@ TEST(AdMob, TheBannerMakesRoomOnEveryPanelAndTiltsTheCamera) {
         if (std::string(name) == "UI_Hidden") root->SetActive(false);
     }
     a.ads->RequestBanner();
-    // 67 dp at 1.125 pixels per dp.
-    EXPECT_TRUE(a.LoggedInOrder({"Creating banner view.", "Banner view created.", "Loading banner ad.",
-                                 "75.375 67 > 1.125"}))
+    // 67 dp at 1.125 pixels per dp; the measure is not told in the log as a bare line of numbers.
+    EXPECT_TRUE(a.LoggedInOrder({"Creating banner view.", "Banner view created.", "Loading banner ad."}))
         << a.log.Dump();
+    EXPECT_FALSE(a.log.Contains(LogLevel::Info, "75.375 67 > 1.125")) << a.log.Dump();
     for (engine::RectTransform* area : areas) {
         EXPECT_EQ(area->sizeDelta, glm::vec2(-20, -75.375f));
         EXPECT_EQ(area->anchoredPosition, glm::vec2(7, 37.6875f));
@@ -442,4 +442,46 @@ TEST(AdMob, EveryHouseAdAdvertisesAStageUnderItsTitle) {
     }
     EXPECT_EQ(log.ErrorCount(), 0u) << log.Dump();
     Lib::SetInstance(nullptr);
+}
+
+// A resize, a full-screen switch or a turn of the device: the banner is made again for the new
+// width once the size has held for a moment, keeps being hidden when it was, and the panels make
+// room for its new height (in their canvas's new units).
+TEST(AdMob, TheBannerIsMadeAgainForANewScreenAndThePanelsMakeRoomForItsNewHeight) {
+    Ads a;
+    engine::GameObject* canvas = engine::CreateUIObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* root = engine::CreateUIObject("UI_Panel", canvas);
+    auto* panel = root->AddComponent<UI_Togglable>();
+    engine::GameObject* area = engine::CreateUIObject("Area", root);
+    panel->adSpaceTargets.push_back(&engine::RectOf(*area));
+    a.StartUp();
+    BannerViewController* banner = BannerViewController::instance();
+    ASSERT_TRUE(banner && banner->bannerView);
+    const float portraitHeight = banner->GetHeightInPixels();
+    EXPECT_NEAR(banner->bannerView->GetWidthInPixels(), 540, 1.5f);
+
+    // Turned to landscape: nothing while the size is fresh, the new banner a moment later.
+    engine::Input::Current().SetScreen({960, 540}, 96);
+    a.world.Seconds(0.1);
+    EXPECT_NEAR(banner->bannerView->GetWidthInPixels(), 540, 1.5f);
+    a.world.Seconds(1.0);
+    EXPECT_NEAR(banner->bannerView->GetWidthInPixels(), 960, 1.5f) << a.log.Dump();
+    const float landscapeHeight = banner->GetHeightInPixels();
+    EXPECT_NE(landscapeHeight, portraitHeight);
+    const float scale = root->transform().lossyScale().y;
+    EXPECT_NEAR(engine::RectOf(*area).sizeDelta.y, -landscapeHeight / scale, 1e-3f);
+    EXPECT_NEAR(engine::RectOf(*area).anchoredPosition.y, landscapeHeight / scale * 0.5f, 1e-3f);
+    EXPECT_TRUE(a.log.Contains(LogLevel::Info, "Banner laid out again for a 960x540 screen.")) << a.log.Dump();
+    EXPECT_TRUE(a.world->objects.Find("Ad_Banner")) << "the new banner is filled and shown";
+
+    // Hidden (the zoom panel is open), then full screen: the new banner stays hidden.
+    a.ads->ShowBanner(false);
+    engine::Input::Current().SetScreen({1920, 1080}, 96);
+    a.world.Seconds(1.0);
+    EXPECT_NEAR(banner->bannerView->GetWidthInPixels(), 1920, 1.5f);
+    EXPECT_FALSE(a.world->objects.Find("Ad_Banner"));
+    a.ads->ShowBanner(true);
+    EXPECT_TRUE(a.world->objects.Find("Ad_Banner"));
+    EXPECT_EQ(a.log.ErrorCount(), 0u) << a.log.Dump();
 }

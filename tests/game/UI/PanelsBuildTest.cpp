@@ -17,6 +17,7 @@
 #include "game/UI/UI_Choices/UI_Choices.h"
 #include "game/UI/UI_Dialogue/UI_Dialogue.h"
 #include "game/UI/UI_FancyMessage/UI_FancyMessage.h"
+#include "game/UI/UI_Tutorial/UI_Tutorial.h"
 
 using talk_test::TalkScene;
 
@@ -50,6 +51,7 @@ TEST(PanelsBuild, FromTheLibraryWithoutAWarningNamedAndLaidOutForBothOrientation
     TalkScene scene;
     const std::filesystem::path source(TOSSPAN_ASSET_DIR), built(TOSSPAN_BUILD_ASSET_DIR);
     Lib::SetInstance(Lib::LoadManifest((source / "lib.json").string(), {built.string()}));
+    UI_Tutorial* album = UI_Tutorial::Build(scene.canvas);  // under the others
     UI_Dialogue* dialogue = UI_Dialogue::Build(scene.canvas);
     UI_Note* note = UI_Note::Build(scene.canvas);
     UI_FancyMessage* banner = UI_FancyMessage::Build(scene.canvas);
@@ -61,6 +63,7 @@ TEST(PanelsBuild, FromTheLibraryWithoutAWarningNamedAndLaidOutForBothOrientation
     choices->AllowCancel();
     dialogue->Enter({"Hello"});
     note->Enter({"Note"});
+    album->Enter("First");
     scene.Frames(2);
     EXPECT_EQ(scene.log.Count(engine::LogLevel::Warning) + scene.log.ErrorCount(), 0u) << scene.log.Dump();
 
@@ -110,6 +113,22 @@ TEST(PanelsBuild, FromTheLibraryWithoutAWarningNamedAndLaidOutForBothOrientation
         EXPECT_TRUE(Inside(engine::RectOf(*AtPath("UI_Choices/Window")).WorldRect(), shape.screen));
         EXPECT_TRUE(Inside(engine::RectOf(autoPlay->ui->gameObject()).WorldRect(), shape.screen));
         EXPECT_TRUE(Inside(engine::RectOf(banner->text->gameObject()).WorldRect(), shape.screen));
+
+        // With a banner advertisement along the bottom (the room the advertising service asks
+        // of every panel), the message boxes stay whole above it.
+        const float bannerHeight = shape.screen.x < shape.screen.y ? 75.375f : 40.5f;
+        for (UI_Togglable* panel : std::initializer_list<UI_Togglable*>{dialogue, note, choices, album})
+            panel->MakeSpaceForAds(bannerHeight);
+        scene.Frames(1);
+        engine::UISystem::Current().Layout();
+        for (const char* path : {"UI_Dialogue/Box", "UI_Note/Box", "UI_Choices/Window", "UI_Tutorial/Card",
+                                 "UI_Tutorial/prev", "UI_Tutorial/next"}) {
+            engine::Rect r = engine::RectOf(*AtPath(path)).WorldRect();
+            EXPECT_GE(r.y, bannerHeight - 0.5f) << path << " runs under the banner";
+            EXPECT_TRUE(Inside(r, shape.screen)) << path;
+        }
+        for (UI_Togglable* panel : std::initializer_list<UI_Togglable*>{dialogue, note, choices, album})
+            panel->MakeSpaceForAds(0);
     }
     Lib::SetInstance(nullptr);
 }

@@ -121,8 +121,6 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
     SDL_GL_SetSwapInterval(appliedSwapInterval);
     RealClock& realClock = RealTime::Of(world);
     double capDue = realClock.Now();
-    Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
     Input& input = world.registry.Get<Input>();
     ReplayRecorder* recorder = options.recorder;

@@ -82,11 +82,12 @@ T* UI_Dialogue::BuildPanel(engine::GameObject* canvas, const char* name, bool ce
 
 //   <root>          Togglable, the panel
 //     Shade         a faint veil over the game
-//     LargeArea     the room above the box; Picture (the large picture) fitted inside
-//     Box           the message box: Panel, CanvasGroup, UI_MessageSystem
-//       Title       a tab over the box's top-left corner, its Text
-//       Content     Sprite (the small picture) and Message (the typed text)
-//       Arrow       "tap to continue"
+//     SafeArea      the screen above the banner advertisement (the panel's ad-space target)
+//       LargeArea   the room above the box; Picture (the large picture) fitted inside
+//       Box         the message box: Panel, CanvasGroup, UI_MessageSystem
+//         Title     a tab over the box's top-left corner, its Text
+//         Content   Sprite (the small picture) and Message (the typed text)
+//         Arrow     "tap to continue"
 //     click         the tap area over everything
 void UI_Dialogue::Furnish(UI_Dialogue* panel, bool centred) {
     using namespace UIBuild;
@@ -98,11 +99,16 @@ void UI_Dialogue::Furnish(UI_Dialogue* panel, bool centred) {
     veil->color = {0.16f, 0.09f, 0.05f, 0.18f};
     veil->raycastTarget = false;
 
+    // The box and its picture stay above the banner: the banner shortens this area from below.
+    engine::GameObject* safeArea = Node("SafeArea", root);
+    engine::RectOf(*safeArea).StretchToParent();
+    panel->adSpaceTargets.emplace_back(&engine::RectOf(*safeArea));
+
     // Portrait: a 500 x 260 box 36 above the bottom edge; landscape: 780 x 210, 20 above it.
     // The note's box sits in the middle instead; its picture above it.
     const glm::vec2 portraitBox{500, 260}, landscapeBox{780, 210};
-    engine::GameObject* largeArea = Node("LargeArea", root);
-    engine::GameObject* boxObject = Node("Box", root);
+    engine::GameObject* largeArea = Node("LargeArea", safeArea);
+    engine::GameObject* boxObject = Node("Box", safeArea);
     if (centred) {
         OrientRect(largeArea, RectPlacement::Inset(24, 24, 40, 960 * 0.5f + 150),
                    RectPlacement::Inset(120, 120, 20, 540 * 0.5f + 125));

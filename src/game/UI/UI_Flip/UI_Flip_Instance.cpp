@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/Food/Food.h"
 #include "game/GeneralScripts/sUI.h"
+#include "game/UI/Common/UI_NodeLine.h"
 
 engine::RectTransform& UI_Flip_Instance::rectTransform() const { return engine::RectOf(gameObject()); }
 
@@ -38,6 +39,7 @@ void UI_Flip_Instance::Exit() { StopAllRoutines(); }
 void UI_Flip_Instance::OnCloned(const engine::CloneMap& map) {
     text = map.Map(text);
     img_done = map.Map(img_done);
+    stem = map.Map(stem);
     target.reset();
     cr_bounce = {};
 }
@@ -45,7 +47,24 @@ void UI_Flip_Instance::OnCloned(const engine::CloneMap& map) {
 void UI_Flip_Instance::Follow() {
     Food* food = target.get();
     if (!food || food->IsDestroyed()) return;
-    rectTransform().anchoredPosition = sUI::WP2UIP(food->transform().position()) + glm::vec2(0, kHeightAbove);
+    anchor = sUI::WP2UIP(food->transform().position()) + glm::vec2(0, kHeightAbove);
+    rectTransform().anchoredPosition = anchor;
+}
+
+void UI_Flip_Instance::PlaceAt(glm::vec2 position, const engine::Transform& layer) {
+    rectTransform().anchoredPosition = position;
+    UI_NodeLine* line = stem.get();
+    if (!line) return;
+    const float aside = position.x - anchor.x;
+    const bool away = std::abs(aside) > 2 || std::abs(position.y - anchor.y) > 2;
+    line->gameObject().SetActive(away);
+    if (!away) return;
+    // From the bubble's lower edge to the food's point.
+    const float lower = rectTransform().sizeDelta.y * 0.5f;
+    const glm::vec2 from = position - glm::vec2(0, lower), to = anchor - glm::vec2(0, kHeightAbove);
+    line->waveWidth = std::max(1.0f, std::abs(to.x - from.x));
+    rectTransform().ApplyChain();
+    line->SetPoints(layer.TransformPoint(glm::vec3(from, 0)), layer.TransformPoint(glm::vec3(to, 0)));
 }
 
 engine::Routine UI_Flip_Instance::CR_Follow() {

@@ -2,6 +2,8 @@
 // One flip counter: a bubble that follows its food on the screen, 50 canvas units above it,
 // showing the flips still needed, or the "done" mark once there are none. Every change of the
 // count makes it bounce.
+#include <glm/vec2.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -12,6 +14,10 @@ class RectTransform;
 class Text;
 }  // namespace engine
 class Food;
+class UI_NodeLine;
+namespace engine {
+class Transform;
+}
 
 class UI_Flip_Instance : public engine::Component {
 public:
@@ -22,6 +28,11 @@ public:
     engine::Ref<engine::Image> img_done;
     engine::Ref<Food> target;
     engine::RoutineHandle cr_bounce;
+    // The line from the bubble to the food, shown while the counter stands aside.
+    engine::Ref<UI_NodeLine> stem;
+    // Where the counter wants to stand (canvas units): kHeightAbove over its food's point on
+    // the screen, as last followed.
+    glm::vec2 anchor{0};
 
     engine::RectTransform& rectTransform() const;
 
@@ -31,6 +42,10 @@ public:
     void SetCount(int count);
     // Stops following and bouncing.
     void Exit();
+
+    // Stands at `position` (canvas units, in `layer`, the counters' layer), with the line down
+    // to its food when that is not right under it.
+    void PlaceAt(glm::vec2 position, const engine::Transform& layer);
 
     // A pooled copy points at its own number and mark.
     void OnCloned(const engine::CloneMap& map) override;

@@ -309,7 +309,7 @@ void UI_StageSelect::OpenPage(int index) {
     }
 
     if (FoodController* spawner = FoodController::instance())
-        spawner->InstantiateFood(currentStage->foods(), {}, !unlocked);
+        spawner->InstantiatePreview(currentStage->foods(), !unlocked);
     if (engine::Slider* s = slider.get()) s->SetValue(float(index));
     prefs.SaveData("currentStageIndex", int32_t(index));
 

@@ -32,6 +32,11 @@ constexpr float kDotSize = 30, kDotSpacing = 36;
 // page controls. Inside it the picture (4:3) on top, the caption below, the page stars last.
 constexpr glm::vec2 kPortraitCard{500, 610}, kLandscapeCard{640, 500};
 constexpr glm::vec2 kPortraitPicture{460, 345}, kLandscapePicture{420, 315};
+// The room the card and its page controls take around the safe area's centre, with a margin of
+// 10: upright the card (centred 70 up) over the controls below it; lying, the card between the
+// controls at its sides.
+constexpr glm::vec2 kPortraitSpan{520, 2 * (70 + kPortraitCard.y * 0.5f) + 20};
+constexpr glm::vec2 kLandscapeSpan{kLandscapeCard.x + 2 * (80 + 50) + 20, kLandscapeCard.y + 20};
 
 // A page control: an icon on a candy button, named `id` (it sends `id`).
 sButton* PageButton(GameObject* parent, const char* id, const char* sprite, const char* icon, engine::Image** iconOut) {
@@ -58,9 +63,11 @@ UI_Tutorial* UI_Tutorial::instance() {
 
 //   UI_Tutorial        Togglable, the panel
 //     Veil             dims the game and keeps the pointer from the pan while the album is open
-//     Card             where the page sits (by the screen's shape)
-//       content        the page, bounced on each page change: Frame, Picture, Caption, Dots
-//     prev, next       the page controls
+//     SafeArea         the screen above the banner advertisement (the panel's ad-space target)
+//       Fit            scaled to keep the card and the controls inside it
+//         Card         where the page sits (by the screen's shape)
+//           content    the page, bounced on each page change: Frame, Picture, Caption, Dots
+//         prev, next   the page controls
 UI_Tutorial* UI_Tutorial::Build(GameObject* canvas) {
     GameObject* root = Node("UI_Tutorial", canvas);
     engine::RectOf(*root).StretchToParent();
@@ -71,7 +78,15 @@ UI_Tutorial* UI_Tutorial::Build(GameObject* canvas) {
     engine::RectOf(*veil).StretchToParent();
     veil->AddComponent<engine::Image>()->color = {0.16f, 0.09f, 0.05f, 0.45f};
 
-    GameObject* card = Node("Card", root);
+    GameObject* safeArea = Node("SafeArea", root);
+    engine::RectOf(*safeArea).StretchToParent();
+    panel->safeArea = &engine::RectOf(*safeArea);
+    panel->adSpaceTargets.emplace_back(&engine::RectOf(*safeArea));
+    GameObject* fit = Node("Fit", safeArea);
+    engine::RectOf(*fit).StretchToParent();
+    panel->fit = &engine::RectOf(*fit);
+
+    GameObject* card = Node("Card", fit);
     OrientRect(card, RectPlacement::Centre(kPortraitCard, {0, 70}), RectPlacement::Centre(kLandscapeCard, {0, 0}));
     GameObject* content = Node("content", card);
     engine::RectOf(*content).StretchToParent();
@@ -121,18 +136,28 @@ UI_Tutorial* UI_Tutorial::Build(GameObject* canvas) {
             if (UI_Tutorial* p = self.get()) p->ButtonIsPressed(sent);
         });
     };
-    sButton* prev = PageButton(root, "prev", "Button_Cream", "Arrow_Left", nullptr);
+    sButton* prev = PageButton(fit, "prev", "Button_Cream", "Arrow_Left", nullptr);
     wire(prev, "prev");
     panel->prevButton = prev;
     OrientRect(&prev->gameObject(), RectPlacement::Centre({120, 100}, {-130, 70 - kPortraitCard.y * 0.5f - 74}),
                RectPlacement::Centre({100, 100}, {-kLandscapeCard.x * 0.5f - 80, -40}));
     engine::Image* nextIcon = nullptr;
-    sButton* next = PageButton(root, "next", "Button_Green", "Arrow_Right", &nextIcon);
+    sButton* next = PageButton(fit, "next", "Button_Green", "Arrow_Right", &nextIcon);
     wire(next, "next");
     OrientRect(&next->gameObject(), RectPlacement::Centre({150, 100}, {110, 70 - kPortraitCard.y * 0.5f - 74}),
                RectPlacement::Centre({100, 100}, {kLandscapeCard.x * 0.5f + 80, -40}));
     panel->nextIcon = nextIcon;
     return panel;
+}
+
+void UI_Tutorial::LateUpdate() {
+    engine::RectTransform* area = safeArea.get();
+    engine::RectTransform* scaled = fit.get();
+    if (!area || !scaled) return;
+    const engine::Rect room = area->rect();
+    const glm::vec2 need = room.width > room.height ? kLandscapeSpan : kPortraitSpan;
+    const float s = std::clamp(std::min(room.width / need.x, room.height / need.y), 0.1f, 1.0f);
+    if (scaled->transform().localScale().x != s) scaled->transform().SetLocalScale({s, s, 1});
 }
 
 void UI_Tutorial::Enter(const std::string& id, std::function<void()> exitAction) {

@@ -41,6 +41,9 @@ public:
     int currentIndex = 0;                 // the page shown, from 0
     bool isProcessing = false;            // an album is open
     engine::Ref<engine::RectTransform> content;  // the page's area, bounced on each page change
+    // The screen above the banner advertisement (the ad-space target) and, inside it, the card
+    // with its page controls, scaled down when that room is shorter than they are.
+    engine::Ref<engine::RectTransform> safeArea, fit;
     double enterTime = 0;                 // unscaled clock at Enter
     std::function<void()> onExit;         // run when the album closes
 
@@ -48,6 +51,10 @@ public:
     static UI_Tutorial* instance();
     // The panel "UI_Tutorial" under the main canvas, laid out for portrait and landscape.
     static UI_Tutorial* Build(engine::GameObject* canvas);
+
+    // The card and its page controls fit above the banner: shrinks them (never enlarges) when
+    // the room left is smaller than they are.
+    void LateUpdate() override;
 
     // Opens the album named `id` (of the library's tutorialData) at its first page; `onExit`
     // runs when it closes. An album the library does not have (or one without pages) is logged

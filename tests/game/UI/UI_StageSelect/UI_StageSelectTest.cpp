@@ -83,7 +83,11 @@ TEST(UI_StageSelect, StarTotalLockAndHiddenPreview) {
     Food* egg = (*spawner->currentFoods)[0].get();
     ASSERT_TRUE(egg && egg->model);
     ASSERT_NE(FoodResources::CloakMaterial(), nullptr);
-    EXPECT_EQ(egg->model->GetComponent<engine::Renderer>()->sharedMaterial(), FoodResources::CloakMaterial());
+    // All of it: no yolk in colour on a black silhouette.
+    const auto parts = egg->model->GetComponentsInChildren<engine::Renderer>(true);
+    EXPECT_GE(parts.size(), 2u) << "the egg and its yolk";
+    for (engine::Renderer* r : parts)
+        EXPECT_EQ(r->sharedMaterial(), FoodResources::CloakMaterial()) << r->gameObject().name;
     // Tapping the disabled play button starts nothing.
     s.Settle();
     s.Tap("UI_StageSelect/start");
@@ -98,6 +102,30 @@ TEST(UI_StageSelect, StarTotalLockAndHiddenPreview) {
     EXPECT_FALSE(spawner->isHidden);
     Food* open = (*spawner->currentFoods)[0].get();
     EXPECT_NE(open->model->GetComponent<engine::Renderer>()->sharedMaterial(), FoodResources::CloakMaterial());
+}
+
+// The preview shows each food from the moment it lies on the pan, never on its way down (nor,
+// before its simulation starts, in the template's look).
+TEST(UI_StageSelect, ThePreviewShowsTheFoodOnlyOnceItLiesOnThePan) {
+    PanelScene s(Six());
+    s.select->LoadData();
+    s.select->Enter(0);
+    FoodController* spawner = s.scene.spawner;
+    int shownInAir = 0, framesInAir = 0, framesShown = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        s.world.Seconds(1.0 / 60);
+        if (!spawner->currentFoods || spawner->currentFoods->empty()) continue;
+        Food* egg = (*spawner->currentFoods)[0].get();
+        ASSERT_TRUE(egg && egg->model);
+        const bool shown = egg->model->activeInHierarchy();
+        const bool inAir = egg->state == Food::State::InAir;
+        framesInAir += inAir;
+        framesShown += shown;
+        shownInAir += shown && inAir;
+    }
+    EXPECT_GT(framesInAir, 5) << "the egg drops onto the pan";
+    EXPECT_EQ(shownInAir, 0);
+    EXPECT_GT(framesShown, 30) << "and is shown once it lies there";
 }
 
 TEST(UI_StageSelect, TheSliderRoundsHalvesToTheEvenPage) {
