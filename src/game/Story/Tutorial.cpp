@@ -13,6 +13,9 @@
 #include "game/Lib/Lib.h"
 #include "game/Scripts/FoodController.h"
 #include "game/Scripts/Stage.h"
+#include "game/Flags/Flags.h"
+#include "game/GeneralAsset/Togglable.h"
+#include "game/UI/UI_Game/UI_Game.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
 #include "game/UI/UI_Tutorial/UI_Tutorial.h"
 
@@ -44,6 +47,28 @@ engine::RoutineHandle Tutorial::Enter(const std::string& id) {
     if (id == "Bake") return host->StartRoutine("Bake", host->Bake());
     engine::Log::Error("Tutorial: no script named " + id);
     return {};
+}
+
+bool Tutorial::IsTeaching() {
+    engine::World* world = engine::World::CurrentOrNull();
+    engine::GameObject* o = world ? world->objects.Find("Tutorial") : nullptr;
+    Tutorial* host = o ? o->GetComponent<Tutorial>() : nullptr;
+    return host && host->IsRunning("First");
+}
+
+void Tutorial::End() {
+    engine::World* world = engine::World::CurrentOrNull();
+    engine::GameObject* o = world ? world->objects.Find("Tutorial") : nullptr;
+    Tutorial* host = o ? o->GetComponent<Tutorial>() : nullptr;
+    if (!host || (!host->IsRunning("First") && !host->IsRunning("Bake"))) return;
+    host->StopAllRoutines();
+    Release();
+    if (UI_Tutorial* album = UI_Tutorial::instance(); album && album->isProcessing) album->Close();
+    Taught();
+}
+
+void Tutorial::Taught() {
+    if (UI_Game* ui = UI_Game::instance(); ui && Togglable::IsVisible("UI_Game")) ui->ShowExitButton(bool(Flags::First()));
 }
 
 void Tutorial::Forbid() {
@@ -115,6 +140,7 @@ engine::Routine Tutorial::First() {
     co_await engine::Seconds(0.5);
     co_await ShowAlbum("Dish");
     Release();
+    Taught();
 }
 
 engine::Routine Tutorial::Bake() {

@@ -62,6 +62,13 @@ TEST_F(Play, RefusesMalformedScriptsAndBadArguments) {
     // A point beyond a float's range would move the pointer to nowhere.
     EXPECT_EQ(Run("{\"steps\": [{\"drag\": [[0.5, 0.45], [0.28e63, 0.45]]}]}").status, 1);
     EXPECT_EQ(Run("{\"steps\": [{\"tapAt\": [0.5, -1e39]}]}").status, 1);
+    // Keys nobody reads: a typo would silently take the default.
+    EXPECT_EQ(Run(R"({"steps": [{"until": {"event": "Success"}, "timout": 3}]})").status, 1);
+    EXPECT_EQ(Run(R"({"steps": [{"tap": "UI_StageSelect/start", "frames": 3}]})").status, 1);
+    EXPECT_EQ(Run(R"({"stepz": [{"frames": 1}]})").status, 1);
+    // A frame so short that a tap's tenth of a second would take for ever.
+    EXPECT_EQ(Run(R"({"dt": 1e-30, "steps": [{"tap": "UI_StageSelect/start"}]})").status, 1);
+    EXPECT_EQ(Run(R"({"dt": 1e-6, "steps": [{"until": {"event": "Success"}}]})").status, 1) << "60 s in 60 million frames";
     EXPECT_EQ(Run("{}", "--size 12").status, 2);
     EXPECT_EQ(Run("{}", "--what").status, 2);
 }
@@ -73,6 +80,23 @@ TEST_F(Play, AMissingControlOrATimeoutEndsTheRunWithStatusThree) {
     EXPECT_TRUE(missing.lines.back().contains("final")) << "the final state is still written";
     Result late = Run(R"({"steps": [{"until": {"event": "Success"}, "timeout": 0.5}]})");
     EXPECT_EQ(late.status, 3);
+}
+
+TEST_F(Play, UntilReadsTheOutputAsAStreamWithACursor) {
+    // The splash scene was told long before the step: it is found at once.
+    Result before = Run(R"({"steps": [{"frames": 90}, {"until": {"event": "Scene", "name": "Splash"}, "timeout": 0.05}]})");
+    EXPECT_EQ(before.status, 0) << before.out;
+    // Each match moves the cursor past it: there is one splash scene, not two.
+    Result twice = Run(R"({"steps": [{"until": {"event": "Scene", "name": "Splash"}, "timeout": 1},
+                                     {"until": {"event": "Scene", "name": "Splash"}, "timeout": 1}]})");
+    EXPECT_EQ(twice.status, 3);
+    // The natural way to write it: a tap, then the event the tap's own frames caused.
+    const std::string data = "--data " + (folder / "data").string();
+    ASSERT_EQ(Run(R"({"steps": [{"until": {"event": "Log", "text": "Loading Count :10"}, "timeout": 10}]})", data).status, 0);
+    Result start = Run(R"({"steps": [
+        {"until": {"event": "Panel", "name": "UI_StageSelect", "shown": true}, "timeout": 10}, {"seconds": 0.5},
+        {"tap": "UI_StageSelect/start"}, {"until": {"event": "StageStart"}, "timeout": 0.05}]})", data);
+    EXPECT_EQ(start.status, 0) << start.out;
 }
 
 TEST_F(Play, LaunchesToTheSetUpsEndTheSameWayEveryTime) {
@@ -161,6 +185,17 @@ std::string English(const std::string& name) {
             return text;
         }
     return "";
+}
+
+TEST_F(Play, AVideoClosedEarlyTellsThatTheWholeVideoUnlocksSlowMotion) {
+    Result r = RunFixture("slow_motion_closed_early.json");
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::vector<std::string> told;
+    for (const auto& m : Events(r, "Message"))
+        if (m["panel"] == "UI_Dialogue") told.push_back(m["text"]);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), English("Ads_NotWatched")) << "not \"the video couldn't load\"";
+    EXPECT_FALSE(r.lines.back()["final"]["slowAllowed"].get<bool>());
 }
 
 TEST_F(Play, TheFirstLaunchTeachesThroughTheAlbumsAndTheEggGoesOnToItsResultAfterTheLast) {

@@ -53,13 +53,15 @@ engine::Routine UI_Game::PromptSlowMode() {
     engine::Log::Info("--- Wait");
     while (ads && ads->isRewardedWaiting) co_await engine::NextFrame();
     engine::Log::Info("--- SHOW");
+    // A video that opened and closed without its reward was closed early, not left unloaded.
+    const bool opened = ads && ads->isRewardedShowing;
     while (ads && ads->isRewardedShowing) co_await engine::NextFrame();
     engine::Log::Info("--- END SHOW");
     engine::Log::Info(std::string("isSuccess = ") + (*success ? "True" : "False"));
 
     if (UI_Dialogue* dialogue = UI_Dialogue::instance()) {
         std::vector<std::string> message;
-        message.push_back(SL::Get(*success ? "SlowModeOn" : "Ads_LoadFail"));
+        message.push_back(SL::Get(*success ? "SlowModeOn" : opened ? "Ads_NotWatched" : "Ads_LoadFail"));
         engine::RoutineHandle shown = dialogue->Enter(std::move(message));
         co_await shown;
     }
