@@ -53,15 +53,29 @@ double Num(double v) {
     return r == 0 ? 0.0 : r;
 }
 
+// Text that is not UTF-8 (a stray byte in a stage file, quoted by its parser's error; a store
+// key) is printed with a replacement character, U+FFFD, for what cannot be read, as the window
+// draws it; `until` matches the text as printed.
+std::string Utf8Text(const std::string& text) {
+    bool plain = true;
+    for (char c : text) plain = plain && uint8_t(c) < 0x80;
+    if (plain) return text;
+    return Json::parse(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace)).get<std::string>();
+}
+
 Json ToJson(const GameEvent::Value& v) {
     return std::visit(
         [](const auto& x) -> Json {
             using T = std::decay_t<decltype(x)>;
             if constexpr (std::is_same_v<T, double>) return Num(x);
+            else if constexpr (std::is_same_v<T, std::string>) return Utf8Text(x);
             else return x;
         },
         v);
 }
+
+// A line as printed: whatever text is in it, the line is UTF-8.
+std::string Dump(const Json& line) { return line.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 class Runner {
 public:
@@ -145,7 +159,7 @@ public:
         final["final"] = PlayState::Final();
         // The run ends as the game does when the player quits: the tree is flushed to the store.
         world.SendApplicationQuit();
-        if (!options.quiet) out << final.dump() << '\n';
+        if (!options.quiet) out << Dump(final) << '\n';
         if (recorder && !recorder->ok() && status == PlayRunner::kOk) {
             why = recorder->error();
             status = PlayRunner::kStepFailed;
@@ -197,7 +211,7 @@ private:
         line["t"] = Num(world.time.unscaledTime);
         line["event"] = e.name;
         for (const auto& [key, value] : e.fields) line[key] = ToJson(value);
-        if (!options.quiet) out << line.dump() << '\n';
+        if (!options.quiet) out << Dump(line) << '\n';
         // Kept for the `until` steps still to come, which read the output as a stream.
         if (untilsLeft > 0) unread.push_back(std::move(line));
     }

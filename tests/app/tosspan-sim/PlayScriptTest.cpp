@@ -99,6 +99,59 @@ TEST_F(Play, UntilReadsTheOutputAsAStreamWithACursor) {
     EXPECT_EQ(start.status, 0) << start.out;
 }
 
+// A copy of the data assets with one file broken, for --assets; returns its folder.
+std::string BrokenCopy(const fs::path& folder, const std::string& file, const std::string& text) {
+    const fs::path copy = folder / "assets";
+    fs::copy(TOSSPAN_ASSET_DIR, copy, fs::copy_options::recursive);
+    if (text.empty()) fs::remove(copy / file);
+    else std::ofstream(copy / file, std::ios::trunc | std::ios::binary) << text;
+    return copy.string();
+}
+
+struct BrokenCase {
+    const char* name;
+    const char* file;
+    std::string text;  // empty: the file is gone
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
+class BrokenFile : public Play, public testing::WithParamInterface<BrokenCase> {};
+
+// One message names the broken file; the text that quotes its stray byte prints as UTF-8.
+TEST_P(BrokenFile, IsNamedToThePlayerInOneMessage) {
+    const BrokenCase& c = GetParam();
+    const std::string assets = BrokenCopy(folder, c.file, c.text);
+    const std::string script = Write("script.json", R"({"steps": [
+        {"until": {"event": "Panel", "name": "UI_Dialogue", "shown": true}, "timeout": 10}, {"seconds": 1}]})");
+    Result r = sim_test::Run(kSim + " play " + script + " --assets " + assets + " 2>/dev/null");
+    ASSERT_EQ(r.status, 0) << r.out;  // every line read as JSON: the output is UTF-8
+    std::vector<std::string> told;
+    for (const auto& m : Events(r, "Message"))
+        if (m["panel"] == "UI_Dialogue") told.push_back(m["text"]);
+    ASSERT_EQ(told.size(), 1u) << r.out;
+    EXPECT_EQ(told[0].rfind("A game file is damaged or missing:\n" + assets + "/" + c.file + "\n", 0), 0u) << told[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, BrokenFile,
+    testing::Values(BrokenCase{"stageWithAStrayByte", "stages/egg.json", "{\"title\": {\"en\": \"Sunny \xFF Egg\"}}"},
+                    BrokenCase{"albumReadAfterStartUp", "tutorial/first.json", "{\"albumPictures\": 3}"},
+                    BrokenCase{"assetListGone", "lib.json", ""},
+                    BrokenCase{"assetListNotJson", "lib.json", "{\"stage\": ["}),
+    [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Play, TextThatIsNotUtf8PrintsWithReplacementCharacters) {
+    const std::string assets = BrokenCopy(folder, "stages/egg.json", "{\"title\": \"\xFF\"}");
+    const std::string script = Write("script.json", R"({"steps": [{"frames": 200}]})");
+    Result r = sim_test::Run(kSim + " play " + script + " --assets " + assets + " 2>/dev/null");
+    ASSERT_EQ(r.status, 0) << r.out;
+    bool replaced = false;
+    for (const auto& log : Events(r, "Log"))
+        replaced = replaced || log["text"].get<std::string>().find("\xEF\xBF\xBD") != std::string::npos;
+    EXPECT_TRUE(replaced) << "the parser's error quotes the byte as U+FFFD";
+}
+
 TEST_F(Play, LaunchesToTheSetUpsEndTheSameWayEveryTime) {
     const std::string script = R"({"steps": [{"until": {"event": "Log", "text": "Loading Count :10"}, "timeout": 10}, {"frames": 3}]})";
     Result a = Run(script);
@@ -194,7 +247,8 @@ TEST_F(Play, AVideoClosedEarlyTellsThatTheWholeVideoUnlocksSlowMotion) {
     for (const auto& m : Events(r, "Message"))
         if (m["panel"] == "UI_Dialogue") told.push_back(m["text"]);
     ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.back(), English("Ads_NotWatched")) << "not \"the video couldn't load\"";
+    EXPECT_EQ(told.back(), "Slow motion unlocks once the whole video\nhas played. Please watch it to the end.")
+        << "not \"" << English("Ads_LoadFail") << "\"";
     EXPECT_FALSE(r.lines.back()["final"]["slowAllowed"].get<bool>());
 }
 
