@@ -49,6 +49,13 @@ TEST(TosspanInstall, PutsTheGameItsAssetsADesktopEntryAndIconsUnderThePrefixAndR
     fs::remove_all(prefix);
     Outcome install = RunCommand(std::string("'") + TOSSPAN_CMAKE + "' --install '" + TOSSPAN_BUILD_DIR +
                                  "' --prefix '" + prefix.string() + "'");
+    if (!TOSSPAN_INSTALLABLE) {
+        // A development build has the developers' shortcuts: it is not installed.
+        EXPECT_NE(install.status, 0) << install.output;
+        EXPECT_NE(install.output.find("development build"), std::string::npos) << install.output;
+        fs::remove_all(prefix);
+        return;
+    }
     ASSERT_EQ(install.status, 0) << install.output;
 
     for (const char* exe : {"bin/tosspan", "bin/tosspan-sim", "bin/tosspan-save"})
@@ -92,7 +99,8 @@ TEST(TosspanInstall, PutsTheGameItsAssetsADesktopEntryAndIconsUnderThePrefixAndR
         {"until": {"event": "Panel", "name": "UI_Tutorial", "shown": true}, "timeout": 10},
         {"seconds": 0.6}, {"tap": "UI_Tutorial/next"}, {"seconds": 0.35}, {"tap": "UI_Tutorial/next"},
         {"seconds": 0.35}, {"tap": "UI_Tutorial/next"},
-        {"until": {"event": "LandedOnPan"}, "timeout": 5}]})";
+        {"until": {"event": "LandedOnPan"}, "timeout": 5},
+        {"key": "F10", "hold": ["Left Ctrl"]}, {"frames": 60}]})";
     const std::string sim = "cd '" + fs::temp_directory_path().string() + "' && '" + (prefix / "bin/tosspan-sim").string() +
                             "' play '" + script.string() + "'";
     Outcome played = RunCommand(sim + " --data '" + (prefix / "data-play").string() + "'");
@@ -102,6 +110,9 @@ TEST(TosspanInstall, PutsTheGameItsAssetsADesktopEntryAndIconsUnderThePrefixAndR
         << "the installed stage's food, not the source tree's egg\n" << played.output;
     EXPECT_NE(played.output.find(R"("title":"Installed Egg")"), std::string::npos) << played.output;
     EXPECT_EQ(played.output.find(TOSSPAN_ASSET_DIR), std::string::npos) << "nothing read from the source tree";
+    // Left Ctrl + F10 is a development build's: the automatic mode (whose autopilot would tell
+    // its taps) stays off.
+    EXPECT_EQ(played.output.find(R"("text":"Autopilot: )"), std::string::npos) << "no automatic-mode chord installed";
 
     // The installed assets gone: the game says which file it misses, and still reads nothing
     // of the tree it was built in.
