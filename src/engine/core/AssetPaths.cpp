@@ -17,8 +17,13 @@ std::filesystem::path ExecutableFolder() {
 // asset folder has gone.
 bool InBuildTree(const std::filesystem::path& folder) {
 #ifdef TOSSPAN_BUILD_TREE
-    const std::filesystem::path tree = std::filesystem::path(TOSSPAN_BUILD_TREE).lexically_normal();
-    const std::filesystem::path relative = folder.lexically_normal().lexically_relative(tree);
+    // Both resolved: the executable's folder comes from /proc/self/exe, free of symbolic links.
+    std::error_code ec;
+    std::filesystem::path tree = std::filesystem::weakly_canonical(TOSSPAN_BUILD_TREE, ec);
+    if (ec) tree = std::filesystem::path(TOSSPAN_BUILD_TREE).lexically_normal();
+    std::filesystem::path at = std::filesystem::weakly_canonical(folder, ec);
+    if (ec) at = folder.lexically_normal();
+    const std::filesystem::path relative = at.lexically_relative(tree);
     return !relative.empty() && *relative.begin() != "..";
 #else
     (void)folder;
