@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "game/AdMob/AdLoadRetry.h"
 #include "engine/platform/ads/AdTypes.h"
+#include "game/AdMob/AdLoadRetry.h"
 
 namespace engine {
 class BannerView;

@@ -5,16 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/Flags/Flags.h"
 #include "game/FlyingPan/FryingPan.h"
 #include "game/Food/Food.h"
 #include "game/Game/Game.h"
 #include "game/GeneralAsset/SceneSingleton.h"
+#include "game/GeneralAsset/Togglable.h"
 #include "game/GeneralAsset/UI_Blocker.h"
 #include "game/Lib/Lib.h"
 #include "game/Scripts/FoodController.h"
 #include "game/Scripts/Stage.h"
-#include "game/Flags/Flags.h"
-#include "game/GeneralAsset/Togglable.h"
 #include "game/UI/UI_Game/UI_Game.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
 #include "game/UI/UI_Tutorial/UI_Tutorial.h"
@@ -49,17 +49,22 @@ engine::RoutineHandle Tutorial::Enter(const std::string& id) {
     return {};
 }
 
-bool Tutorial::IsTeaching() {
+namespace {
+// The host if one was made (asking must not make one).
+Tutorial* ExistingHost() {
     engine::World* world = engine::World::CurrentOrNull();
     engine::GameObject* o = world ? world->objects.Find("Tutorial") : nullptr;
-    Tutorial* host = o ? o->GetComponent<Tutorial>() : nullptr;
+    return o ? o->GetComponent<Tutorial>() : nullptr;
+}
+}  // namespace
+
+bool Tutorial::IsTeaching() {
+    Tutorial* host = ExistingHost();
     return host && host->IsRunning("First");
 }
 
 void Tutorial::End() {
-    engine::World* world = engine::World::CurrentOrNull();
-    engine::GameObject* o = world ? world->objects.Find("Tutorial") : nullptr;
-    Tutorial* host = o ? o->GetComponent<Tutorial>() : nullptr;
+    Tutorial* host = ExistingHost();
     if (!host || (!host->IsRunning("First") && !host->IsRunning("Bake"))) return;
     host->StopAllRoutines();
     Release();
