@@ -25,9 +25,11 @@ public:
     static void Report(const std::string& file, const std::string& reason);
     static bool Any();
     static const std::vector<Problem>& Problems();
-    // What the player reads: the first broken file by path, how many more there are, and what
-    // to do about it.
+    // What the player reads, on two pages: the first broken file (by its place in the asset
+    // folder, or by its whole path outside one), then what to do and how many more the log has.
     static lstring Message();
+    // The folder of this run's data assets (lib.json's), that Message() names files from.
+    static void SetAssetFolder(const std::string& folder);
     // Called with the message the first time a report comes in while set; start-up sets it once
     // it has shown (or had nothing to show).
     static void OnReport(std::function<void()> tell);

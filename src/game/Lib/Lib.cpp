@@ -90,6 +90,7 @@ bool Lib::HasInstance() {
 }
 
 bool Lib::InstallGameLibrary(const std::string& assetFolder) {
+    BrokenAssets::SetAssetFolder(assetFolder);
     if (HasInstance()) return true;
     std::vector<std::string> roots;
     for (auto& root : engine::AssetRoots()) roots.push_back(root.string());

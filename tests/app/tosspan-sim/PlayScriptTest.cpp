@@ -118,7 +118,8 @@ void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 class BrokenFile : public Play, public testing::WithParamInterface<BrokenCase> {};
 
-// One message names the broken file; the text that quotes its stray byte prints as UTF-8.
+// One message names the broken file (its first page, until the player taps); the text that
+// quotes a stray byte prints as UTF-8.
 TEST_P(BrokenFile, IsNamedToThePlayerInOneMessage) {
     const BrokenCase& c = GetParam();
     const std::string assets = BrokenCopy(folder, c.file, c.text);
@@ -130,7 +131,8 @@ TEST_P(BrokenFile, IsNamedToThePlayerInOneMessage) {
     for (const auto& m : Events(r, "Message"))
         if (m["panel"] == "UI_Dialogue") told.push_back(m["text"]);
     ASSERT_EQ(told.size(), 1u) << r.out;
-    EXPECT_EQ(told[0].rfind("A game file is damaged or missing:\n" + assets + "/" + c.file + "\n", 0), 0u) << told[0];
+    // Named by its place in the asset folder (the log has the whole path).
+    EXPECT_EQ(told[0], "A game file is damaged or missing:\n" + std::string(c.file));
 }
 
 INSTANTIATE_TEST_SUITE_P(

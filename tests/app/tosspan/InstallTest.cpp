@@ -122,7 +122,7 @@ TEST(TosspanInstall, PutsTheGameItsAssetsADesktopEntryAndIconsUnderThePrefixAndR
     Outcome bare = RunCommand(sim + " --data '" + (prefix / "data-bare").string() + "'");
     EXPECT_EQ(bare.status, 0) << bare.output;
     EXPECT_NE(bare.output.find(R"("panel":"UI_Dialogue","text":"A game file is damaged or missing:\n)" +
-                               assets.string() + "/lib.json"),
+                               assets.string() + "/lib.json\""),
               std::string::npos)
         << bare.output;
     EXPECT_EQ(bare.output.find(TOSSPAN_ASSET_DIR), std::string::npos) << "nothing read from the source tree";
