@@ -97,7 +97,7 @@ int RunAutopilot(int argc, char** argv) {
     double played = 0;
     options.onEvent = [&](const GameEvent& e) {
         if (e.name == "Autopilot" || e.name == "AutopilotDone") {
-            std::cout << Fields(e).dump() << '\n';
+            std::cout << Fields(e).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
             std::cout.flush();
         }
         if (e.name == "AutopilotDone") {

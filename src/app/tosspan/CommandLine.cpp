@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/core/AssetPaths.h"
@@ -95,6 +96,11 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             line.sandbox = true;
         } else if (arg == "--screenshot" && hasValue) {
             line.screenshot = argv[++i];
+            // Found out before the window opens, not after the last frame.
+            const std::filesystem::path folder = std::filesystem::path(line.screenshot).parent_path();
+            std::error_code ec;
+            if (line.screenshot.empty() || (!folder.empty() && !std::filesystem::is_directory(folder, ec)))
+                return Refuse(line, "--screenshot: the folder \"" + folder.string() + "\" does not exist");
         } else if (arg == "--record" && hasValue) {
             line.record = argv[++i];
             if (line.record.empty()) return Refuse(line, "--record needs a file");

@@ -157,19 +157,27 @@ int main(int argc, char** argv) {
         if (input.GetKeyDown(engine::KeyCode::Escape)) engine::RequestQuit();
         if (input.GetKeyDown(engine::KeyCode::F11)) Options::SetFullScreen(!engine::Display::Of(w).fullScreen);
     };
-    callbacks.afterStep = [&screenshot, &options](engine::World& w) {
+    bool screenshotFailed = false;
+    callbacks.afterStep = [&screenshot, &options, &screenshotFailed](engine::World& w) {
         if (screenshot.empty() || options.maxFrames <= 0 || w.time.frameCount < options.maxFrames) return;
         std::string error;
-        if (!engine::Graphics::Of(w).SaveScreenshot(screenshot, &error))
+        if (!engine::Graphics::Of(w).SaveScreenshot(screenshot, &error)) {
             engine::Log::Error("Screenshot " + screenshot + " not saved: " + error);
+            screenshotFailed = true;
+        }
     };
     callbacks.stopping = [](engine::World& w) {
         // GPU resources go before the context does.
         w.objects.DestroyAll();
         w.registry.Clear();
     };
-    const int status = engine::RunWindowed(world, options, callbacks);
+    int status = engine::RunWindowed(world, options, callbacks);
     if (recorder && !recorder->ok()) std::fprintf(stderr, "tosspan: %s\n", recorder->error().c_str());
     recorder.reset();
+    // A screenshot asked for and not saved is a failed run (scripts rely on the picture).
+    if (screenshotFailed) {
+        std::fprintf(stderr, "tosspan: the screenshot %s was not saved\n", screenshot.c_str());
+        if (status == 0) status = 1;
+    }
     return status;
 }

@@ -5,8 +5,9 @@
 //   1. the folders in TOSSPAN_ASSETS (separated by ':'), when set;
 //   2. assets/ beside the executable, and ../share/tosspan/assets (an installed game: cmake
 //      --install puts it there);
-//   3. only when neither of those exists: the build tree's and the source tree's assets folders
-//      this binary was built with, generated first.
+//   3. only for a binary in the build tree it was built in, and when neither of those exists:
+//      the build tree's and the source tree's assets folders, generated first. An installed
+//      game never reads them, even when its own asset folder has gone.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ namespace engine {
 
 // The asset folders that exist, in search order.
 std::vector<std::filesystem::path> AssetRoots();
+// The folder of the data assets (lib.json and what it lists): the first root that has lib.json;
+// without one, the first root, or where an installed game's assets belong.
+std::filesystem::path DataAssetFolder();
 // The first existing file `relative` (e.g. "lib.json") under the roots; empty when none has it.
 std::filesystem::path FindAsset(const std::string& relative);
 

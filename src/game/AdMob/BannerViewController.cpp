@@ -62,6 +62,7 @@ void BannerViewController::ListenToAdEvents() {
     view.onAdLoaded.AddListener([self] {
         BannerViewController* c = self.get();
         if (!c) return;
+        c->retry.Filled();
         if (c->OnBannerAdLoaded) c->OnBannerAdLoaded();
         engine::Log::Info("Banner view loaded an ad with response : " +
                           (c->bannerView ? c->bannerView->GetResponseInfo().ToString() : std::string()));
@@ -73,6 +74,9 @@ void BannerViewController::ListenToAdEvents() {
         if (c->OnBannerAdLoadFailed) c->OnBannerAdLoadFailed(error);
         engine::Log::Error("Banner view failed to load an ad with error : " + error.ToString());
         EmitAdEvent("banner", "loadFailed");
+        c->StartRoutine("CR_RetryLoad", c->retry.After("banner ad", [self] {
+            if (BannerViewController* later = self.get()) later->LoadAd();
+        }));
     });
     view.onAdPaid.AddListener([self](const engine::AdValue& value) {
         BannerViewController* c = self.get();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/platform/ads/AdTypes.h"
+#include "game/AdMob/AdLoadRetry.h"
 
 namespace engine {
 class BannerView;
@@ -37,7 +38,11 @@ public:
 
     // Replaces any view by a new one at the bottom of the screen and listens to it.
     void CreateBannerView();
-    // Makes the view when there is none and asks it for an ad (it fills a little later).
+    // When a failed load tries again (30 s, doubling, at most 5 min).
+    AdLoadRetry retry;
+
+    // Makes the view when there is none and asks it for an ad (it fills a little later, or
+    // fails, logged, and is asked again after retry's wait).
     void LoadAd();
     void ShowAd();
     void HideAd();

@@ -31,18 +31,28 @@ void InterstitialAdController::LoadAd() {
             if (error) {
                 engine::Log::Error("Interstitial ad failed to load an ad with error : " + error->ToString());
                 EmitAdEvent("interstitial", "loadFailed");
+                c->RetryLater();
                 return;
             }
             if (!ad) {
                 engine::Log::Error("Unexpected error: Interstitial load event fired with null ad and null error.");
                 EmitAdEvent("interstitial", "loadFailed");
+                c->RetryLater();
                 return;
             }
             engine::Log::Info("Interstitial ad loaded with response : " + ad->GetResponseInfo().ToString());
             c->interstitialAd = ad;
+            c->retry.Filled();
             c->RegisterEventHandlers(ad);
             EmitAdEvent("interstitial", "loaded");
         });
+}
+
+void InterstitialAdController::RetryLater() {
+    engine::Ref<InterstitialAdController> self(this);
+    StartRoutine("CR_RetryLoad", retry.After("interstitial ad", [self] {
+        if (InterstitialAdController* c = self.get()) c->LoadAd();
+    }));
 }
 
 bool InterstitialAdController::ShowAd() {

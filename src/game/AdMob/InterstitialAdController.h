@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "game/AdMob/AdLoadRetry.h"
 
 namespace engine {
 class InterstitialAd;
@@ -27,7 +28,11 @@ public:
     std::function<void()> OnAdOpening;
     std::function<void()> OnAdClosed;
 
-    // Lets go of a held ad and asks for a new one; it arrives a little later (or fails, logged).
+    // When a failed load tries again (30 s, doubling, at most 5 min).
+    AdLoadRetry retry;
+
+    // Lets go of a held ad and asks for a new one; it arrives a little later, or fails (logged)
+    // and is asked for again after retry's wait.
     void LoadAd();
     // Shows the held ad if it can be shown ("Showing interstitial ad."); otherwise logs the
     // error "Interstitial ad is not ready yet." and nothing happens. Returns whether it showed.
@@ -37,4 +42,7 @@ public:
     void LogResponseInfo() const;
 
     void OnDestroy() override;
+
+private:
+    void RetryLater();
 };

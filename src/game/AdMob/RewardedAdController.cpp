@@ -31,18 +31,28 @@ void RewardedAdController::LoadAd() {
             if (error) {
                 engine::Log::Error("Rewarded ad failed to load an ad with error : " + error->ToString());
                 EmitAdEvent("rewarded", "loadFailed");
+                c->RetryLater();
                 return;
             }
             if (!ad) {
                 engine::Log::Error("Unexpected error: Rewarded load event fired with null ad and null error.");
                 EmitAdEvent("rewarded", "loadFailed");
+                c->RetryLater();
                 return;
             }
             engine::Log::Info("Rewarded ad loaded with response : " + ad->GetResponseInfo().ToString());
             c->rewardedAd = ad;
+            c->retry.Filled();
             c->RegisterEventHandlers(ad);
             EmitAdEvent("rewarded", "loaded");
         });
+}
+
+void RewardedAdController::RetryLater() {
+    engine::Ref<RewardedAdController> self(this);
+    StartRoutine("CR_RetryLoad", retry.After("rewarded ad", [self] {
+        if (RewardedAdController* c = self.get()) c->LoadAd();
+    }));
 }
 
 bool RewardedAdController::ShowAd() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "game/AdMob/AdLoadRetry.h"
 
 namespace engine {
 class RewardedAd;
@@ -28,7 +29,11 @@ public:
     std::function<void()> OnAdClosed;
     std::function<void()> OnAdFullScreenContentFailed;
 
-    // Lets go of a held ad and asks for a new one; it arrives a little later (or fails, logged).
+    // When a failed load tries again (30 s, doubling, at most 5 min).
+    AdLoadRetry retry;
+
+    // Lets go of a held ad and asks for a new one; it arrives a little later, or fails (logged)
+    // and is asked for again after retry's wait.
     void LoadAd();
     // Shows the held ad if it can be shown ("Showing rewarded ad."); otherwise logs the error
     // "Rewarded ad is not ready yet." and nothing happens. Returns whether it showed.
@@ -40,4 +45,7 @@ public:
     void LogResponseInfo() const;
 
     void OnDestroy() override;
+
+private:
+    void RetryLater();
 };

@@ -210,7 +210,9 @@ void Game::SaveRecord() {
 
 void Game::LaunchInAir(Food* food) {
     Notify("LaunchInAir", food);
-    if (isSlowModeEnabled) EnterSlow();
+    // Only an attempt in play slows time: the end routines hide the pan, which launches what lay
+    // on it, and a failure's one-second restart must not take five.
+    if (isSlowModeEnabled && isInGame) EnterSlow();
 }
 
 void Game::LandedOnPan(Food* food) {

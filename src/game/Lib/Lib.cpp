@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/World.h"
+#include "game/Lib/BrokenAssets.h"
 #include "game/Lib/LibLoader.h"
 #include "game/Lib/LibManifest.h"
 #include "game/SL/SL.h"
@@ -89,6 +90,7 @@ bool Lib::HasInstance() {
 }
 
 bool Lib::InstallGameLibrary(const std::string& assetFolder) {
+    BrokenAssets::SetAssetFolder(assetFolder);
     if (HasInstance()) return true;
     std::vector<std::string> roots;
     for (auto& root : engine::AssetRoots()) roots.push_back(root.string());
@@ -96,10 +98,19 @@ bool Lib::InstallGameLibrary(const std::string& assetFolder) {
     std::shared_ptr<Lib> lib = LoadManifest(manifest, roots);
     if (!lib) {
         engine::Log::Error("No asset library: " + manifest + " could not be read.");
+        std::error_code ec;
+        BrokenAssets::Report(manifest, std::filesystem::exists(manifest, ec) ? "not a list of assets" : "not found");
         return false;
     }
     SetInstance(std::move(lib));
     return true;
+}
+
+void Lib::ReportUnloaded(LibList list, const LibEntry& entry) {
+    if (list == LibList::AudioClip || list == LibList::Icon) return;
+    if (!entry.path.empty()) BrokenAssets::Report(entry.path, "could not be read");
+    else if (!entry.file.empty()) BrokenAssets::Report(entry.file, "not found");
+    else BrokenAssets::Report("lib.json", "the " + std::string(LibListKey(list)) + " entry " + entry.id + " names no file");
 }
 
 void Lib::SetInstance(std::shared_ptr<Lib> lib) {

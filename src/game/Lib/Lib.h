@@ -100,6 +100,10 @@ public:
     std::shared_ptr<engine::Object> LoadDataAsset(const LibEntry& entry) const;
 
 private:
+    // A data asset of the list (a stage, food, album ...) that did not load is a broken file the
+    // player is told about (BrokenAssets); pictures and sounds are only logged.
+    static void ReportUnloaded(LibList list, const LibEntry& entry);
+
     template <class T, class Handle>
     struct Loaded {
         std::vector<Handle> list;
@@ -120,7 +124,10 @@ ObjectLibrary<T, typename LibAssetLoader<T>::Handle>& Lib::Library(LibList list)
         auto holder = std::make_shared<Holder>();
         const std::vector<LibEntry>& entries = Entries(list);
         auto add = [&](const LibEntry& entry, Handle item) {
-            if (!item) return;
+            if (!item) {
+                ReportUnloaded(list, entry);
+                return;
+            }
             if (LibraryLowerCase(LibraryItemName(*item)) != LibraryLowerCase(entry.id))
                 engine::Log::Warning("Lib: the " + std::string(LibListKey(list)) + " entry " + entry.id +
                                      " loaded an item named " + LibraryItemName(*item) +

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -19,6 +20,7 @@
 #include "game/GeneralScripts/Igniter.h"
 #include "game/GeneralScripts/SE.h"
 #include "game/GeneralScripts/GUILoadingScreen/GUILoadingScreen.h"
+#include "game/Lib/BrokenAssets.h"
 #include "game/Lib/Lib.h"
 #include "game/Logo/Logo.h"
 #include "game/Scripts/SandboxPlay.h"
@@ -120,10 +122,22 @@ engine::Routine Initializer::CR_Setup() {
     }
     if (FocusManager* focus = FocusManager::instance()) focus->allowSave = true;
     GUILoadingScreen::Exit();
-    // A store that could not be opened for writing (a full disk, another game on the folder):
-    // the player hears once that this run's progress will not be kept.
-    if (!Prefs::IsSaving())
-        if (UI_Dialogue* dialogue = FindInScene<UI_Dialogue>()) dialogue->Enter({Prefs::saveDisabledReason().value()});
+    // What the player must hear once, in one dialogue: a broken game file (the asset list, a
+    // stage, an album ...) by name, and a store that could not be opened for writing (a full
+    // disk, another game on the folder): this run's progress will not be kept.
+    std::vector<std::string> notices;
+    if (BrokenAssets::Any()) {
+        BrokenAssets::MarkTold();
+        notices.push_back(BrokenAssets::Message().value());
+    } else {
+        // One found later (an album read when it first opens) is told then.
+        BrokenAssets::OnReport([] {
+            if (UI_Dialogue* dialogue = FindInScene<UI_Dialogue>()) dialogue->Enter({BrokenAssets::Message().value()});
+        });
+    }
+    if (!Prefs::IsSaving()) notices.push_back(Prefs::saveDisabledReason().value());
+    if (!notices.empty())
+        if (UI_Dialogue* dialogue = FindInScene<UI_Dialogue>()) dialogue->Enter(std::move(notices));
     if (ForceRenderRate* pacer = FindInScene<ForceRenderRate>()) pacer->holdOff = false;
     done = true;
     StartRoutine("CR_ReportReady", CR_ReportReady());

@@ -1,5 +1,7 @@
 #include "game/Scripts/MainWorld.h"
 
+#include "engine/core/AssetPaths.h"
+
 // Index:
 //   [SECTION] Materials and drawn objects
 //   [SECTION] Services, display and cameras
@@ -67,10 +69,6 @@
 #include "game/Seasonings/Seasonings.h"
 #include "game/Seasonings/Ssng_shake.h"
 #include "game/Stove/Stove.h"
-
-#ifndef TOSSPAN_SOURCE_ASSET_DIR
-#define TOSSPAN_SOURCE_ASSET_DIR "assets"
-#endif
 
 namespace {
 using engine::GameObject;
@@ -617,7 +615,7 @@ T* Find(GameObject* root) {
 
 std::string MainWorld::DefaultAssetFolder() {
     if (const char* dir = std::getenv("TOSSPAN_ASSET_DIR"); dir && *dir) return dir;
-    return TOSSPAN_SOURCE_ASSET_DIR;
+    return engine::DataAssetFolder().string();
 }
 
 void MainWorld::RegisterTemplates(const Options& options) {

@@ -92,6 +92,7 @@ public:
     // Registers the templates only, each building its object under the given parent.
     static void RegisterTemplates(const Options& options);
 
-    // TOSSPAN_ASSET_DIR when set in the environment, else the source tree's assets/.
+    // TOSSPAN_ASSET_DIR when set in the environment, else the folder of lib.json among the asset
+    // folders (engine::DataAssetFolder: an installed game's own, else this checkout's).
     static std::string DefaultAssetFolder();
 };

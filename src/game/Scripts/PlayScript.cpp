@@ -1,6 +1,7 @@
 #include "game/Scripts/PlayScript.h"
 
 #include <cmath>
+#include <deque>
 #include <sstream>
 #include <memory>
 
@@ -52,21 +53,38 @@ double Num(double v) {
     return r == 0 ? 0.0 : r;
 }
 
+// Text that is not UTF-8 (a stray byte in a stage file, quoted by its parser's error; a store
+// key) is printed with a replacement character, U+FFFD, for what cannot be read, as the window
+// draws it; `until` matches the text as printed.
+std::string Utf8Text(const std::string& text) {
+    bool plain = true;
+    for (char c : text) plain = plain && uint8_t(c) < 0x80;
+    if (plain) return text;
+    return Json::parse(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace)).get<std::string>();
+}
+
 Json ToJson(const GameEvent::Value& v) {
     return std::visit(
         [](const auto& x) -> Json {
             using T = std::decay_t<decltype(x)>;
             if constexpr (std::is_same_v<T, double>) return Num(x);
+            else if constexpr (std::is_same_v<T, std::string>) return Utf8Text(x);
             else return x;
         },
         v);
 }
 
+// A line as printed: whatever text is in it, the line is UTF-8.
+std::string Dump(const Json& line) { return line.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 class Runner {
 public:
     // Plays `script`, or (when `replay` is given) the recorded frames.
     Runner(const PlayScript& script, const engine::Replay* replay, const PlayRunner::Options& options, std::ostream& out)
-        : script(script), replay(replay), options(options), out(out) {}
+        : script(script), replay(replay), options(options), out(out) {
+        if (!replay)
+            for (const PlayScript::Step& step : script.steps) untilsLeft += step.kind == PlayScript::Step::Kind::Until;
+    }
 
     int Run(std::string* error) {
         engine::WorldOptions worldOptions;
@@ -141,7 +159,7 @@ public:
         final["final"] = PlayState::Final();
         // The run ends as the game does when the player quits: the tree is flushed to the store.
         world.SendApplicationQuit();
-        if (!options.quiet) out << final.dump() << '\n';
+        if (!options.quiet) out << Dump(final) << '\n';
         if (recorder && !recorder->ok() && status == PlayRunner::kOk) {
             why = recorder->error();
             status = PlayRunner::kStepFailed;
@@ -186,15 +204,27 @@ private:
 
     void Print(const GameEvent& e) {
         if (options.onEvent) options.onEvent(e);
-        if (options.quiet && !waiting) return;
+        if (options.quiet && untilsLeft == 0) return;
         engine::World& world = engine::World::Current();
         Json line;
         line["frame"] = world.time.frameCount;
         line["t"] = Num(world.time.unscaledTime);
         line["event"] = e.name;
         for (const auto& [key, value] : e.fields) line[key] = ToJson(value);
-        if (!options.quiet) out << line.dump() << '\n';
-        if (waiting && Matches(line)) matched = true;
+        if (!options.quiet) out << Dump(line) << '\n';
+        // Kept for the `until` steps still to come, which read the output as a stream.
+        if (untilsLeft > 0) unread.push_back(std::move(line));
+    }
+
+    // Reads the output from the cursor on: true at the first line that matches (the cursor then
+    // stands after it), false with every line read when none does.
+    bool ReadUntilMatch() {
+        while (!unread.empty()) {
+            const Json line = std::move(unread.front());
+            unread.pop_front();
+            if (Matches(line)) return true;
+        }
+        return false;
     }
 
     bool Matches(const Json& line) const {
@@ -365,12 +395,16 @@ private:
             FramesFor(step.seconds);
             return true;
         case Kind::Until: {
+            // The first line after the previous match (or the script's start) that matches,
+            // whether it was printed before this step or while it runs.
             waitFor = Json::parse(step.until);
-            waiting = true;
-            matched = false;
+            bool matched = ReadUntilMatch();
             const double end = world.time.unscaledTime + step.seconds;
-            while (!matched && world.time.unscaledTime < end) Frame();
-            waiting = false;
+            while (!matched && world.time.unscaledTime < end) {
+                Frame();
+                matched = ReadUntilMatch();
+            }
+            if (--untilsLeft == 0) unread.clear();
             if (!matched) why = "until " + step.until + ": timed out after " + std::to_string(step.seconds) + " s";
             return matched;
         }
@@ -427,9 +461,11 @@ private:
     std::function<engine::Routine(AutoPlay&)> previousDriver;
     std::ostream& out;
     std::vector<std::string> scenes;
+    // The `until` steps: the fields wanted now, how many steps are still to come (the runner
+    // keeps the output only while there are), and the lines printed after the last match.
     Json waitFor;
-    bool waiting = false;
-    bool matched = false;
+    size_t untilsLeft = 0;
+    std::deque<Json> unread;
 };
 }  // namespace
 

@@ -25,7 +25,7 @@ public:
         enum class Kind { Frames, Seconds, Until, Tap, TapAt, Drag, Key, Text, Shot, Autopilot };
         Kind kind = Kind::Frames;
         int frames = 0;
-        double seconds = 0;           // Seconds, Drag; the timeout of Until
+        double seconds = 0;           // Seconds, Drag; the timeout of Until and Autopilot; a tap's hold
         std::string until;            // Until: the fields to match, as JSON text
         std::string name;             // Tap: the control; Key: the key; Text: the text; Shot: the file;
                                       // Autopilot: "attempt" or "all"

@@ -37,7 +37,10 @@ Json Vec(const glm::vec3& v) { return Json::array({Num(v.x), Num(v.y), Num(v.z)}
 
 // One output line, passed on at once: a long run's lines are never held in memory, and a reader
 // at the other end of a pipe sees each event as it happens.
-void WriteLine(std::ostream& out, const Json& line) { out << line.dump() << '\n' << std::flush; }
+// Text that is not UTF-8 is written with replacement characters, as the window draws it.
+void WriteLine(std::ostream& out, const Json& line) {
+    out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+}
 
 const char* StateName(Food::State s) {
     switch (s) {

@@ -5,14 +5,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/Flags/Flags.h"
 #include "game/FlyingPan/FryingPan.h"
 #include "game/Food/Food.h"
 #include "game/Game/Game.h"
 #include "game/GeneralAsset/SceneSingleton.h"
+#include "game/GeneralAsset/Togglable.h"
 #include "game/GeneralAsset/UI_Blocker.h"
 #include "game/Lib/Lib.h"
 #include "game/Scripts/FoodController.h"
 #include "game/Scripts/Stage.h"
+#include "game/UI/UI_Game/UI_Game.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
 #include "game/UI/UI_Tutorial/UI_Tutorial.h"
 
@@ -44,6 +47,33 @@ engine::RoutineHandle Tutorial::Enter(const std::string& id) {
     if (id == "Bake") return host->StartRoutine("Bake", host->Bake());
     engine::Log::Error("Tutorial: no script named " + id);
     return {};
+}
+
+namespace {
+// The host if one was made (asking must not make one).
+Tutorial* ExistingHost() {
+    engine::World* world = engine::World::CurrentOrNull();
+    engine::GameObject* o = world ? world->objects.Find("Tutorial") : nullptr;
+    return o ? o->GetComponent<Tutorial>() : nullptr;
+}
+}  // namespace
+
+bool Tutorial::IsTeaching() {
+    Tutorial* host = ExistingHost();
+    return host && host->IsRunning("First");
+}
+
+void Tutorial::End() {
+    Tutorial* host = ExistingHost();
+    if (!host || (!host->IsRunning("First") && !host->IsRunning("Bake"))) return;
+    host->StopAllRoutines();
+    Release();
+    if (UI_Tutorial* album = UI_Tutorial::instance(); album && album->isProcessing) album->Close();
+    Taught();
+}
+
+void Tutorial::Taught() {
+    if (UI_Game* ui = UI_Game::instance(); ui && Togglable::IsVisible("UI_Game")) ui->ShowExitButton(bool(Flags::First()));
 }
 
 void Tutorial::Forbid() {
@@ -115,6 +145,7 @@ engine::Routine Tutorial::First() {
     co_await engine::Seconds(0.5);
     co_await ShowAlbum("Dish");
     Release();
+    Taught();
 }
 
 engine::Routine Tutorial::Bake() {

@@ -32,9 +32,16 @@ public:
     // Stops every running script and starts the script `id` ("First" or "Bake"); an unknown id
     // is logged and starts nothing (an empty handle).
     static engine::RoutineHandle Enter(const std::string& id);
+    // The first launch's script "First" is running (the in-game exit button waits for its end).
+    static bool IsTeaching();
+    // Ends every running script cleanly: the pan votes withdrawn, an open album closed. Leaving
+    // the stage calls it, so no album of the script opens later over another screen.
+    static void End();
 
 private:
     engine::Routine First();
+    // The script "First" is over: the in-game display shows its exit button.
+    static void Taught();
     engine::Routine Bake();
     // Opens the album `id` and waits until it has closed.
     engine::Routine ShowAlbum(std::string id);

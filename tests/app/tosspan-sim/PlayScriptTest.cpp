@@ -62,6 +62,13 @@ TEST_F(Play, RefusesMalformedScriptsAndBadArguments) {
     // A point beyond a float's range would move the pointer to nowhere.
     EXPECT_EQ(Run("{\"steps\": [{\"drag\": [[0.5, 0.45], [0.28e63, 0.45]]}]}").status, 1);
     EXPECT_EQ(Run("{\"steps\": [{\"tapAt\": [0.5, -1e39]}]}").status, 1);
+    // Keys nobody reads: a typo would silently take the default.
+    EXPECT_EQ(Run(R"({"steps": [{"until": {"event": "Success"}, "timout": 3}]})").status, 1);
+    EXPECT_EQ(Run(R"({"steps": [{"tap": "UI_StageSelect/start", "frames": 3}]})").status, 1);
+    EXPECT_EQ(Run(R"({"stepz": [{"frames": 1}]})").status, 1);
+    // A frame so short that a tap's tenth of a second would take for ever.
+    EXPECT_EQ(Run(R"({"dt": 1e-30, "steps": [{"tap": "UI_StageSelect/start"}]})").status, 1);
+    EXPECT_EQ(Run(R"({"dt": 1e-6, "steps": [{"until": {"event": "Success"}}]})").status, 1) << "60 s in 60 million frames";
     EXPECT_EQ(Run("{}", "--size 12").status, 2);
     EXPECT_EQ(Run("{}", "--what").status, 2);
 }
@@ -73,6 +80,78 @@ TEST_F(Play, AMissingControlOrATimeoutEndsTheRunWithStatusThree) {
     EXPECT_TRUE(missing.lines.back().contains("final")) << "the final state is still written";
     Result late = Run(R"({"steps": [{"until": {"event": "Success"}, "timeout": 0.5}]})");
     EXPECT_EQ(late.status, 3);
+}
+
+TEST_F(Play, UntilReadsTheOutputAsAStreamWithACursor) {
+    // The splash scene was told long before the step: it is found at once.
+    Result before = Run(R"({"steps": [{"frames": 90}, {"until": {"event": "Scene", "name": "Splash"}, "timeout": 0.05}]})");
+    EXPECT_EQ(before.status, 0) << before.out;
+    // Each match moves the cursor past it: there is one splash scene, not two.
+    Result twice = Run(R"({"steps": [{"until": {"event": "Scene", "name": "Splash"}, "timeout": 1},
+                                     {"until": {"event": "Scene", "name": "Splash"}, "timeout": 1}]})");
+    EXPECT_EQ(twice.status, 3);
+    // The natural way to write it: a tap, then the event the tap's own frames caused.
+    const std::string data = "--data " + (folder / "data").string();
+    ASSERT_EQ(Run(R"({"steps": [{"until": {"event": "Log", "text": "Loading Count :10"}, "timeout": 10}]})", data).status, 0);
+    Result start = Run(R"({"steps": [
+        {"until": {"event": "Panel", "name": "UI_StageSelect", "shown": true}, "timeout": 10}, {"seconds": 0.5},
+        {"tap": "UI_StageSelect/start"}, {"until": {"event": "StageStart"}, "timeout": 0.05}]})", data);
+    EXPECT_EQ(start.status, 0) << start.out;
+}
+
+// A copy of the data assets with one file broken, for --assets; returns its folder.
+std::string BrokenCopy(const fs::path& folder, const std::string& file, const std::string& text) {
+    const fs::path copy = folder / "assets";
+    fs::copy(TOSSPAN_ASSET_DIR, copy, fs::copy_options::recursive);
+    if (text.empty()) fs::remove(copy / file);
+    else std::ofstream(copy / file, std::ios::trunc | std::ios::binary) << text;
+    return copy.string();
+}
+
+struct BrokenCase {
+    const char* name;
+    const char* file;
+    std::string text;  // empty: the file is gone
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
+class BrokenFile : public Play, public testing::WithParamInterface<BrokenCase> {};
+
+// One message names the broken file (its first page, until the player taps); the text that
+// quotes a stray byte prints as UTF-8.
+TEST_P(BrokenFile, IsNamedToThePlayerInOneMessage) {
+    const BrokenCase& c = GetParam();
+    const std::string assets = BrokenCopy(folder, c.file, c.text);
+    const std::string script = Write("script.json", R"({"steps": [
+        {"until": {"event": "Panel", "name": "UI_Dialogue", "shown": true}, "timeout": 10}, {"seconds": 1}]})");
+    Result r = sim_test::Run(kSim + " play " + script + " --assets " + assets + " 2>/dev/null");
+    ASSERT_EQ(r.status, 0) << r.out;  // every line read as JSON: the output is UTF-8
+    std::vector<std::string> told;
+    for (const auto& m : Events(r, "Message"))
+        if (m["panel"] == "UI_Dialogue") told.push_back(m["text"]);
+    ASSERT_EQ(told.size(), 1u) << r.out;
+    // Named by its place in the asset folder (the log has the whole path).
+    EXPECT_EQ(told[0], "A game file is damaged or missing:\n" + std::string(c.file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, BrokenFile,
+    testing::Values(BrokenCase{"stageWithAStrayByte", "stages/egg.json", "{\"title\": {\"en\": \"Sunny \xFF Egg\"}}"},
+                    BrokenCase{"albumReadAfterStartUp", "tutorial/first.json", "{\"albumPictures\": 3}"},
+                    BrokenCase{"assetListGone", "lib.json", ""},
+                    BrokenCase{"assetListNotJson", "lib.json", "{\"stage\": ["}),
+    [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Play, TextThatIsNotUtf8PrintsWithReplacementCharacters) {
+    const std::string assets = BrokenCopy(folder, "stages/egg.json", "{\"title\": \"\xFF\"}");
+    const std::string script = Write("script.json", R"({"steps": [{"frames": 200}]})");
+    Result r = sim_test::Run(kSim + " play " + script + " --assets " + assets + " 2>/dev/null");
+    ASSERT_EQ(r.status, 0) << r.out;
+    bool replaced = false;
+    for (const auto& log : Events(r, "Log"))
+        replaced = replaced || log["text"].get<std::string>().find("\xEF\xBF\xBD") != std::string::npos;
+    EXPECT_TRUE(replaced) << "the parser's error quotes the byte as U+FFFD";
 }
 
 TEST_F(Play, LaunchesToTheSetUpsEndTheSameWayEveryTime) {
@@ -168,6 +247,18 @@ std::string English(const std::string& name) {
             return text;
         }
     return "";
+}
+
+TEST_F(Play, AVideoClosedEarlyTellsThatTheWholeVideoUnlocksSlowMotion) {
+    Result r = RunFixture("slow_motion_closed_early.json");
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::vector<std::string> told;
+    for (const auto& m : Events(r, "Message"))
+        if (m["panel"] == "UI_Dialogue") told.push_back(m["text"]);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), "Slow motion unlocks once the whole video\nhas played. Please watch it to the end.")
+        << "not \"" << English("Ads_LoadFail") << "\"";
+    EXPECT_FALSE(r.lines.back()["final"]["slowAllowed"].get<bool>());
 }
 
 TEST_F(Play, TheFirstLaunchTeachesThroughTheAlbumsAndTheEggGoesOnToItsResultAfterTheLast) {

@@ -49,6 +49,13 @@ TEST(TosspanInstall, PutsTheGameItsAssetsADesktopEntryAndIconsUnderThePrefixAndR
     fs::remove_all(prefix);
     Outcome install = RunCommand(std::string("'") + TOSSPAN_CMAKE + "' --install '" + TOSSPAN_BUILD_DIR +
                                  "' --prefix '" + prefix.string() + "'");
+    if (!TOSSPAN_INSTALLABLE) {
+        // A development build has the developers' shortcuts: it is not installed.
+        EXPECT_NE(install.status, 0) << install.output;
+        EXPECT_NE(install.output.find("development build"), std::string::npos) << install.output;
+        fs::remove_all(prefix);
+        return;
+    }
     ASSERT_EQ(install.status, 0) << install.output;
 
     for (const char* exe : {"bin/tosspan", "bin/tosspan-sim", "bin/tosspan-save"})
@@ -79,5 +86,46 @@ TEST(TosspanInstall, PutsTheGameItsAssetsADesktopEntryAndIconsUnderThePrefixAndR
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Assets: every file the asset lists name is present"), std::string::npos) << run.output;
     EXPECT_TRUE(fs::exists(data / "logs/tosspan.log"));
+
+    // An edit of the installed assets is what the installed game plays: a first launch there,
+    // from another working folder, with no asset folder named, plays the edited egg stage.
+    const fs::path assets = prefix / "share/tosspan/assets";
+    std::ofstream(assets / "stages/egg.json", std::ios::trunc)
+        << R"({"title": {"en": "Installed Egg", "jp": "E", "id": "E"}, "forceUnlock": true, "requiredStars": 0,)"
+        << R"( "foods": [{"food": "Toast"}]})";
+    const fs::path script = prefix / "script.json";
+    // The first album paged through, then the tutorial starts the egg stage.
+    std::ofstream(script) << R"({"steps": [
+        {"until": {"event": "Panel", "name": "UI_Tutorial", "shown": true}, "timeout": 10},
+        {"seconds": 0.6}, {"tap": "UI_Tutorial/next"}, {"seconds": 0.35}, {"tap": "UI_Tutorial/next"},
+        {"seconds": 0.35}, {"tap": "UI_Tutorial/next"},
+        {"until": {"event": "LandedOnPan"}, "timeout": 5},
+        {"key": "F10", "hold": ["Left Ctrl"]}, {"frames": 60}]})";
+    const std::string sim = "cd '" + fs::temp_directory_path().string() + "' && '" + (prefix / "bin/tosspan-sim").string() +
+                            "' play '" + script.string() + "'";
+    Outcome played = RunCommand(sim + " --data '" + (prefix / "data-play").string() + "'");
+    EXPECT_EQ(played.status, 0) << played.output;
+    EXPECT_NE(played.output.find(R"("event":"StageStart","stage":"egg")"), std::string::npos) << played.output;
+    EXPECT_NE(played.output.find(R"("event":"LandedOnPan","food":0,"kind":"Toast")"), std::string::npos)
+        << "the installed stage's food, not the source tree's egg\n" << played.output;
+    EXPECT_NE(played.output.find(R"("title":"Installed Egg")"), std::string::npos) << played.output;
+    EXPECT_EQ(played.output.find(TOSSPAN_ASSET_DIR), std::string::npos) << "nothing read from the source tree";
+    // Left Ctrl + F10 is a development build's: the automatic mode (whose autopilot would tell
+    // its taps) stays off.
+    EXPECT_EQ(played.output.find(R"("text":"Autopilot: )"), std::string::npos) << "no automatic-mode chord installed";
+
+    // The installed assets gone: the game says which file it misses, and still reads nothing
+    // of the tree it was built in.
+    fs::rename(assets, prefix / "share/tosspan/assets.gone");
+    std::ofstream(script, std::ios::trunc)
+        << R"({"steps": [{"until": {"event": "Panel", "name": "UI_Dialogue", "shown": true}, "timeout": 10}]})";
+    Outcome bare = RunCommand(sim + " --data '" + (prefix / "data-bare").string() + "'");
+    EXPECT_EQ(bare.status, 0) << bare.output;
+    EXPECT_NE(bare.output.find(R"("panel":"UI_Dialogue","text":"A game file is damaged or missing:\n)" +
+                               assets.string() + "/lib.json\""),
+              std::string::npos)
+        << bare.output;
+    EXPECT_EQ(bare.output.find(TOSSPAN_ASSET_DIR), std::string::npos) << "nothing read from the source tree";
+    EXPECT_EQ(bare.output.find(TOSSPAN_BUILD_DIR), std::string::npos) << "nothing read from the build tree";
     fs::remove_all(prefix);
 }

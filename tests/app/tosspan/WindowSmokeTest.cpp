@@ -91,7 +91,7 @@ TEST(TosspanCommandLine, HelpVersionAndWrongArguments) {
     EXPECT_EQ(version.output.rfind("tosspan 0.", 0), 0u) << version.output;
     EXPECT_NE(version.output.find("assets: "), std::string::npos) << version.output;
     for (const char* wrong : {"--frames", "--frames ten", "--frames -3", "--frames 2x", "--size 12", "--size 0x10",
-                              "--bogus"}) {
+                              "--bogus", "--frames 2 --screenshot /no-such-folder-for-tosspan/shot.png"}) {
         SCOPED_TRACE(wrong);
         Outcome run = RunCommand(Game() + " " + wrong);
         EXPECT_EQ(run.status, 2) << run.output;

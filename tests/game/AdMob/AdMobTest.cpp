@@ -237,6 +237,41 @@ TEST(AdMob, ARewardedVideoWatchedToItsEndFinishesTheProfile) {
     EXPECT_EQ(a.log.ErrorCount(), 0u) << a.log.Dump();
 }
 
+TEST(AdMob, AFailedLoadIsTriedAgainAfterThirtySecondsDoublingUpToFiveMinutes) {
+    Ads a(OfflineAdsMode::FailLoad);
+    a.StartUp();
+    // When each kind asks the network again (the first ask at start-up, time 0).
+    const std::vector<std::string> asks = {"Loading banner ad.", "Loading interstitial ad.", "Loading rewarded ad."};
+    std::vector<std::vector<double>> times(asks.size());
+    size_t seen = 0;
+    for (double t = 0.6; t < 800; t += 0.25) {
+        a.world.Seconds(0.25, 0.25);
+        const auto& lines = a.log.lines();
+        for (; seen < lines.size(); ++seen)
+            for (size_t k = 0; k < asks.size(); ++k)
+                if (lines[seen].message == asks[k]) times[k].push_back(t);
+    }
+    // Each try fails half a second after it asks; the next waits 30, 60, 120, 240, then 300 s.
+    for (size_t k = 0; k < asks.size(); ++k) {
+        ASSERT_EQ(times[k].size(), 6u) << asks[k] << ": start-up's ask and five more";
+        times[k].erase(times[k].begin());
+        const double waits[] = {30, 60, 120, 240};
+        double last = 0.5;
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(times[k][i] - last, waits[i], 0.6) << asks[k] << " try " << i + 1;
+            last = times[k][i] + 0.5;
+        }
+        EXPECT_NEAR(times[k][4] - last, 300, 0.6) << asks[k] << ": at most five minutes";
+    }
+
+    // The network back: the next try fills, and slow motion can be unlocked again.
+    engine::AdsSdk::Install(*a.world, std::make_unique<engine::OfflineAdsSdk>(*a.world, OfflineAdsSettings{}));
+    a.world.Seconds(301, 0.25);
+    ASSERT_NE(RewardedAdController::instance(), nullptr);
+    EXPECT_TRUE(RewardedAdController::instance()->Loaded());
+    EXPECT_TRUE(a.log.Contains(LogLevel::Info, "Interstitial ad loaded with response : "));
+}
+
 TEST(AdMob, ASkippedRewardedVideoClosesWithoutFinishing) {
     Ads a;
     a.StartUp();

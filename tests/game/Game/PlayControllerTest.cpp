@@ -169,6 +169,30 @@ TEST(PlayController, SlowMotionWhileFoodsFlyAndTheSwitchResetByAnotherStage) {
     EXPECT_FALSE(main.game->isSlowModeEnabled) << "another stage turns it off";
 }
 
+TEST(PlayController, AFailureEndsSlowMotionForItsWholeRoutine) {
+    MainSceneWorld main;
+    auto stage = main.MakeStage({{"Egg"}, {"Toast"}});
+    main.game->StartGame(stage.get());
+    ASSERT_TRUE(main.WaitForFoods());
+    main.game->SetSlowMode(true);
+    std::vector<Food*> foods = main.Foods();
+    ASSERT_EQ(foods.size(), 2u);
+    foods[0]->state = Food::State::InAir;
+    main.game->LaunchInAir(foods[0]);
+    ASSERT_FLOAT_EQ(main.world->time.timeScale, 0.2f);
+    // The egg drops to the ground while the toast lies on the pan; hiding the pan launches the
+    // toast.
+    foods[0]->state = Food::State::OnGround;
+    main.game->LandedOnGround(foods[0]);
+    foods[1]->state = Food::State::InAir;
+    main.game->LaunchInAir(foods[1]);
+    main.world.Frames(1);
+    EXPECT_FLOAT_EQ(main.world->time.timeScale, 1.0f) << "the failure's routine runs at full speed";
+    main.world.Seconds(1.1);
+    EXPECT_FALSE(main.game->failing) << "the stage restarts one second later, not five";
+    EXPECT_TRUE(main.game->isSlowModeEnabled) << "the switch itself stays on for the same stage";
+}
+
 TEST(PlayController, TheSandboxTakesOverTheMainSceneAfterItsSetUp) {
     MainSceneWorld main(1, true);
     main.world.Frames(2);

@@ -18,6 +18,8 @@
 #include "game/Scripts/Dish.h"
 #include "game/Scripts/Stage.h"
 #include "game/Story/Tutorial.h"
+#include "game/UI/Common/UI_Button.h"
+#include "game/UI/UI_Game/UI_Game.h"
 #include "game/UI/UI_Result/UI_Result.h"
 #include "game/UI/UI_Tutorial/TutorialData.h"
 #include "game/UI/UI_Tutorial/UI_Tutorial.h"
@@ -98,6 +100,9 @@ TEST(Tutorial, TheFirstLaunchTeachesTheEggStageAndTheAttemptGoesOnToItsResult) {
     ReadAlbum(main);
     EXPECT_TRUE(main.pan->allowMove.GetValue());
     EXPECT_TRUE(main.pan->allowBurn.GetValue());
+    UI_Game* display = UI_Game::instance();
+    ASSERT_NE(display, nullptr);
+    EXPECT_FALSE(display->btn_exit->gameObject().activeSelf()) << "no way out while the tutorial coaches";
 
     // The first counted flip, the egg sliding: held where it is, the pan forbidden.
     std::vector<Food*> foods = main.Foods();
@@ -135,6 +140,7 @@ TEST(Tutorial, TheFirstLaunchTeachesTheEggStageAndTheAttemptGoesOnToItsResult) {
     EXPECT_TRUE(main.pan->allowMove.GetValue());
     EXPECT_TRUE(main.game->isInGame) << "the stage goes on as a normal attempt";
     EXPECT_FALSE(Tutorial::instance()->IsRunning("First"));
+    EXPECT_TRUE(display->btn_exit->gameObject().activeSelf()) << "the tutorial over, the exit button shows";
 
     // Served: the result screen, like any other attempt.
     main.world.Seconds(1.0);
@@ -151,6 +157,57 @@ TEST(Tutorial, TheFirstLaunchTeachesTheEggStageAndTheAttemptGoesOnToItsResult) {
             expected.push_back(SL::Get(page.SLID_subtitle));
     EXPECT_EQ(captions, expected) << "every caption told once, in order";
     GameEvents::SetListener({});
+}
+
+TEST(Tutorial, TheDishAlbumWaitsUntilAFoodHasAllItsFlips) {
+    MainSceneWorld main(1, /*sandbox=*/false, /*firstLaunch=*/true);
+    // An egg that needs two flips: its first flip is not yet all of them.
+    for (Food* food : Lib::instance()->stage().GetByID("egg")->foods()) food->flipNum = 2;
+    main.world.Frames(1);
+    ReadAlbum(main);
+    ASSERT_TRUE(WaitForAlbum(main, "Move", 1.2));
+    ReadAlbum(main);
+    ASSERT_EQ(main.Foods().size(), 1u);
+    Food* egg = main.Foods()[0];
+    ASSERT_EQ(egg->flipNum, 2);
+    egg->faceUp = false;
+    main.game->LandedOnPan(egg);
+    ASSERT_TRUE(WaitForAlbum(main, "Flip", 0.6));
+    ReadAlbum(main);
+    main.world.Seconds(2);
+    EXPECT_EQ(OpenAlbum(), "") << "one flip of two: the dish is not on its way";
+    EXPECT_TRUE(main.pan->allowMove.GetValue());
+    egg->faceUp = true;
+    main.game->LandedOnPan(egg);
+    EXPECT_TRUE(WaitForAlbum(main, "Dish", 0.6));
+}
+
+TEST(Tutorial, LeavingTheStageEndsTheScriptSoNoAlbumOpensLater) {
+    MainSceneWorld main(1, /*sandbox=*/false, /*firstLaunch=*/true);
+    main.world.Frames(1);
+    ReadAlbum(main);
+    ASSERT_TRUE(WaitForAlbum(main, "Move", 1.2));
+    // The player leaves through the display (its button is hidden now, but leaving is leaving).
+    UI_Game* display = UI_Game::instance();
+    ASSERT_NE(display, nullptr);
+    display->ButtonIsPressed("exit");
+    main.world.Frames(1);
+    EXPECT_FALSE(Tutorial::instance()->IsRunning("First"));
+    EXPECT_EQ(OpenAlbum(), "");
+    EXPECT_FALSE(Togglable::IsVisible("UI_Tutorial"));
+    EXPECT_TRUE(Togglable::IsVisible("UI_StageSelect"));
+
+    // Another attempt goes on free of the script: the pan is the player's, a flip opens nothing.
+    auto stage = main.MakeStage({{"Egg"}});
+    main.game->StartGame(stage.get());
+    ASSERT_TRUE(main.WaitForFoods()) << "the tutorial's votes are gone";
+    EXPECT_TRUE(main.pan->allowBurn.GetValue());
+    EXPECT_TRUE(display->btn_exit->gameObject().activeSelf());
+    Food* egg = main.Foods()[0];
+    egg->faceUp = false;
+    main.game->LandedOnPan(egg);
+    main.world.Seconds(1.5);
+    EXPECT_EQ(OpenAlbum(), "");
 }
 
 TEST(Tutorial, ALaterLaunchStartsNoTutorial) {

@@ -83,7 +83,8 @@ public:
     // In a development build, holding the first and pressing the second switches the automatic
     // mode on or off.
     std::array<engine::KeyCode, 2> autoPlayChord{engine::KeyCode::LeftControl, engine::KeyCode::F10};
-    // Every build is a development build unless it defines TOSSPAN_RELEASE_BUILD.
+    // Only a development build (cmake -DTOSSPAN_DEVELOPMENT_BUILD=ON) has the automatic mode's
+    // chord; the game that cmake --install installs never does.
     bool developmentBuild = kDevelopmentBuild;
 
     // The scene's Devtools, or nullptr (with the error "Devtools not found.").
@@ -121,7 +122,7 @@ public:
     void Update() override;
 
 private:
-#ifdef TOSSPAN_RELEASE_BUILD
+#ifndef TOSSPAN_DEVELOPMENT_BUILD
     static constexpr bool kDevelopmentBuild = false;
 #else
     static constexpr bool kDevelopmentBuild = true;

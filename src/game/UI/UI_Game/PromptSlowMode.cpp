@@ -4,6 +4,7 @@
 #include "game/FlyingPan/FryingPan.h"
 #include "game/Game/Game.h"
 #include "game/SL/SL.h"
+#include "game/SL/lstring.h"
 #include "game/Scripts/SlowMode.h"
 #include "game/UI/UI_Choices/UI_Choices.h"
 #include "game/UI/UI_Dialogue/UI_Dialogue.h"
@@ -11,6 +12,14 @@
 
 namespace {
 constexpr const char* kVote = "PromptSlowMode";
+
+// A video closed before its end unlocks nothing; the player hears why (not that it failed to
+// load, which would send them to try later for nothing).
+lstring NotWatched() {
+    return lstring("Slow motion unlocks once the whole video\nhas played. Please watch it to the end.",
+                   "スローモーションは、動画を最後まで\n見ると使えるようになります。",
+                   "Gerak lambat terbuka setelah video\ndiputar sampai habis. Tonton sampai selesai.");
+}
 
 void HoldPan(bool hold) {
     FryingPan* pan = FryingPan::instance();
@@ -53,13 +62,15 @@ engine::Routine UI_Game::PromptSlowMode() {
     engine::Log::Info("--- Wait");
     while (ads && ads->isRewardedWaiting) co_await engine::NextFrame();
     engine::Log::Info("--- SHOW");
+    // A video that opened and closed without its reward was closed early, not left unloaded.
+    const bool opened = ads && ads->isRewardedShowing;
     while (ads && ads->isRewardedShowing) co_await engine::NextFrame();
     engine::Log::Info("--- END SHOW");
     engine::Log::Info(std::string("isSuccess = ") + (*success ? "True" : "False"));
 
     if (UI_Dialogue* dialogue = UI_Dialogue::instance()) {
         std::vector<std::string> message;
-        message.push_back(SL::Get(*success ? "SlowModeOn" : "Ads_LoadFail"));
+        message.push_back(*success ? SL::Get("SlowModeOn") : opened ? NotWatched().value() : SL::Get("Ads_LoadFail"));
         engine::RoutineHandle shown = dialogue->Enter(std::move(message));
         co_await shown;
     }

@@ -16,6 +16,7 @@
 #include "game/SL/SL.h"
 #include "game/SL/SLText.h"
 #include "game/Scripts/SlowMode.h"
+#include "game/Story/Tutorial.h"
 #include "game/UI/Common/UIBuild.h"
 #include "game/UI/Common/UISprite.h"
 #include "game/UI/Common/UI_Button.h"
@@ -77,7 +78,8 @@ void UI_Game::Enter() {
     Show();
     RefreshToggle();
     ExitSlowEffect();
-    ShowExitButton(bool(Flags::First()));
+    // Not while the first launch's tutorial coaches the player: its script ends it (Tutorial).
+    ShowExitButton(bool(Flags::First()) && !Tutorial::IsTeaching());
 }
 
 void UI_Game::Exit() {
@@ -91,6 +93,7 @@ void UI_Game::ShowExitButton(bool b) {
 
 void UI_Game::ButtonIsPressed(const std::string& id) {
     if (id == "exit") {
+        Tutorial::End();
         if (Game* game = Game::instance()) game->Exit();
         if (UI_StageSelect* select = UI_StageSelect::instance()) select->Enter(select->currentStageIndex);
     } else if (id == "slow") {

@@ -234,6 +234,12 @@ void UI_Tutorial::Exit() {
     if (onExit) onExit();
 }
 
+void UI_Tutorial::Close() {
+    onExit = {};
+    isProcessing = false;
+    Hide();
+}
+
 void UI_Tutorial::ButtonIsPressed(const std::string& id) {
     if (id == "next") Shift(1);
     else if (id == "prev") Shift(-1);

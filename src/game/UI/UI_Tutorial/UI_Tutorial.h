@@ -65,6 +65,8 @@ public:
     void Shift(int add);
     // Closes the album and runs onExit; ignored within kExitGuardSeconds of Enter.
     void Exit();
+    // Closes the album at once, guard or not, without running onExit: its script has ended.
+    void Close();
     // "next" and "prev" page by 1 and -1; other ids do nothing.
     void ButtonIsPressed(const std::string& id);
 

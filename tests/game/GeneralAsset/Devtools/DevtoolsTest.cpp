@@ -120,6 +120,14 @@ TEST_F(DevtoolsTest, TheThreeKeyChordOpensAndTheTwoKeyChordSwitchesTheAutomaticM
         In().ReleaseAll();
         Frames(1);
     };
+    // The chord is a development build's (cmake -DTOSSPAN_DEVELOPMENT_BUILD=ON) only; it is
+    // switched on here to be tested in any build.
+#ifdef TOSSPAN_DEVELOPMENT_BUILD
+    EXPECT_TRUE(devtools->developmentBuild);
+#else
+    EXPECT_FALSE(devtools->developmentBuild) << "a player's build has no automatic-mode chord";
+#endif
+    devtools->developmentBuild = true;
     ctrlF10();
     EXPECT_TRUE(AutoPlay::isActive());
     ctrlF10();

@@ -177,6 +177,38 @@ TEST_F(DialogueTest, TheAutomaticModeTapsThroughAndOffItWaitsForThePlayer) {
     EXPECT_EQ(scene.Messages("UI_Dialogue").size(), 4u);
 }
 
+// A page that types for longer than the automatic tap's delay: the tap during typing cannot close
+// it (and, without skipping, cannot shorten it); the tap after the typing does.
+TEST_F(DialogueTest, TheAutomaticModeTapsAgainAfterAPageHasTypedOut) {
+    AutoPlay::Build(scene.canvas)->Enter();
+    const std::string page(80, 'a');  // 1.6 s of typing
+    engine::RoutineHandle run = dialogue->EnterNoSkip({page});
+    TypeOut();
+    EXPECT_TRUE(run.IsRunning());
+    const int frames = scene.FramesUntil([&] { return !run.IsRunning(); }, 200);
+    EXPECT_FALSE(run.IsRunning()) << "no second tap: the page waits for ever";
+    EXPECT_LE(frames, 32 + 18) << "0.5 s after typing, then the fade";
+}
+
+// The arrow of a page that was waiting stops blinking when the next page begins: it stays off
+// while that page types.
+TEST_F(DialogueTest, TheArrowStaysOffWhileTheNextPageTypes) {
+    const std::string second(80, 'a');  // 1.6 s of typing
+    dialogue->Enter({"One.$$" + second});
+    TypeOut();
+    scene.Frames(20);
+    ASSERT_TRUE(ArrowOn()) << "0.3 s into the first page's blink";
+    dialogue->Click();
+    ASSERT_GT(scene.FramesUntil([&] { return typist->isTyping; }, 100), 0);
+    int framesOn = 0, frames = 0;
+    for (; typist->isTyping && frames < 400; ++frames) {
+        framesOn += ArrowOn();
+        scene.Frames(1);
+    }
+    EXPECT_GT(frames, 64);
+    EXPECT_EQ(framesOn, 0);
+}
+
 TEST_F(DialogueTest, DeveloperSwitchesSkipTypingAndFadingOrCloseThePages) {
     CNS::debugSkip = true;
     engine::RoutineHandle run = dialogue->Enter({kSentence});

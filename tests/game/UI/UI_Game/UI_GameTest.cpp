@@ -1,5 +1,6 @@
-// The in-game display: the exit button after the first launch, the slow-motion switch and its
-// offer while locked, and the overlay's pulse.
+// The in-game display: the slow-motion switch and its offer while locked, and the overlay's
+// pulse. (The exit button, hidden while the first launch's tutorial runs, is tested with the
+// tutorial: tests/game/Story/TutorialTest.cpp.)
 #include "game/UI/UI_Game/UI_Game.h"
 
 #include <gtest/gtest.h>
@@ -24,17 +25,6 @@ struct InGame : PanelScene {
 };
 
 }  // namespace
-
-TEST(UI_Game, TheExitButtonWaitsForTheFirstLaunchToBeOver) {
-    InGame s;
-    s.Start();
-    EXPECT_TRUE(Togglable::IsVisible("UI_Game"));
-    EXPECT_FALSE(s.game->btn_exit->gameObject().activeSelf());
-    s.scene.game->Exit();
-    ++Flags::First();
-    s.Start();
-    EXPECT_TRUE(s.game->btn_exit->gameObject().activeSelf());
-}
 
 TEST(UI_Game, SlowWhileLockedOnlyRunsTheOfferThenSwitchesOnceAllowed) {
     InGame s;

@@ -13,6 +13,7 @@
 #include "game/FlyingPan/Move.h"
 #include "game/GeneralAsset/Options.h"
 #include "game/GeneralAsset/Prefs.h"
+#include "game/Lib/Lib.h"
 #include "game/GeneralAsset/SaveDataUtility.h"
 #include "game/GeneralAsset/Togglable.h"
 #include "game/GeneralScripts/GameLanguage.h"
@@ -149,6 +150,15 @@ TEST(UI_Option, ApplyWritesTheSettingsSaveAndFlushesEvenWhenNothingChanged) {
     for (const auto& node : *nodes)
         if (node.Path() == "global/Option/fps") node.GetValue(fps);
     EXPECT_EQ(fps, "60");
+
+    // Flushed: a relaunch on the same data folder, with nothing written since, finds every
+    // setting in the store on disk.
+    Lib::SetInstance(nullptr);
+    s.world.Restart();
+    Prefs::Initialize();
+    std::vector<std::string> relaunched;
+    for (const auto& o : Options::optionInstances()) relaunched.push_back(o.id + "=" + Stored(o.id));
+    EXPECT_EQ(relaunched, stored) << "the store was flushed by the apply";
 }
 
 TEST(UI_Option, EveryChoiceTakesEffectWhenApplied) {
