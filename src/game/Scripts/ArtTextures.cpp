@@ -126,7 +126,7 @@ std::shared_ptr<engine::Texture2D> ArtTextures::Get(const std::string& id) {
             const bool mipmaps = !entry->second.alpha || entry->second.repeat;
             texture = std::make_shared<engine::Texture2D>(image->width(), image->height(), mipmaps);
             texture->SetPixels32(image->GetPixels32());
-            texture->Apply();
+            texture->Apply(/*makeNoLongerReadable=*/true);  // only drawn: no CPU copy once uploaded
             texture->name = id;
             texture->wrapMode = entry->second.repeat ? engine::WrapMode::Repeat : engine::WrapMode::Clamp;
             // Bilinear within the nearest mipmap level: half the fetches of trilinear, and the
