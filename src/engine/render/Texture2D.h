@@ -73,6 +73,11 @@ public:
     unsigned long long changeStamp() const { return contentStamp; }
 
     bool hasMipmaps() const { return mipmaps; }
+    // Whether the GPU gets the smaller levels too (from the next upload on).
+    void SetMipmaps(bool on) {
+        mipmaps = on;
+        Apply();
+    }
 
 private:
     // False (with an error logged) when the pixels were freed.
