@@ -50,5 +50,5 @@ measure "stage select" 3 9 --frames 600
 
 "$sim" play "$root/bench/memory/first_launch.json" --data "$work/data" >/dev/null
 "$sim" play "$root/bench/memory/three_stages.json" --data "$work/data" --record "$work/three.replay" >/dev/null
-# The first stage starts about 2 s into the replay and plays for about 20 s.
+# The first stage starts about 2 s into the replay (after the start-up) and plays for 20 s.
 measure "play" 6 16 --replay "$work/three.replay" --frames 1200
