@@ -377,8 +377,13 @@ bool DirectReader::ReadNode(RecordType type) {
     pos += 8;
     if (!ReadText(valueString)) return false;
     // The texts are made straight in the node's members: no temporaries to move.
+#if defined(__cpp_aggregate_paren_init)
     NodeFields& node = nodes.emplace_back(isPending, isDeleted, isUsed, std::nullopt, std::nullopt, valueInt,
                                           valueFloat, std::nullopt);
+#else  // compilers without aggregates made from parentheses (clang before 16): one cheap move
+    NodeFields& node = nodes.emplace_back(
+        NodeFields{isPending, isDeleted, isUsed, std::nullopt, std::nullopt, valueInt, valueFloat, std::nullopt});
+#endif
     path.MakeIn(node.path);
     tag.MakeIn(node.type);
     valueString.MakeIn(node.value_string);
