@@ -86,6 +86,8 @@ void PlayerCamera::OnPreRender(engine::Camera& camera) {
     // The filters read the anti-aliasing level, which the scene does not show: a new level
     // means a new picture.
     if (keptAntialias != antialias()) camera.ForgetStillPicture();
+    // Nothing kept (the first frame, or the camera was switched off meanwhile): draw.
+    if (!kept) camera.ForgetStillPicture();
     keptAntialias = antialias();
 }
 
