@@ -1,8 +1,12 @@
 // The main scene as the window runs it, on a 540x960 offscreen drawable:
 //   Setup       building "Main" and running its set-up to the stage select (the logo's one-second
 //               wait is not part of it), drawn;
-//   PlayFrame   one frame of play with the in-game display and five foods frying, simulation and
-//               rendering (glFinish included), at internal render sizes 240 and 720.
+//   PlayFrame   one frame of play with the in-game display and foods frying, simulation and
+//               rendering (glFinish included), by internal render size (240 to 1080, five foods)
+//               and by food count (one, three, five at 480);
+//   StillFrame  one frame at the stage select (nothing moves), by internal render size.
+// CPU is the process's (every thread: Mesa's software renderer draws on threads of its own), per
+// frame; "Time" is the wall clock.
 //
 //   bench_game --benchmark_filter=PlayFrame
 //
@@ -13,6 +17,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/SceneManager.h"
@@ -103,7 +108,9 @@ void PlayFrame(benchmark::State& state) {
     }
     MainWorld main;
     main.Launch();
-    auto stage = Stage::Make("bench", lstring("Bench"), {{"Egg"}, {"Pancake"}, {"Bacon"}, {"Toast"}, {"Steak"}});
+    const std::vector<Stage::Entry> all = {{"Egg"}, {"Pancake"}, {"Bacon"}, {"Toast"}, {"Steak"}};
+    const auto foods = std::vector<Stage::Entry>(all.begin(), all.begin() + state.range(1));
+    auto stage = Stage::Make("bench", lstring("Bench"), foods);
     Game::instance()->StartGame(stage.get());
     // Spawned, landed and frying.
     for (int i = 0; i < 120; ++i) main.world->Step(1.0 / 60.0);
@@ -115,9 +122,32 @@ void PlayFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+void StillFrame(benchmark::State& state) {
+    if (!Context()) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    MainWorld main;
+    main.Launch();
+    PlayerCamera::SetSize(int(state.range(0)));
+    for (int i = 0; i < 30; ++i) main.world->Step(1.0 / 60.0);
+    for (auto _ : state) {
+        main.world->Step(1.0 / 60.0);
+        glFinish();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 }  // namespace
 
 BENCHMARK(Setup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(PlayFrame)->Arg(240)->Arg(720)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PlayFrame)
+    ->ArgNames({"size", "foods"})
+    ->Args({240, 5})->Args({480, 5})->Args({720, 5})->Args({1080, 5})
+    ->Args({480, 1})->Args({480, 3})
+    ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(StillFrame)
+    ->ArgName("size")->Arg(480)->Arg(720)
+    ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -1,4 +1,5 @@
-// NRBF encode and decode of a 10,000-node list (the "data.bin" graph). Run one benchmark per
+// NRBF encode and decode of the "data.bin" graph: a 10,000-node list, and per node at 1,000,
+// 10,000 and 100,000 nodes (bench/nrbf/compare.sh puts those beside Mono's). Run one benchmark per
 // process (--benchmark_filter) for figures that do not depend on the heap the others left: after
 // them glibc may return the ~5 MB working set to the kernel on every iteration.
 //   bench_nrbf                     runs the benchmarks
@@ -48,6 +49,17 @@ void BM_DecodeNodeList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecodeNodeList)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeNodeListPerNode(benchmark::State& state) {
+    const auto nodes = BenchNodes(int(state.range(0)));
+    for (auto _ : state) {
+        auto stream = EncodeNodeList(nodes);
+        benchmark::DoNotOptimize(stream.data());
+    }
+    state.counters["ns_per_node"] = benchmark::Counter(double(state.iterations()) * double(state.range(0)) / 1e9,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_EncodeNodeListPerNode)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The cost per node from 1,000 to 100,000 nodes: it should stay flat. faults_per_decode counts
 // the pages a decode touches for the first time: a decode whose working set glibc hands back to

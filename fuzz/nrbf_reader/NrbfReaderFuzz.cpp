@@ -46,7 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(graph->StreamSize() <= size);
         Check(graph->RootIndex() < graph->ObjectCount());
     }
-    if (const auto nodes = DecodeNodeList(stream)) {
+    const auto nodes = DecodeNodeList(stream);
+    // The direct node-list reader takes a stream only where the graph reader gives the same.
+    const auto throughGraph = DecodeNodeListThroughGraph(stream);
+    Check(nodes.has_value() == throughGraph.has_value() && (!nodes || SameBits(*nodes, *throughGraph)));
+    if (nodes) {
         const auto again = DecodeNodeList(EncodeNodeList(*nodes));
         Check(again && SameBits(*again, *nodes));
     }

@@ -2,7 +2,9 @@
 // Compiled by run.sh into an assembly named Assembly-CSharp, so that Prefs+Node and
 // LanguageType resolve as the game's own types do.
 //
-//   mono Assembly-CSharp.exe time [rounds]        times BinaryFormatter on the 10,000-node list
+//   mono Assembly-CSharp.exe time [rounds] [count...]
+//                                                 times BinaryFormatter on the benchmark list of
+//                                                 each count (default 10,000 nodes)
 //   mono Assembly-CSharp.exe read FILE            reads a data.bin and prints its nodes
 //   mono Assembly-CSharp.exe write FILE           writes the 10,000-node list as data.bin
 //   mono Assembly-CSharp.exe generic DIR          reads the Base64 texts index.txt, language.txt
@@ -83,9 +85,13 @@ public static class DotnetCheck
         return values[values.Count / 2];
     }
 
-    static int Time(int rounds)
+    // Serializes and deserializes the list `rounds` times after three warm-up rounds (the JIT
+    // compiles the formatter's paths in the first ones) and prints the minimum and the median of
+    // each, plus one line per count that bench/nrbf/compare.sh reads:
+    //   mono-nrbf COUNT BYTES ENCODE_MIN_MS ENCODE_MEDIAN_MS DECODE_MIN_MS DECODE_MEDIAN_MS
+    static int Time(int rounds, int count)
     {
-        var nodes = BenchNodes(Count);
+        var nodes = BenchNodes(count);
         var formatter = new BinaryFormatter();
         var write = new List<double>();
         var read = new List<double>();
@@ -100,15 +106,18 @@ public static class DotnetCheck
             watch.Restart();
             var back = (List<Prefs.Node>)formatter.Deserialize(stream);
             double d = watch.Elapsed.TotalMilliseconds;
-            if (back.Count != Count) throw new Exception("lost nodes");
+            if (back.Count != count) throw new Exception("lost nodes");
             bytes = stream.Length;
-            if (r >= 3) { write.Add(w); read.Add(d); }  // the first rounds warm the JIT up
+            if (r >= 3) { write.Add(w); read.Add(d); }
         }
         double mw = Median(write), md = Median(read);
-        Console.WriteLine("BinaryFormatter, {0} nodes, {1} bytes, median of {2} rounds:", Count, bytes, rounds);
-        Console.WriteLine("  serialize   {0,8:F2} ms", mw);
-        Console.WriteLine("  deserialize {0,8:F2} ms", md);
-        Console.WriteLine("  both        {0,8:F2} ms", mw + md);
+        write.Sort();
+        read.Sort();
+        Console.WriteLine("BinaryFormatter, {0} nodes, {1} bytes, {2} rounds (min / median):", count, bytes, rounds);
+        Console.WriteLine("  serialize   {0,8:F3} / {1,8:F3} ms", write[0], mw);
+        Console.WriteLine("  deserialize {0,8:F3} / {1,8:F3} ms", read[0], md);
+        Console.WriteLine(System.FormattableString.Invariant(
+            $"mono-nrbf {count} {bytes} {write[0]:F4} {mw:F4} {read[0]:F4} {md:F4}"));
         return 0;
     }
 
@@ -161,11 +170,17 @@ public static class DotnetCheck
 
     public static int Main(string[] args)
     {
-        if (args.Length >= 1 && args[0] == "time") return Time(args.Length > 1 ? int.Parse(args[1]) : 21);
+        if (args.Length >= 1 && args[0] == "time")
+        {
+            int rounds = args.Length > 1 ? int.Parse(args[1]) : 21;
+            if (args.Length <= 2) return Time(rounds, Count);
+            for (int i = 2; i < args.Length; i++) Time(rounds, int.Parse(args[i]));
+            return 0;
+        }
         if (args.Length == 2 && args[0] == "read") return Read(args[1]);
         if (args.Length == 2 && args[0] == "write") return Write(args[1]);
         if (args.Length == 2 && args[0] == "generic") return Generic(args[1]);
-        Console.Error.WriteLine("usage: time [rounds] | read FILE | write FILE | generic DIR");
+        Console.Error.WriteLine("usage: time [rounds] [count...] | read FILE | write FILE | generic DIR");
         return 2;
     }
 }

@@ -27,6 +27,15 @@ void SceneManager::Register(std::string name, Builder builder) {
     builders.emplace_back(std::move(name), std::move(builder));
 }
 
+void SceneManager::SetPreloader(std::string_view name, std::function<void()> preload) {
+    for (auto& [n, p] : preloaders)
+        if (n == name) {
+            p = std::move(preload);
+            return;
+        }
+    preloaders.emplace_back(std::string(name), std::move(preload));
+}
+
 bool SceneManager::IsRegistered(std::string_view name) const {
     return std::any_of(builders.begin(), builders.end(), [&](auto& b) { return b.first == name; });
 }
@@ -110,6 +119,11 @@ void SceneManager::ApplyPendingLoads() {
         }
         // Asynchronous: loading "takes" until the frame after the request, then waits for
         // permission to activate.
+        if (p.requestedFrame < world.time.frameCount && !p.preloaded) {
+            p.preloaded = true;
+            for (auto& [n, preload] : preloaders)
+                if (n == p.name && preload) preload();
+        }
         if (p.requestedFrame >= world.time.frameCount || !p.operation->allowSceneActivation) {
             p.operation->progress = 0.9f;
             pending.push_back(std::move(p));

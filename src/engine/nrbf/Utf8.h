@@ -1,5 +1,6 @@
 #pragma once
-// UTF-8 checks for the strings of a stream (internal to the nrbf module).
+// UTF-8 checks for the strings of a stream (the nrbf reader, and the game's direct node-list
+// reader, which must take strings exactly as the nrbf reader does).
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -13,7 +13,9 @@
 // enabled). Around its rendering a camera calls OnPreRender/OnPostRender of every enabled
 // CameraRenderListener component on its object, then its own onPreRender/onPostRender.
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -39,6 +41,9 @@ public:
     virtual void OnPreRender(Camera& /*camera*/) {}
     // After the camera has drawn everything.
     virtual void OnPostRender(Camera& /*camera*/) {}
+    // Instead of the drawing and OnPostRender, when a camera that reuses its still picture
+    // found nothing changed since its last drawing: show (or put back) what was kept then.
+    virtual void OnPictureReused(Camera& /*camera*/) {}
 };
 
 class Camera : public Component {
@@ -61,6 +66,15 @@ public:
     glm::vec4 backgroundColor{0.2f, 0.22f, 0.26f, 1};
     // Null: the screen.
     std::shared_ptr<RenderTexture> targetTexture;
+    // When nothing the camera would draw has changed since its last drawing (DrawSignature.h),
+    // skip the drawing: its listeners get OnPictureReused instead and show the picture they kept.
+    // For cameras whose listeners keep their picture. Changes of the global shader values alone
+    // (slow drifts) are let lag for up to `globalsLag` unscaled seconds.
+    bool reuseStillPicture = false;
+    float globalsLag = 0.1f;
+    // The next frame draws whatever the signature says (for what it does not cover, such as a
+    // listener's own settings).
+    void ForgetStillPicture() { drawnOnce = false; }
 
     std::function<void(Camera&)> onPreRender;
     std::function<void(Camera&)> onPostRender;
@@ -104,7 +118,12 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class Graphics;
     float customAspect = 0;
+    // The last drawing's signature and unscaled time (reuseStillPicture).
+    bool drawnOnce = false;
+    uint64_t drawnScene = 0, drawnGlobals = 0;
+    double drawnTime = 0;
     Graphics* registeredWith = nullptr;  // the World's Graphics, while enabled
 };
 

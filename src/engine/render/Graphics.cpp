@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawSignature.h"
 #include "engine/render/Material.h"
 #include "engine/render/PropertySheet.h"
 #include "engine/render/RenderTexture.h"
@@ -132,10 +133,37 @@ void Graphics::RenderCamera(Camera& camera) {
 
     const ViewportRect r = camera.pixelRect();
     const glm::ivec4 viewport(int(r.x + 0.5f), int(r.y + 0.5f), int(r.width + 0.5f), int(r.height + 0.5f));
+    const bool draws = backendPtr->drawsAnything();
+    std::vector<DrawCall> calls;
+    if (draws) calls = CollectDrawCalls(camera);
+    if (draws && camera.reuseStillPicture) {
+        // A still scene: the picture kept from the last drawing is shown again.
+        const DrawSignature signature = SignatureOf(camera, viewport, calls, globals());
+        const double now = world.time.unscaledTime;
+        const bool still = camera.drawnOnce && signature.scene == camera.drawnScene &&
+                           (signature.globals == camera.drawnGlobals || now - camera.drawnTime < camera.globalsLag);
+        if (still) {
+            for (const auto& component : camera.gameObject().GetAllComponents())
+                if (auto* listener = dynamic_cast<CameraRenderListener*>(component.get());
+                    listener && component->isActiveAndEnabled())
+                    listener->OnPictureReused(camera);
+            ++reusedPictures;
+            if (ownFrame) {
+                backendPtr->EndFrame();
+                inFrame = false;
+            }
+            return;
+        }
+        camera.drawnOnce = true;
+        camera.drawnScene = signature.scene;
+        camera.drawnGlobals = signature.globals;
+        camera.drawnTime = now;
+    }
     backendPtr->SetRenderTarget(camera.targetTexture.get(), viewport);
+    if (camera.targetTexture) camera.targetTexture->MarkDrawn();
     if (camera.clearFlags != CameraClearFlags::Nothing)
         backendPtr->Clear(camera.clearFlags == CameraClearFlags::SolidColor, true, camera.backgroundColor);
-    if (backendPtr->drawsAnything()) {
+    if (draws) {
         CameraUniforms uniforms;
         uniforms.view = camera.worldToCameraMatrix();
         uniforms.projection = camera.projectionMatrix();
@@ -143,7 +171,7 @@ void Graphics::RenderCamera(Camera& camera) {
         uniforms.targetSize = glm::vec2(camera.targetSize());
         backendPtr->SetCamera(uniforms);
         const PropertySheet& globalValues = globals();
-        for (const DrawCall& call : CollectDrawCalls(camera)) backendPtr->Draw(call, globalValues);
+        for (const DrawCall& call : calls) backendPtr->Draw(call, globalValues);
     }
 
     for (const auto& component : camera.gameObject().GetAllComponents())
@@ -215,6 +243,7 @@ void Graphics::Blit(const Texture& source, RenderTexture* dest, const Material* 
     }
     const glm::ivec2 size = dest ? glm::ivec2(dest->width(), dest->height()) : screenSize;
     backendPtr->SetRenderTarget(dest, {0, 0, size.x, size.y});
+    if (dest) dest->MarkDrawn();
     CameraUniforms identity;
     identity.targetSize = glm::vec2(size);
     backendPtr->SetCamera(identity);

@@ -63,8 +63,10 @@ public:
     bool camerasCovered = false;
     // Draws every enabled camera by depth, then the overlays. The Render phase calls this.
     void RenderFrame();
-    // Draws one camera, hooks included.
+    // Draws one camera, hooks included (or shows its kept picture: Camera::reuseStillPicture).
     void RenderCamera(Camera& camera);
+    // Drawings skipped so far because a camera's scene stood still.
+    int reusedPictureCount() const { return reusedPictures; }
     // The draws `camera` makes, in order (what RenderCamera hands the backend).
     std::vector<DrawCall> CollectDrawCalls(const Camera& camera) const;
     // Runs after the cameras every frame, onto the screen (the UI canvas draws here).
@@ -111,6 +113,7 @@ private:
     int nextOverlayId = 1;
     int renderHook = 0;
     bool inFrame = false;
+    int reusedPictures = 0;
     Mesh blitQuad;
 };
 

@@ -55,6 +55,9 @@ void Mesh::TouchAll() {
 }
 
 void Mesh::SetVertices(std::vector<glm::vec3> values) {
+    // The same points again (a mesh rewritten every frame that stands still) change nothing:
+    // no upload, and a still picture stays still.
+    if (values == positions) return;
     const size_t count = values.size();
     if (count != positions.size()) {
         if (!normalList.empty()) {
@@ -88,6 +91,7 @@ void Mesh::SetNormals(std::vector<glm::vec3> values) {
                    std::to_string(positions.size()) + " points");
         return;
     }
+    if (values == normalList) return;
     normalList = std::move(values);
     Touch(Channel::Normals);
 }
@@ -98,6 +102,7 @@ void Mesh::SetColors(std::vector<glm::vec4> values) {
                    std::to_string(positions.size()) + " points");
         return;
     }
+    if (values == colorList) return;
     colorList = std::move(values);
     Touch(Channel::Colors);
 }
@@ -108,6 +113,7 @@ void Mesh::SetUVs(std::vector<glm::vec2> values) {
                    " texture coordinates for " + std::to_string(positions.size()) + " points");
         return;
     }
+    if (values == uvList) return;
     uvList = std::move(values);
     Touch(Channel::Uvs);
 }
@@ -133,6 +139,7 @@ void Mesh::SetTriangles(std::vector<int> values, int subMesh) {
         return;
     }
     if (subMesh == 0 && subMeshCount() == 1) {
+        if (values == indices) return;
         indices = std::move(values);
         subMeshes[0] = SubMesh{0, int(indices.size())};
     } else {
@@ -199,6 +206,7 @@ void Mesh::RecalculateNormals() {
         const float length = glm::length(n);
         n = length > 1e-12f ? n / length : glm::vec3(0);
     }
+    if (sums == normalList) return;
     normalList = std::move(sums);
     Touch(Channel::Normals);
 }

@@ -37,6 +37,10 @@ public:
     int depth() const { return desc.depthBits; }
     RenderTextureFormat format() const { return desc.format; }
     const RenderTextureDescriptor& descriptor() const { return desc; }
+    // Changes whenever something draws into the texture (a camera or a blit), so a picture that
+    // samples it knows when it changed (DrawSignature.h).
+    unsigned long long drawStamp() const { return drawn; }
+    void MarkDrawn() { drawn = NextChangeStamp(); }
 
     // From the World's pool (a released one of the same size, depth and format, or a new one).
     // Current World; main thread only.
@@ -47,6 +51,7 @@ public:
 
 private:
     RenderTextureDescriptor desc;
+    unsigned long long drawn = 0;
 };
 
 }  // namespace engine

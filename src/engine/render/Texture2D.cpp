@@ -29,12 +29,15 @@ Texture2D::Texture2D(int width, int height, bool mipmaps) : mipmaps(mipmaps) {
 }
 
 Texture2D::Texture2D(const Texture2D& other)
-    : Texture(other), pixels(other.pixels), mipmaps(other.mipmaps), contentStamp(NextChangeStamp()) {}
+    : Texture(other), pixels(other.pixels), released(other.released), readable(other.readable),
+      mipmaps(other.mipmaps), contentStamp(NextChangeStamp()) {}
 
 Texture2D& Texture2D::operator=(const Texture2D& other) {
     if (this == &other) return *this;
     Texture::operator=(other);  // the GPU slot resets itself
     pixels = other.pixels;
+    released = other.released;
+    readable = other.readable;
     mipmaps = other.mipmaps;
     contentStamp = NextChangeStamp();
     return *this;
@@ -44,7 +47,21 @@ void Texture2D::Reinitialize(int width, int height) {
     pixelWidth = std::max(width, 1);
     pixelHeight = std::max(height, 1);
     pixels.assign(size_t(pixelWidth) * size_t(pixelHeight), Color32(0));
+    released = false;
+    readable = true;
     Apply();
+}
+
+void Texture2D::PixelsUploaded() const {
+    if (readable || released) return;
+    std::vector<Color32>().swap(pixels);
+    released = true;
+}
+
+bool Texture2D::HasPixels(const char* what) const {
+    if (!released) return true;
+    Log::Error("Texture2D " + name + ": " + what + " after its pixels were freed (Apply(true))");
+    return false;
 }
 
 glm::vec4 Texture2D::GetPixel(int x, int y) const {
@@ -56,18 +73,21 @@ void Texture2D::SetPixel(int x, int y, const glm::vec4& color) {
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
+    if (!HasPixels("GetPixel")) return Color32(0);
     x = std::clamp(x, 0, pixelWidth - 1);
     y = std::clamp(y, 0, pixelHeight - 1);
     return pixels[size_t(y) * size_t(pixelWidth) + size_t(x)];
 }
 
 void Texture2D::SetPixel32(int x, int y, Color32 color) {
+    if (!HasPixels("SetPixel")) return;
     x = std::clamp(x, 0, pixelWidth - 1);
     y = std::clamp(y, 0, pixelHeight - 1);
     pixels[size_t(y) * size_t(pixelWidth) + size_t(x)] = color;
 }
 
 void Texture2D::SetPixels32(std::vector<Color32> values) {
+    if (!HasPixels("SetPixels32")) return;
     if (values.size() != pixels.size()) {
         Log::Error("Texture2D " + name + ": " + std::to_string(values.size()) + " pixels for a " +
                    std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight) + " image");
@@ -77,6 +97,7 @@ void Texture2D::SetPixels32(std::vector<Color32> values) {
 }
 
 void Texture2D::Fill(const glm::vec4& color) {
+    if (!HasPixels("Fill")) return;
     std::fill(pixels.begin(), pixels.end(), ToColor32(color));
 }
 
@@ -150,6 +171,7 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, std::string* error)
     pixelWidth = w;
     pixelHeight = h;
     pixels.resize(size_t(w) * size_t(h));
+    released = false;  // a new picture; readable as before
     // The file's top row is our last row.
     for (int row = 0; row < h; ++row)
         std::memcpy(&pixels[size_t(h - 1 - row) * size_t(w)], data + size_t(row) * size_t(w) * 4,
@@ -178,6 +200,7 @@ std::unique_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path, std:
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     std::vector<uint8_t> out;
+    if (!HasPixels("EncodeToPNG")) return out;
     const int stride = pixelWidth * 4;
     // Start at our top row and walk down with a negative stride: the PNG gets the top row first.
     const auto* top =

@@ -5,6 +5,11 @@
 //
 // Edits through SetPixel / SetPixels32 reach the GPU after Apply(). A copy is an independent
 // texture with the same pixels and settings.
+//
+// A picture that is only drawn need not keep its pixels: after Apply(true) the CPU copy is
+// freed once the GPU has it, and the texture is drawn from the GPU's copy alone. Reading or
+// editing it then logs an error and does nothing (isReadable() tells). Until an upload, as in a
+// run without a renderer, the pixels stay.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,14 +57,35 @@ public:
     // New size; the pixels become black and transparent.
     void Reinitialize(int width, int height);
 
-    // Sends the edits to the GPU on the next draw.
+    // Sends the edits to the GPU on the next draw; with makeNoLongerReadable the pixels are
+    // freed after that upload.
     void Apply() { contentStamp = NextChangeStamp(); }
+    void Apply(bool makeNoLongerReadable) {
+        Apply();
+        if (makeNoLongerReadable) readable = false;
+    }
+    bool isReadable() const { return readable; }
+    // The GPU backend's call once it holds the pixels: a texture that is not readable frees
+    // them here (what it shows does not change, hence const).
+    void PixelsUploaded() const;
+    // The pixels were freed after an upload: there is nothing left to upload again.
+    bool pixelsReleased() const { return released; }
     unsigned long long changeStamp() const { return contentStamp; }
 
     bool hasMipmaps() const { return mipmaps; }
+    // Whether the GPU gets the smaller levels too (from the next upload on).
+    void SetMipmaps(bool on) {
+        mipmaps = on;
+        Apply();
+    }
 
 private:
-    std::vector<Color32> pixels;
+    // False (with an error logged) when the pixels were freed.
+    bool HasPixels(const char* what) const;
+
+    mutable std::vector<Color32> pixels;  // emptied by PixelsUploaded when not readable
+    mutable bool released = false;
+    bool readable = true;
     bool mipmaps = false;
     unsigned long long contentStamp = 0;
 };

@@ -70,9 +70,9 @@ ImmediateGui::~ImmediateGui() {
 ImmediateGui& ImmediateGui::Of(World& w) { return w.registry.Get<ImmediateGui>(); }
 ImmediateGui& ImmediateGui::Current() { return Of(World::Current()); }
 
-int ImmediateGui::AddWindow(std::function<void()> draw) {
+int ImmediateGui::AddWindow(std::function<void()> draw, std::function<bool()> shown) {
     int id = nextWindowId++;
-    windows.push_back({id, std::move(draw)});
+    windows.push_back({id, std::move(draw), std::move(shown)});
     return id;
 }
 
@@ -114,7 +114,7 @@ std::optional<Rect> ImmediateGui::FindItem(std::string_view name) const {
 }
 
 ImDrawData* ImmediateGui::drawData() const {
-    if (frames == 0) return nullptr;
+    if (frames == 0 || skipped) return nullptr;
     ImGuiContext* previous = ImGui::GetCurrentContext();
     ImGui::SetCurrentContext(imgui);
     ImDrawData* data = ImGui::GetDrawData();
@@ -194,6 +194,16 @@ void ImmediateGui::FeedInput() {
 
 void ImmediateGui::Frame() {
     if (inFrame) return;
+    const bool anyShown =
+        std::any_of(windows.begin(), windows.end(), [](const Window& w) { return !w.shown || w.shown(); });
+    if (!anyShown) {
+        skipped = true;
+        items.clear();
+        pointerWanted = false;
+        keyboardWanted = false;
+        return;
+    }
+    skipped = false;
     ImGuiContext* previous = ImGui::GetCurrentContext();
     ImGui::SetCurrentContext(imgui);
     RebuildFontIfNeeded();
@@ -208,6 +218,7 @@ void ImmediateGui::Frame() {
     for (int id : ids) {
         auto it = std::find_if(windows.begin(), windows.end(), [id](const Window& w) { return w.id == id; });
         if (it == windows.end()) continue;
+        if (it->shown && !it->shown()) continue;
         auto draw = it->draw;  // kept alive even if the function removes its window
         draw();
     }

@@ -50,8 +50,10 @@ public:
     static ImmediateGui& Current();
 
     // Runs `draw` every frame inside the ImGui frame, in order of registration. Returns an id
-    // for RemoveWindow.
-    int AddWindow(std::function<void()> draw);
+    // for RemoveWindow. With `shown`, only in frames where it returns true: when no window is
+    // shown the frame is skipped whole (no input taken, nothing drawn, no font loaded), so a
+    // console that is closed costs nothing, its font included, until it first opens.
+    int AddWindow(std::function<void()> draw, std::function<bool()> shown = nullptr);
     void RemoveWindow(int id);
 
     // Pixels per interface unit from the next frame on (clamped to 0.25 .. 16).
@@ -78,12 +80,15 @@ public:
     // under the pointer, or an item is held or has the keyboard, such as a text field).
     bool wantsPointer() const { return pointerWanted; }
     bool wantsKeyboard() const { return keyboardWanted; }
-    // Frames run so far.
+    // Frames run so far (skipped ones not counted).
     int frameCount() const { return frames; }
+    // The font atlas has been made (the first frame that ran made it).
+    bool fontLoaded() const { return builtFontPixels != 0; }
 
     // --- for the renderer ---
     ImGuiContext* context() const { return imgui; }
-    // The last frame's draw data (null before the first frame); valid until the next frame.
+    // The last frame's draw data (null before the first frame and after a skipped one); valid
+    // until the next frame.
     ImDrawData* drawData() const;
     // Bumped whenever the font atlas was rebuilt (the renderer uploads it again).
     unsigned fontSerial() const { return fontGeneration; }
@@ -95,6 +100,7 @@ private:
     struct Window {
         int id;
         std::function<void()> draw;
+        std::function<bool()> shown;  // none: always
     };
     void FeedInput();
     void RebuildFontIfNeeded();
@@ -115,6 +121,7 @@ private:
     bool pointerWanted = false;
     bool keyboardWanted = false;
     bool inFrame = false;
+    bool skipped = false;  // the last frame was skipped: nothing to draw
     int frames = 0;
 };
 

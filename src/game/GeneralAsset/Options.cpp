@@ -1,5 +1,7 @@
 #include "game/GeneralAsset/Options.h"
 
+#include <algorithm>
+
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -62,8 +64,10 @@ std::vector<Options::OptionInstance> BuildTable() {
             resolutions.push_back({id, EnJp(id, id), [size] { Options::SetInternalResolution(size); }});
         }
     }
-    add("in_resolution", EnJp("Resolution", "解像度"), std::move(resolutions),
-        [] { return Options::DefaultResolutionID(Options::kReferenceSize); });
+    add("in_resolution", EnJp("Resolution", "解像度"), std::move(resolutions), [] {
+        const glm::vec2 screen = engine::Input::Current().screenSize();
+        return Options::DefaultResolutionID(Options::kReferenceSize, int(std::min(screen.x, screen.y)));
+    });
 
     add("antialias", EnJp("Antialias", "アンチエイリアス"),
         {{"0", EnJp("Disabled", "無効"), [] { Options::Antialias(0); }},
@@ -169,11 +173,25 @@ std::vector<std::string> Options::ResolutionIDs(int referenceSize) {
     return ids;
 }
 
-std::string Options::DefaultResolutionID(int referenceSize) {
+std::string Options::DefaultResolutionID(int referenceSize, int screenShortSide) {
     const double target = 0.7 * referenceSize;
-    for (int size : {1080, 720, 480, 320, 240})
-        if (target > size) return std::to_string(size);
-    return "full";
+    std::string choice = "full";
+    for (int size : {1080, 720, 480, 320, 240}) {
+        if (target > size) {
+            choice = std::to_string(size);
+            break;
+        }
+    }
+    if (screenShortSide <= 0 || choice == "full") return choice;
+    // No more pixels than the screen shows: the largest offered size up to the short side (the
+    // smallest when the screen is smaller still; "full" would draw its larger side), never above
+    // the choice above.
+    const int cap = std::min(std::stoi(choice), screenShortSide);
+    std::string best = ResolutionIDs(referenceSize).front();
+    for (const std::string& id : ResolutionIDs(referenceSize)) {
+        if (id != "full" && std::stoi(id) <= cap) best = id;
+    }
+    return best;
 }
 
 // --- further operations ---

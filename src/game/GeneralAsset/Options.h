@@ -49,7 +49,7 @@ public:
         int width = 0, height = 0, refreshRate = 0;
     };
 
-    // The size the resolution choices are made from (the display's own size is not consulted).
+    // The size the resolution choices are made from.
     static constexpr int kReferenceSize = 1080;
 
     // global/Option.
@@ -63,9 +63,12 @@ public:
     // action of its chosen entry.
     static void Initialize();
 
-    // The resolution choices for a reference size, and the default among them.
+    // The resolution choices for a reference size, and the default among them: the one 0.7 x
+    // the reference size picks ("720" for 1080), or, on a screen whose short side is smaller,
+    // the largest choice that fits in it ("480" on a 540x960 window, "240" below that), so that
+    // the game draws no more pixels than the screen shows. A short side of 0 is unknown.
     static std::vector<std::string> ResolutionIDs(int referenceSize);
-    static std::string DefaultResolutionID(int referenceSize);
+    static std::string DefaultResolutionID(int referenceSize, int screenShortSide = 0);
 
     // --- further operations ---
     // Waits a frame, then switches full screen on or off.

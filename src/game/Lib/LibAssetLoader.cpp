@@ -40,6 +40,7 @@ std::shared_ptr<engine::Sprite> LibAssetLoader<engine::Sprite>::Load(const LibEn
         return nullptr;
     }
     texture->name = entry.id;
+    texture->Apply(/*makeNoLongerReadable=*/true);  // icons are only drawn: no CPU copy once uploaded
     glm::vec4 border(0);
     float pixelsPerUnit = 100;
     nlohmann::json fields = nlohmann::json::parse(entry.json, nullptr, /*allow_exceptions=*/false);

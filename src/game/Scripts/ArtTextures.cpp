@@ -8,6 +8,7 @@
 
 #include "engine/core/AssetPaths.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture2D.h"
 
@@ -113,35 +114,52 @@ bool ArtTextures::Has(const std::string& id) const {
                         : std::filesystem::exists(std::filesystem::path(root) / it->second.file);
 }
 
+ArtTextures::Decoded ArtTextures::Decode(const std::string& id, const Entry& entry) const {
+    Decoded decoded;
+    const std::filesystem::path path =
+        root.empty() ? engine::FindAsset(entry.file) : std::filesystem::path(root) / entry.file;
+    if (path.empty()) return decoded;
+    // The decoded picture is the texture itself: one copy of the pixels, freed once uploaded.
+    std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::LoadFromFile(path.string(), &decoded.error);
+    if (!texture) return decoded;
+    // Sprites stay crisp and unmipped; everything else is seen small and at a slant.
+    texture->SetMipmaps(!entry.alpha || entry.repeat);
+    texture->Apply(/*makeNoLongerReadable=*/true);  // only drawn: no CPU copy once uploaded
+    texture->name = id;
+    texture->wrapMode = entry.repeat ? engine::WrapMode::Repeat : engine::WrapMode::Clamp;
+    // Bilinear within the nearest mipmap level: half the fetches of trilinear, and the picture
+    // is small enough that the level steps do not show.
+    texture->filterMode = engine::FilterMode::Bilinear;
+    decoded.texture = std::move(texture);
+    return decoded;
+}
+
 std::shared_ptr<engine::Texture2D> ArtTextures::Get(const std::string& id) {
     if (auto it = loaded.find(id); it != loaded.end()) return it->second;
-    std::shared_ptr<engine::Texture2D> texture;
     auto entry = entries.find(id);
     if (entry == entries.end()) {
         engine::Log::Warning("Texture " + id + " is not in the art manifest");
-    } else {
-        const std::filesystem::path path = root.empty() ? engine::FindAsset(entry->second.file)
-                                                        : std::filesystem::path(root) / entry->second.file;
-        std::string error;
-        std::unique_ptr<engine::Texture2D> image =
-            path.empty() ? nullptr : engine::Texture2D::LoadFromFile(path.string(), &error);
-        if (!image) {
-            engine::Log::Error("Texture " + id + " (" + entry->second.file + ") not loaded" +
-                               (error.empty() ? std::string() : ": " + error));
-        } else {
-            // Sprites stay crisp and unmipped; everything else is seen small and at a slant.
-            const bool mipmaps = !entry->second.alpha || entry->second.repeat;
-            texture = std::make_shared<engine::Texture2D>(image->width(), image->height(), mipmaps);
-            texture->SetPixels32(image->GetPixels32());
-            texture->Apply();
-            texture->name = id;
-            texture->wrapMode = entry->second.repeat ? engine::WrapMode::Repeat : engine::WrapMode::Clamp;
-            // Bilinear within the nearest mipmap level: half the fetches of trilinear, and the
-            // picture is small enough that the level steps do not show.
-            texture->filterMode = engine::FilterMode::Bilinear;
-        }
+        return loaded[id] = StandIn(id);
     }
-    if (!texture) texture = StandIn(id);
+    return Keep(id, entry->second, Decode(id, entry->second));
+}
+
+void ArtTextures::Preload() {
+    std::vector<const std::pair<const std::string, Entry>*> due;
+    for (const auto& item : entries)
+        if (!loaded.count(item.first)) due.push_back(&item);
+    std::vector<Decoded> decoded(due.size());
+    engine::ParallelFor(due.size(), [&](size_t i) { decoded[i] = Decode(due[i]->first, due[i]->second); });
+    for (size_t i = 0; i < due.size(); ++i) Keep(due[i]->first, due[i]->second, std::move(decoded[i]));
+}
+
+std::shared_ptr<engine::Texture2D> ArtTextures::Keep(const std::string& id, const Entry& entry, Decoded decoded) {
+    std::shared_ptr<engine::Texture2D> texture = std::move(decoded.texture);
+    if (!texture) {
+        engine::Log::Error("Texture " + id + " (" + entry.file + ") not loaded" +
+                           (decoded.error.empty() ? std::string() : ": " + decoded.error));
+        texture = StandIn(id);
+    }
     loaded[id] = texture;
     return texture;
 }

@@ -38,6 +38,9 @@ public:
     // The texture of that id (shared; the same object on every call). Texture coordinates wrap
     // as the manifest says; everything but sprites gets mipmaps.
     std::shared_ptr<engine::Texture2D> Get(const std::string& id);
+    // Reads every texture of the manifest not read yet, side by side (the main scene's
+    // preloader, while the logo shows).
+    void Preload();
     // Whether the manifest lists the id and its file exists.
     bool Has(const std::string& id) const;
 
@@ -61,6 +64,15 @@ private:
         bool repeat = false;
         bool alpha = false;
     };
+    struct Decoded {
+        std::shared_ptr<engine::Texture2D> texture;  // none when the file is missing or bad
+        std::string error;
+    };
+    // Reads the entry's file into the texture (on any thread: no log, no World).
+    Decoded Decode(const std::string& id, const Entry& entry) const;
+    // Makes the texture of a decoded file (or the stand-in, logged) and keeps it.
+    std::shared_ptr<engine::Texture2D> Keep(const std::string& id, const Entry& entry, Decoded decoded);
+
     std::map<std::string, Entry> entries;
     std::map<std::string, FoodArt> foods;
     std::vector<std::string> dishModelIds, dishPartIds, backdropIds;

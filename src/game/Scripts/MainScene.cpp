@@ -20,6 +20,7 @@
 #include "game/GeneralScripts/GameLanguage.h"
 #include "game/GeneralScripts/MainCanvas.h"
 #include "game/Lib/Lib.h"
+#include "game/Scripts/ArtTextures.h"
 #include "game/Scripts/Initializer.h"
 #include "game/Scripts/SandboxHud.h"
 #include "game/Scripts/SandboxPlay.h"
@@ -118,6 +119,8 @@ std::string MainScene::AssetFolder(const Options& options) {
 
 void MainScene::Register(engine::SceneManager& scenes, const Options& options) {
     scenes.Register(kName, [options](engine::Scene&) { Build(options); });
+    // While the logo holds the scene back, its painted textures are read.
+    scenes.SetPreloader(kName, [] { ArtTextures::Current().Preload(); });
 }
 
 void MainScene::Build(const Options& options) {

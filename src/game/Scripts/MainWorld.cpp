@@ -156,6 +156,8 @@ engine::Camera* GameCamera(GameObject& go, const std::string& id, bool zoom, int
     // The low-quality variant (a shorter edge search) keeps a phone-sized frame within budget
     // on software renderers; at 240 pixels the edges it leaves are under a pixel.
     fxaa->lowQuality = true;
+    // A still scene (the stage select, the options) is drawn once and then shown again.
+    camera->reuseStillPicture = true;
     auto* player = go.AddComponent<PlayerCamera>();
     player->id = id;
     player->filters.push_back(fxaa);
@@ -323,6 +325,7 @@ GameObject* BuildShadowCamera(const MainWorld::Options& o, Transform* parent) {
     target->name = "shadow";
     target->wrapMode = engine::WrapMode::Clamp;
     camera->targetTexture = target;
+    camera->reuseStillPicture = true;  // its target keeps the last drawing
     auto* shadow = go->AddComponent<ShadowCamera>();
     for (engine::MeshRenderer* r : engine::FindObjectsOfType<engine::MeshRenderer>(true))
         for (const MaterialPtr& m : r->sharedMaterials())

@@ -83,6 +83,12 @@ void PlayerCamera::OnPreRender(engine::Camera& camera) {
     width = target.x;
     height = target.y;
     camera.targetTexture = engine::RenderTexture::GetTemporary(width, height, 24);
+    // The filters read the anti-aliasing level, which the scene does not show: a new level
+    // means a new picture.
+    if (keptAntialias != antialias()) camera.ForgetStillPicture();
+    // Nothing kept (the first frame, or the camera was switched off meanwhile): draw.
+    if (!kept) camera.ForgetStillPicture();
+    keptAntialias = antialias();
 }
 
 void PlayerCamera::OnPostRender(engine::Camera& camera) {
@@ -93,5 +99,24 @@ void PlayerCamera::OnPostRender(engine::Camera& camera) {
         if (CameraFilter* filter = ref.get(); filter && filter->isActiveAndEnabled()) picture = filter->ProcessRT(picture);
     if (!picture) return;
     engine::Graphics::Of(world()).BlitToScreen(*picture);
-    engine::RenderTexture::ReleaseTemporary(picture);
+    // A camera that may reuse its still picture keeps the last one (anti-aliased and all).
+    engine::RenderTexture::ReleaseTemporary(kept);
+    kept = nullptr;
+    if (camera.reuseStillPicture) {
+        kept = std::move(picture);
+    } else {
+        engine::RenderTexture::ReleaseTemporary(picture);
+    }
+}
+
+void PlayerCamera::OnPictureReused(engine::Camera& camera) {
+    // The target OnPreRender took goes back unused; the kept picture goes to the screen again.
+    engine::RenderTexture::ReleaseTemporary(camera.targetTexture);
+    camera.targetTexture = nullptr;
+    if (kept) engine::Graphics::Of(world()).BlitToScreen(*kept);
+}
+
+void PlayerCamera::OnDisable() {
+    engine::RenderTexture::ReleaseTemporary(kept);
+    kept = nullptr;
 }

@@ -59,4 +59,14 @@ public:
 
     void OnPreRender(engine::Camera& camera) override;
     void OnPostRender(engine::Camera& camera) override;
+    // A still scene (engine::Camera::reuseStillPicture): the kept picture goes to the screen.
+    void OnPictureReused(engine::Camera& camera) override;
+
+protected:
+    void OnDisable() override;
+
+private:
+    // The last finished picture, while the camera may reuse it; its anti-aliasing level.
+    std::shared_ptr<engine::RenderTexture> kept;
+    int keptAntialias = -1;
 };

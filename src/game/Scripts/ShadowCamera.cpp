@@ -65,3 +65,10 @@ void ShadowCamera::OnPostRender(engine::Camera& camera) {
     engine::Graphics::Of(world()).Blit(*picture, camera.targetTexture.get(), blurMat.get());
     engine::RenderTexture::ReleaseTemporary(picture);
 }
+
+void ShadowCamera::OnPictureReused(engine::Camera& camera) {
+    if (!destination) return;
+    engine::RenderTexture::ReleaseTemporary(camera.targetTexture);
+    camera.targetTexture = destination;
+    destination.reset();
+}

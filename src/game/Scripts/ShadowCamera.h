@@ -38,6 +38,8 @@ public:
     void Start() override;
     void OnPreRender(engine::Camera& camera) override;
     void OnPostRender(engine::Camera& camera) override;
+    // A still scene: the target keeps the last drawing (the temporary OnPreRender took goes back).
+    void OnPictureReused(engine::Camera& camera) override;
 
 private:
     engine::Camera* OwnCamera() const;

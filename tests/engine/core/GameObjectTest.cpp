@@ -181,6 +181,25 @@ TEST(SceneManagerTest, AsyncLoadWaitsForActivation) {
     EXPECT_NE(world->objects.Find("pan"), nullptr);
 }
 
+TEST(SceneManagerTest, APreloaderRunsOnceInTheFrameAfterAnAsyncRequestBeforeTheBuild) {
+    TestWorld world;
+    std::vector<std::string> order;
+    world->scenes.Register("Main", [&](Scene&) { order.push_back("build"); });
+    world->scenes.SetPreloader("Main", [&] { order.push_back("preload"); });
+    auto op = world->scenes.LoadSceneAsync("Main", LoadSceneMode::Additive);
+    op->allowSceneActivation = false;
+    EXPECT_TRUE(order.empty());  // nothing in the frame of the request
+    world.Frames(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"preload"}));
+    op->allowSceneActivation = true;
+    world.Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"preload", "build"}));
+    // A plain load builds without preloading.
+    world->scenes.LoadScene("Main");
+    world.Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"preload", "build", "build"}));
+}
+
 TEST(WorldTest, ApplicationEventsReachActiveComponents) {
     TestWorld world;
     struct Listener : Component {

@@ -1,6 +1,7 @@
 // Pictures drawn by the GL backend on an offscreen context, checked pixel by pixel. Each test
 // runs on OpenGL 3.3 core and on GLES 3.0, and fails where that context cannot be had.
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlRenderBackend.h"
@@ -144,6 +146,95 @@ TEST_P(GlRender, ColoursChangedEveryFrameReachThePicture) {
         world->Frames(1);
         EXPECT_EQ(Screen().GetPixel32(32, 32), ToColor32(colour));
     }
+}
+
+// Counts how a camera's frames end: drawn, or its kept picture reused.
+class FrameCounter : public Component, public CameraRenderListener {
+public:
+    int drawn = 0, reused = 0;
+    void OnPostRender(Camera&) override { ++drawn; }
+    void OnPictureReused(Camera&) override { ++reused; }
+};
+
+TEST_P(GlRender, AStillSceneIsDrawnOnceUntilSomethingItDrawsChanges) {
+    camera->reuseStillPicture = true;
+    auto* counter = camera->gameObject().AddComponent<FrameCounter>();
+    auto texture = Solid({1, 0, 0, 1});
+    auto material = std::make_shared<Material>(BuiltinShader::UnlitTexture);
+    material->SetMainTexture(texture);
+    MeshRenderer* quad = Spawn(Quad(-2, -2, 2, 2, 0), material);
+    world->Frames(3);
+    EXPECT_EQ(counter->drawn, 1);
+    EXPECT_EQ(counter->reused, 2);
+
+    // Each change of what the camera draws gives one new drawing, then stillness again.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the quad moves", [&] { quad->transform().SetPosition({1, 0, 0}); }},
+        {"a material value", [&] { material->SetColor(glm::vec4(0.5f, 1, 1, 1)); }},
+        {"the texture's pixels", [&] {
+             texture->Fill({0, 1, 0, 1});
+             texture->Apply();
+         }},
+        {"the camera turns", [&] { camera->fieldOfView = 80; }},
+        {"a new renderer", [&] { Spawn(Quad(-4, -4, -3, -3, 0), material); }},
+        {"the listener asks", [&] { camera->ForgetStillPicture(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const int drawn = counter->drawn;
+        change();
+        world->Frames(2);
+        EXPECT_EQ(counter->drawn, drawn + 1);
+    }
+    EXPECT_EQ(Screen().GetPixel32(40, 32), Color32(0, 255, 0, 255)) << "the last drawing is what shows";
+
+    // A global value alone may lag for globalsLag seconds, then it is drawn too.
+    const int drawn = counter->drawn;
+    Shader::SetGlobalFloat("_Drift", 0.5f);
+    world->Frames(2);
+    EXPECT_EQ(counter->drawn, drawn) << "within the lag";
+    world->Seconds(0.2);
+    EXPECT_EQ(counter->drawn, drawn + 1);
+}
+
+// One profile only: the upload is the same code on both, and on GLES LeakSanitizer's exit scan
+// trips over a dynamic TLS block of Mesa's GLES libraries in this test's process (the test itself
+// passes).
+TEST(GlRenderCore, APictureOnlyDrawnFreesItsPixelsOnceUploaded) {
+    std::string error;
+    ASSERT_TRUE(SharedContext(GlProfile::Core33, error)) << error;
+    testing_support::TestWorld world;
+    ASSERT_TRUE(GlRenderBackend::Install(*world, kSize, kSize, &error)) << error;
+    Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->fieldOfView = 90;
+    camera->transform().SetPosition({0, 0, -5});
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    texture->Fill({0, 0, 1, 1});
+    texture->Apply(/*makeNoLongerReadable=*/true);
+    EXPECT_FALSE(texture->isReadable());
+    EXPECT_EQ(texture->GetPixels32().size(), 1u) << "kept until the GPU has them";
+    auto material = std::make_shared<Material>(BuiltinShader::UnlitTexture);
+    material->SetMainTexture(texture);
+    auto mesh = std::make_shared<Mesh>("quad");
+    mesh->SetVertices({{-5, -5, 0}, {-5, 5, 0}, {5, 5, 0}, {5, -5, 0}});
+    mesh->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    GameObject* quad = GameObject::Create("quad");
+    quad->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    quad->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    world.Frames(1);
+    EXPECT_TRUE(texture->pixelsReleased());
+    EXPECT_TRUE(texture->GetPixels32().empty());
+    EXPECT_EQ(texture->width(), 1);
+    {
+        testing_support::LogCapture log;
+        EXPECT_EQ(texture->GetPixel32(0, 0), Color32(0));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "pixels were freed"));
+    }
+    world.Frames(1);
+    Texture2D picture(1, 1);
+    ASSERT_TRUE(Graphics::Current().ReadPixels(nullptr, picture, &error)) << error;
+    EXPECT_EQ(picture.GetPixel32(32, 32), Color32(0, 0, 255, 255)) << "drawn from the GPU's copy";
 }
 
 TEST_P(GlRender, TheFinalCopyToTheScreenKeepsPixelsCrisp) {

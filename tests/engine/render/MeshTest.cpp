@@ -53,6 +53,17 @@ TEST(Mesh, SettersStampOnlyWhatChanged) {
     EXPECT_EQ(m.changeStamp(Mesh::Channel::Colors), colors);
     m.SetColors(std::vector<glm::vec4>(4, glm::vec4(1)));
     EXPECT_NE(m.changeStamp(Mesh::Channel::Colors), colors);
+    // The same data again stamps nothing (a mesh rewritten every frame while it stands still).
+    const auto positions = m.changeStamp(Mesh::Channel::Positions);
+    const auto newColors = m.changeStamp(Mesh::Channel::Colors);
+    m.SetVertices(m.vertices());
+    m.SetColors(m.colors());
+    m.SetTriangles(m.GetTriangles(0));
+    EXPECT_EQ(m.changeStamp(Mesh::Channel::Positions), positions);
+    EXPECT_EQ(m.changeStamp(Mesh::Channel::Colors), newColors);
+    EXPECT_EQ(m.changeStamp(Mesh::Channel::Triangles), triangles);
+    m.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 1}});
+    EXPECT_NE(m.changeStamp(Mesh::Channel::Positions), positions);
 }
 
 TEST(Mesh, BoundsHoldEveryPoint) {

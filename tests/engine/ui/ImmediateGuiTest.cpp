@@ -73,7 +73,38 @@ TEST(ImmediateGui, RunsItsWindowsHeadlessFromInputAndTellsWhereNamedItemsAreInPi
     gui.RemoveWindow(id);
     world.Frames(1);
     EXPECT_FALSE(gui.FindItem("Tools/press"));
-    EXPECT_EQ(gui.frameCount(), 6);
+    EXPECT_EQ(gui.frameCount(), 5) << "with no window the frame is skipped";
+}
+
+TEST(ImmediateGui, AWindowShownOnlyAtTimesCostsNoFrameAndNoFontUntilItShows) {
+    testing_support::TestWorld world;
+    ImmediateGui& gui = ImmediateGui::Current();
+    bool open = false;
+    int drawn = 0;
+    gui.AddWindow(
+        [&] {
+            ++drawn;
+            ImGui::Begin("Console");
+            ImGui::End();
+        },
+        [&] { return open; });
+    world.Frames(3);
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(gui.frameCount(), 0);
+    EXPECT_FALSE(gui.fontLoaded());
+    EXPECT_EQ(gui.drawData(), nullptr);
+
+    open = true;
+    world.Frames(2);
+    EXPECT_EQ(drawn, 2);
+    EXPECT_TRUE(gui.fontLoaded());
+    EXPECT_NE(gui.drawData(), nullptr);
+
+    open = false;
+    world.Frames(1);
+    EXPECT_EQ(drawn, 2);
+    EXPECT_EQ(gui.drawData(), nullptr) << "nothing left on the screen";
+    EXPECT_TRUE(gui.fontLoaded()) << "kept for the next opening";
 }
 
 TEST(ImmediateGui, ATextFieldWithTheKeyboardTakesTypedTextAndEditingKeys) {
@@ -114,6 +145,7 @@ TEST(ImmediateGui, TheFontFollowsTheScaleAndFallsBackToTheBuiltInOne) {
     testing_support::TestWorld world;
     testing_support::LogCapture log;
     ImmediateGui& gui = ImmediateGui::Current();
+    gui.AddWindow([] {});  // frames run only while a window is there
     world.Frames(1);
     const unsigned first = gui.fontSerial();
     world.Frames(1);

@@ -37,6 +37,11 @@ TEST(Options, TheTableInOrderWithItsEntries) {
     EXPECT_EQ(Options::DefaultResolutionID(1080), "720");
     EXPECT_EQ(Options::ResolutionIDs(240), (std::vector<std::string>{"240", "full"}));
     EXPECT_EQ(Options::DefaultResolutionID(300), "full");
+    // On a screen smaller than the choice, the largest choice its short side holds.
+    const std::pair<int, std::string> byShortSide[] = {{0, "720"},    {1440, "720"}, {1080, "720"}, {720, "720"},
+                                                       {719, "480"},  {540, "480"},  {320, "320"},  {300, "240"},
+                                                       {240, "240"},  {200, "240"}};
+    for (const auto& [side, id] : byShortSide) EXPECT_EQ(Options::DefaultResolutionID(1080, side), id) << side;
     // Setting titles have no Indonesian text; one-word entry titles read the same everywhere.
     const auto* fps = Options::Find("fps");
     ASSERT_NE(fps, nullptr);
@@ -51,6 +56,7 @@ TEST(Options, FirstStartDefaultsFollowTheDevicesLanguage) {
     {
         testing_support::TestWorld world;
         engine::SystemLanguage::Override("de");
+        engine::Input::Current().SetScreen({1080, 1920}, 0);  // a phone as large as the reference
         auto chosen = Defaults();
         EXPECT_EQ(chosen["language"], "english");
         EXPECT_EQ(chosen["in_resolution"], "720");
@@ -65,6 +71,26 @@ TEST(Options, FirstStartDefaultsFollowTheDevicesLanguage) {
     testing_support::TestWorld world;
     engine::SystemLanguage::Override("ja");
     EXPECT_EQ(Defaults()["language"], "japanese");
+}
+
+TEST(Options, TheDefaultResolutionFollowsTheScreenAndAStoredChoiceStays) {
+    {
+        testing_support::TestWorld world;
+        engine::Input::Current().SetScreen({540, 960}, 0);
+        EXPECT_EQ(Defaults()["in_resolution"], "480");
+        EXPECT_EQ(PlayerCamera::size(), 480);
+    }
+    {
+        testing_support::TestWorld world;
+        engine::Input::Current().SetScreen({2400, 1080}, 0);  // a landscape phone
+        EXPECT_EQ(Defaults()["in_resolution"], "720");
+    }
+    testing_support::TestWorld world;
+    engine::Input::Current().SetScreen({540, 960}, 0);
+    Options::prefs().SaveData("in_resolution", std::string("720"));
+    Options::Initialize();
+    EXPECT_EQ(Options::Find("in_resolution")->selectedID, "720");
+    EXPECT_EQ(PlayerCamera::size(), 720);
 }
 
 TEST(Options, StoredChoicesApplyAtEveryStartAndAnUnknownOneRunsNothing) {

@@ -114,7 +114,7 @@ TEST(MainWorld, WiresTheCamerasShadowsAndFoodLooks) {
     EXPECT_EQ(b.scene.game->dish.get(), b.scene.dish);
 
     b.world.Frames(30);
-    EXPECT_EQ(engine::Graphics::Current().temporaries().activeCount(), 0);
+    EXPECT_EQ(engine::Graphics::Current().temporaries().activeCount(), 1) << "only the main camera's kept picture";
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u) << log.Dump();
     EXPECT_EQ(log.ErrorCount(), 0u) << log.Dump();
 }

@@ -12,6 +12,8 @@
 #include "game/Scripts/Cam.h"
 #include "game/Scripts/PlayerCamera.h"
 #include "game/Scripts/Zoom.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "support/SharedGlContext.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -110,6 +112,37 @@ TEST(PlayerCamera, EachFrameRendersIntoATemporaryThroughTheFiltersInOrderAndGive
     PlayerCamera::SetSize(480);
     world.Frames(1);
     EXPECT_EQ(glm::ivec2(player->width, player->height), glm::ivec2(853, 480));
+}
+
+TEST(PlayerCamera, AStillSceneShowsTheKeptPictureUntilTheCameraWasOffOrTheAntiAliasingChanged) {
+    std::string error;
+    ASSERT_TRUE(testing_support::SharedGlContext(engine::GlProfile::Any, 64, 64, error)) << error;
+    {
+        testing_support::TestWorld world;
+        ASSERT_TRUE(engine::GlRenderBackend::Install(*world, 64, 64, &error)) << error;
+        engine::GameObject* go = engine::GameObject::Create("Main Camera");
+        auto* camera = go->AddComponent<engine::Camera>();
+        camera->reuseStillPicture = true;
+        auto* player = go->AddComponent<PlayerCamera>();
+        std::vector<int> runs;
+        auto* filter = engine::GameObject::Create("filter")->AddComponent<RecordingFilter>();
+        filter->log = &runs;
+        filter->tag = 1;
+        player->filters.push_back(filter);
+        world.Frames(3);
+        EXPECT_EQ(runs.size(), 1u) << "drawn (and filtered) once, then shown again";
+        EXPECT_EQ(engine::Graphics::Current().temporaries().activeCount(), 1) << "the kept picture";
+
+        go->SetActive(false);
+        EXPECT_EQ(engine::Graphics::Current().temporaries().activeCount(), 0) << "let go when switched off";
+        go->SetActive(true);
+        world.Frames(2);
+        EXPECT_EQ(runs.size(), 2u) << "nothing kept: drawn again";
+
+        PlayerCamera::SetAntialias(PlayerCamera::antialias() ? 0 : 1);
+        world.Frames(2);
+        EXPECT_EQ(runs.size(), 3u) << "the filters read the level: a new picture";
+    }
 }
 
 TEST(Zoom, KeepsAboutEightDegreesAcrossInPortraitAndEightUpInLandscape) {

@@ -201,10 +201,16 @@ GLuint PrepareTexture(const Texture& texture, unsigned generation, const std::sh
     if (object->uploaded != image.changeStamp()) {
         object->uploaded = image.changeStamp();
         glBindTexture(GL_TEXTURE_2D, object->texture);
+        if (image.pixelsReleased()) {
+            // Freed after another backend's upload: this one has nothing to send (it stays blank).
+            Log::Error("Texture " + image.name + ": its pixels were freed after an earlier upload");
+            return object->texture;
+        }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.GetPixels32().data());
         if (image.hasMipmaps()) UploadMipmaps(image);
+        image.PixelsUploaded();
     }
     return object->texture;
 }

@@ -45,7 +45,11 @@ Devtools* Devtools::instance() {
 void Devtools::Awake() { tempoRecord.assign(tempo.size(), 0.0f); }
 
 void Devtools::OnEnable() {
-    if (!guiWindow) guiWindow = engine::ImmediateGui::Of(world()).AddWindow([this] { OnGUI(); });
+    // Drawn only while open or counting frames: until then the console's font is not loaded.
+    if (!guiWindow) {
+        guiWindow = engine::ImmediateGui::Of(world()).AddWindow([this] { OnGUI(); },
+                                                                [this] { return isShowing || showFPS; });
+    }
 }
 
 void Devtools::OnDisable() {

@@ -9,26 +9,14 @@
 #include "engine/core/Log.h"
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
+#include "game/GeneralAsset/Serialization/NodeListReader.h"
+#include "game/GeneralAsset/Serialization/TypeNames.h"
 
 namespace nrbf = engine::nrbf;
 
 namespace {
 
-// --- Names the .NET runtime gives the game's types --------------------------------------------
-
-constexpr std::string_view kGameLibrary =
-    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-constexpr std::string_view kGameAssembly = "Assembly-CSharp";
-constexpr std::string_view kNodeListClass =
-    "System.Collections.Generic.List`1[[Prefs+Node, Assembly-CSharp, Version=0.0.0.0, "
-    "Culture=neutral, PublicKeyToken=null]]";
-constexpr std::string_view kStringListClass =
-    "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, "
-    "Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
-constexpr std::string_view kNodeClass = "Prefs+Node";
-constexpr std::string_view kStringClass = "System.String";
-constexpr std::string_view kLanguageClass = "LanguageType";
-constexpr std::string_view kDateTimeClass = "System.DateTime";
+using namespace type_names;
 
 // The library id the .NET writer gives the game's assembly: ids come from the object counter,
 // and the root object already took 1.
@@ -160,27 +148,6 @@ std::optional<nrbf::Graph> ReadStream(std::span<const uint8_t> stream, std::stri
     std::optional<nrbf::Graph> graph = nrbf::Read(stream, &error);
     if (!graph) LogFailure(what, error.message, error.offset);
     return graph;
-}
-
-// The assembly name in a library name: the text before the first comma, trimmed.
-std::string_view AssemblyOf(std::string_view libraryName) {
-    libraryName = libraryName.substr(0, libraryName.find(','));
-    while (!libraryName.empty() && libraryName.front() == ' ') libraryName.remove_prefix(1);
-    while (!libraryName.empty() && libraryName.back() == ' ') libraryName.remove_suffix(1);
-    return libraryName;
-}
-
-// The element type's name in "System.Collections.Generic.List`1[[T, assembly...]]" (or the
-// unqualified "...List`1[T]"), or nothing for any other class name.
-std::optional<std::string_view> ListElementType(std::string_view className) {
-    constexpr std::string_view prefix = "System.Collections.Generic.List`1[";
-    if (!className.starts_with(prefix) || !className.ends_with("]")) return std::nullopt;
-    std::string_view inner = className.substr(prefix.size(), className.size() - prefix.size() - 1);
-    if (inner.starts_with("[")) {
-        if (!inner.ends_with("]")) return std::nullopt;
-        inner = inner.substr(1, inner.size() - 2);
-    }
-    return AssemblyOf(inner);  // the type name is also "the text before the first comma"
 }
 
 // A class of the game's assembly (whatever version or culture its library name gives).
@@ -443,6 +410,11 @@ std::vector<uint8_t> EncodeNodeList(std::span<const NodeFields> nodes) {
 }
 
 std::optional<std::vector<NodeFields>> DecodeNodeList(std::span<const uint8_t> stream) {
+    if (auto nodes = ReadNodeListDirect(stream)) return nodes;
+    return DecodeNodeListThroughGraph(stream);
+}
+
+std::optional<std::vector<NodeFields>> DecodeNodeListThroughGraph(std::span<const uint8_t> stream) {
     constexpr std::string_view what = "the node list";
     const std::optional<nrbf::Graph> graph = ReadStream(stream, what);
     if (!graph) return std::nullopt;

@@ -26,7 +26,11 @@
 
 // The node list, in list order.
 std::vector<uint8_t> EncodeNodeList(std::span<const NodeFields> nodes);
+// Decoding reads the usual form straight into nodes (NodeListReader.h) and any other through
+// the record graph.
 std::optional<std::vector<NodeFields>> DecodeNodeList(std::span<const uint8_t> stream);
+// The same through the record graph alone: the tests and the fuzzer check that both agree.
+std::optional<std::vector<NodeFields>> DecodeNodeListThroughGraph(std::span<const uint8_t> stream);
 
 // A list of strings. A null element decodes as "".
 std::vector<uint8_t> EncodeStringList(std::span<const std::string> strings);

@@ -29,6 +29,7 @@ std::shared_ptr<engine::Texture2D> LoadPicture(const std::string& album, size_t 
     texture->name = file;
     texture->wrapMode = engine::WrapMode::Clamp;
     texture->filterMode = engine::FilterMode::Bilinear;
+    texture->Apply(/*makeNoLongerReadable=*/true);  // only drawn: no CPU copy once uploaded
     return texture;
 }
 

@@ -234,8 +234,11 @@ TEST_F(DevtoolsTest, WhileOpenTheGamesInterfaceGetsNoTaps) {
 }
 
 TEST_F(DevtoolsTest, TheConsoleRunsHeadlessThroughThePointerAndTypedText) {
+    Frames(2);
+    EXPECT_FALSE(engine::ImmediateGui::Current().fontLoaded()) << "a closed console loads no font";
     devtools->Show();
     Frames(2);  // the field has the keyboard from the second frame on
+    EXPECT_TRUE(engine::ImmediateGui::Current().fontLoaded());
     In().AddText("ShowFPS");
     Frames(1);
     EXPECT_EQ(devtools->command, "ShowFPS");

@@ -82,7 +82,7 @@ TEST(UI_OptionPlay, ChoicesAppliedOnTheScreenHoldAfterARelaunch) {
 
     PlayRun second = Play(std::string(R"({"steps": [)") + kReady + "]}", data);
     ASSERT_EQ(second.status, PlayRunner::kOk) << second.error;
-    const nlohmann::json expected = {{"language", "japanese"}, {"in_resolution", "720"}, {"antialias", "1"},
+    const nlohmann::json expected = {{"language", "japanese"}, {"in_resolution", "480"}, {"antialias", "1"},
                                      {"orientation", "0"},     {"fps", "50"},            {"sound", "0%"},
                                      {"sensitivity", "50%"}};
     EXPECT_EQ(second.final()["options"], expected);

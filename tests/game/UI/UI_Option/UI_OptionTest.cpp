@@ -48,7 +48,7 @@ TEST(UI_Option, OpensFromTheStageSelectWithARowPerSettingInTableOrder) {
     // The stored (here: default) choices, in English.
     EXPECT_EQ(s.Title("language"), "Language");
     EXPECT_EQ(s.Value("language"), "English");
-    EXPECT_EQ(s.Value("in_resolution"), "720");
+    EXPECT_EQ(s.Value("in_resolution"), "480") << "the largest that fits the 540x960 screen";
     EXPECT_EQ(s.Value("antialias"), "Enabled");
     EXPECT_EQ(s.Value("orientation"), "Auto");
     EXPECT_EQ(s.Title("fps"), "Frame Rate");
@@ -142,7 +142,7 @@ TEST(UI_Option, ApplyWritesTheSettingsSaveAndFlushesEvenWhenNothingChanged) {
     // Every setting is now stored, and the settings save holds them.
     std::vector<std::string> stored;
     for (const auto& o : Options::optionInstances()) stored.push_back(o.id + "=" + Stored(o.id));
-    EXPECT_EQ(stored, (std::vector<std::string>{"language=english", "in_resolution=720", "antialias=1",
+    EXPECT_EQ(stored, (std::vector<std::string>{"language=english", "in_resolution=480", "antialias=1",
                                                 "orientation=0", "fps=60", "sound=50%", "sensitivity=100%"}));
     auto nodes = SaveDataUtility::LoadGlobalNodes();
     ASSERT_TRUE(nodes.has_value());
@@ -166,22 +166,22 @@ TEST(UI_Option, EveryChoiceTakesEffectWhenApplied) {
     engine::Display& display = engine::Display::Current();
     const int turns = display.orientationSerial;
     Open(s);
-    s.Tap("UI_Option/in_resolution/next");  // 720 -> full
+    s.Tap("UI_Option/in_resolution/next");  // 480 -> 720
     s.Tap("UI_Option/antialias/prev");      // Disabled
     s.Tap("UI_Option/orientation/next");    // Landscape
     s.Tap("UI_Option/sound/prev");
     s.Tap("UI_Option/sound/prev");          // 0%
     s.Tap("UI_Option/sensitivity/next");    // 150%
-    EXPECT_EQ(PlayerCamera::size(), 720) << "nothing before apply";
+    EXPECT_EQ(PlayerCamera::size(), 480) << "nothing before apply";
     s.Tap("UI_Option/apply", 0);
     s.world.Seconds(0.25);
-    EXPECT_EQ(PlayerCamera::size(), 0);
+    EXPECT_EQ(PlayerCamera::size(), 720);
     EXPECT_EQ(PlayerCamera::antialias(), 0);
     EXPECT_EQ(display.orientation, engine::Display::Orientation::Landscape);
     EXPECT_EQ(display.orientationSerial, turns + 1);
     EXPECT_FLOAT_EQ(engine::AudioSystem::Current().MasterVolume(), 0.0f);
     EXPECT_FLOAT_EQ(Move::speedScale(), 1.5f);
-    EXPECT_EQ(Stored("in_resolution"), "full");
+    EXPECT_EQ(Stored("in_resolution"), "720");
     EXPECT_EQ(Stored("orientation"), "1");
 }
 
