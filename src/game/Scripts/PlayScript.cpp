@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Replay.h"
+#include "engine/platform/FrameDriver.h"
 #include "engine/platform/ReplayRecorder.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/UrlOpener.h"
@@ -106,6 +107,11 @@ public:
             return true;
         });
         GameEvents::SetListener([this](const GameEvent& e) { Print(e); });
+        // Frames go through the same driver as the window's: record, replay, focus.
+        driver.emplace(world, engine::FrameDriver::Options{
+                                  .recorder = recorder.get(),
+                                  .replay = replay,
+                                  .onAction = [this](const std::string& action) { ReplayAction(action); }});
 
         if (status == PlayRunner::kOk && !options.shotsDir.empty() && !InstallRenderer(world, screen, why))
             status = PlayRunner::kStepFailed;
@@ -121,12 +127,8 @@ public:
                 world.scenes.LoadScene(StartupScenes::kSplash);
             }
             if (replay) {
-                auto act = [this](const std::string& action) { ReplayAction(action); };
-                for (const engine::ReplayFrame& frame : replay->frames) {
-                    engine::ApplyReplayFrame(world, frame, act);
-                    Frame(frame.dt);
-                }
-                engine::ApplyReplayEnd(world, *replay, act);
+                while (std::optional<double> dt = driver->BeginFrame(script.dt)) Frame(*dt);
+                driver->FinishReplay();
                 if (!options.shotsDir.empty() && !SaveShot("last", why)) status = PlayRunner::kStepFailed;
             } else {
                 for (const PlayScript::Step& step : script.steps) {
@@ -146,6 +148,7 @@ public:
             why = recorder->error();
             status = PlayRunner::kStepFailed;
         }
+        driver.reset();
         recorder.reset();
         GameEvents::SetListener({});
         world.logger.SetSink({});
@@ -209,8 +212,7 @@ private:
     void Frame() { Frame(script.dt); }
     void Frame(double dt) {
         engine::World& world = engine::World::Current();
-        if (recorder) recorder->WriteFrame(dt);
-        world.Step(dt);
+        driver->Step(dt);
         for (engine::Scene* scene : world.scenes.LoadedScenes()) {
             bool known = false;
             for (const std::string& name : scenes) known = known || name == scene->name;
@@ -422,6 +424,7 @@ private:
     const engine::Replay* replay;
     const PlayRunner::Options& options;
     std::unique_ptr<engine::ReplayRecorder> recorder;
+    std::optional<engine::FrameDriver> driver;
     // The autopilot's run: done, and the automatic mode's driving loop from before it.
     bool autopilotFinished = false;
     std::function<engine::Routine(AutoPlay&)> previousDriver;
