@@ -61,6 +61,9 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
 int RunInBrowser(World& world, const AppOptions& options, const AppCallbacks& callbacks = {});
 // The page resized the canvas: the loop reads the new drawable size.
 void BrowserScreenChanged();
+// The page went to the background or came back (visibilitychange, pagehide): the application's
+// pause event, sent at once (a hidden page gets no frames to send it in).
+void BrowserSendPause(bool paused);
 #endif
 
 }  // namespace engine

@@ -63,6 +63,17 @@ Json ToJson(const GameEvent::Value& v) {
         v);
 }
 
+// One event as the line the runner prints: frame, time, event, then the event's fields.
+Json EventJson(const GameEvent& e) {
+    engine::World& world = engine::World::Current();
+    Json line;
+    line["frame"] = world.time.frameCount;
+    line["t"] = Num(world.time.unscaledTime);
+    line["event"] = e.name;
+    for (const auto& [key, value] : e.fields) line[key] = ToJson(value);
+    return line;
+}
+
 class Runner {
 public:
     // Plays `script`, or (when `replay` is given) the recorded frames.
@@ -190,12 +201,7 @@ private:
     void Print(const GameEvent& e) {
         if (options.onEvent) options.onEvent(e);
         if (options.quiet && !waiting) return;
-        engine::World& world = engine::World::Current();
-        Json line;
-        line["frame"] = world.time.frameCount;
-        line["t"] = Num(world.time.unscaledTime);
-        line["event"] = e.name;
-        for (const auto& [key, value] : e.fields) line[key] = ToJson(value);
+        const Json line = EventJson(e);
         if (!options.quiet) out << line.dump() << '\n';
         if (waiting && Matches(line)) matched = true;
     }
@@ -446,3 +452,5 @@ int PlayRunner::Replay(const engine::Replay& replay, const Options& options, std
     Runner runner(none, &replay, options, out);
     return runner.Run(error);
 }
+
+std::string PlayScript::EventLine(const GameEvent& event) { return EventJson(event).dump(); }

@@ -1,9 +1,6 @@
 #include <SDL.h>
 #ifdef __EMSCRIPTEN__
-#include <GLES3/gl3.h>
 #include <emscripten.h>
-#else
-#include <epoxy/gl.h>
 #endif
 
 #include <algorithm>
@@ -21,6 +18,7 @@
 #include "engine/platform/RealClock.h"
 #include "engine/platform/Replay.h"
 #include "engine/platform/ReplayRecorder.h"
+#include "engine/render/gl/GlApi.h"
 
 namespace engine {
 
@@ -267,6 +265,7 @@ public:
 
     // The drawable changed size outside SDL's knowledge (the page resized the canvas).
     void ScreenChanged() { drawable = UpdateScreen(); }
+    void SendPause(bool paused) { driver.SendPause(paused); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -409,6 +408,10 @@ int RunInBrowser(World& world, const AppOptions& options, const AppCallbacks& ca
 
 void BrowserScreenChanged() {
     if (browserLoop) browserLoop->ScreenChanged();
+}
+
+void BrowserSendPause(bool paused) {
+    if (browserLoop) browserLoop->SendPause(paused);
 }
 #endif
 

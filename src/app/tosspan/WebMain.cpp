@@ -1,0 +1,42 @@
+// tosspan in a browser: the page (scripts/web's index.html) mounts the data folder on IndexedDB,
+// takes the folder's Web Lock and loads the asset package, then calls main, which opens the
+// canvas's WebGL 2 context and hands the frames to the browser (one per animation frame). The
+// World and the loop live on the heap: main returns while the game goes on.
+//   --events  every game event is written to the console as the line `tosspan-sim play` prints
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <emscripten.h>
+
+#include "engine/core/World.h"
+#include "engine/platform/App.h"
+#include "game/GeneralAsset/GameEvents.h"
+#include "game/Scripts/Initializer.h"
+#include "game/Scripts/PlayScript.h"
+#include "GameCallbacks.h"
+
+extern "C" {
+// Pulls in the JavaScript SDL's audio needs (web/library_tosspan.js).
+void tosspan_web_library();
+
+// The page went to the background (hidden, or being left) or came back: the game's pause event,
+// at once, since a hidden page gets no animation frames (the store is flushed and written back).
+EMSCRIPTEN_KEEPALIVE void tosspan_page_hidden(int hidden) { engine::BrowserSendPause(hidden != 0); }
+}
+
+int main(int argc, char** argv) {
+    Initializer::launchClock = std::chrono::steady_clock::now();
+    tosspan_web_library();
+    bool events = false;
+    for (int i = 1; i < argc; ++i) events = events || std::strcmp(argv[i], "--events") == 0;
+
+    auto* world = new engine::World(engine::WorldOptions{});
+    if (events) {
+        GameEvents::SetListener([](const GameEvent& e) { std::printf("%s\n", PlayScript::EventLine(e).c_str()); });
+    }
+    engine::AppOptions options;
+    options.vsync = true;
+    return engine::RunInBrowser(*world, options, GameCallbacks({}));
+}
