@@ -10,9 +10,13 @@
 
 #include <emscripten.h>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/App.h"
 #include "game/GeneralAsset/GameEvents.h"
+#include "game/Scripts/ControlLookup.h"
 #include "game/Scripts/Initializer.h"
 #include "game/Scripts/PlayScript.h"
 #include "GameCallbacks.h"
@@ -24,6 +28,21 @@ void tosspan_web_library();
 // The page went to the background (hidden, or being left) or came back: the game's pause event,
 // at once, since a hidden page gets no animation frames (the store is flushed and written back).
 EMSCRIPTEN_KEEPALIVE void tosspan_page_hidden(int hidden) { engine::BrowserSendPause(hidden != 0); }
+
+// For browser tests, which tap the game's controls by name as play scripts do: where a tap on
+// the control lands, "x y" in canvas pixels from the top left, or "" when it cannot be tapped
+// (missing, hidden, covered). The tap itself is the test's own touch.
+EMSCRIPTEN_KEEPALIVE const char* tosspan_control_point(const char* name) {
+    static std::string answer;
+    answer.clear();
+    glm::vec2 screen;
+    std::string why;
+    if (name && ControlLookup::TapPoint(name, screen, why)) {
+        const float height = engine::Input::Current().screenSize().y;
+        answer = std::to_string(screen.x) + " " + std::to_string(height - screen.y);
+    }
+    return answer.c_str();
+}
 }
 
 int main(int argc, char** argv) {
