@@ -118,7 +118,7 @@ class Tab {
   }
   async drag(from, to, seconds) {
     await this.touch("touchStart", [from]);
-    const steps = Math.max(2, Math.round(seconds * 60));
+    const steps = Math.max(2, Math.round(seconds * 30));
     const t0 = Date.now();
     for (let i = 1; i <= steps; i++) {
       const f = i / steps;
@@ -171,10 +171,13 @@ async function tutorialToToss(tab) {
 // Swings the pan left, then jerks it right until the food flies (a few tries, as a player would).
 async function toss(tab) {
   const from = tab.events.length;
+  await tab.until({ event: "Panel", name: "UI_Tutorial", shown: false }, 3000, Math.max(0, from - 3));
   await sleep(500);
-  for (let attempt = 0; attempt < 4; attempt++) {
+  for (let attempt = 0; attempt < 5; attempt++) {
+    // As far left as right, so the pan does not drift to one side over the tries.
     await tab.drag(Tab.at(0.5, 0.45), Tab.at(0.2, 0.45), 0.8);
-    await tab.drag(Tab.at(0.2, 0.45), Tab.at(0.85, 0.45), 0.12);
+    await tab.drag(Tab.at(0.2, 0.45), Tab.at(0.8, 0.45), [0.1, 0.05, 0.15, 0.08, 0.2][attempt]);
+    await tab.drag(Tab.at(0.8, 0.45), Tab.at(0.5, 0.45), 0.3);  // back to the middle
     const flew = await tab.until({ event: "LaunchInAir" }, 2000, from);
     if (flew) return flew;
   }
