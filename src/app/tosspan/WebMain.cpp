@@ -2,19 +2,26 @@
 // takes the folder's Web Lock and loads the asset package, then calls main, which opens the
 // canvas's WebGL 2 context and hands the frames to the browser (one per animation frame). The
 // World and the loop live on the heap: main returns while the game goes on.
-//   --events  every game event is written to the console as the line `tosspan-sim play` prints
+//   --events      every game event is written to the console as the line `tosspan-sim play` prints
+//   --touchpilot  the autopilot plays every stage, its pointer written to the console as touches
+//                 ({"touch": "start"|"move"|"end", "x", "y"} in page pixels) for a test to play
+//                 back on the real touch screen; nothing reaches the game's input otherwise
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <glm/vec2.hpp>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
+#include "game/AutoPlay/AutoPlay.h"
+#include "game/AutoPlay/Autopilot.h"
+#include "game/AutoPlay/PointerHand.h"
 #include "game/GeneralAsset/GameEvents.h"
 #include "game/Scripts/ControlLookup.h"
 #include "game/Scripts/Initializer.h"
@@ -48,8 +55,11 @@ EMSCRIPTEN_KEEPALIVE const char* tosspan_control_point(const char* name) {
 int main(int argc, char** argv) {
     Initializer::launchClock = std::chrono::steady_clock::now();
     tosspan_web_library();
-    bool events = false;
-    for (int i = 1; i < argc; ++i) events = events || std::strcmp(argv[i], "--events") == 0;
+    bool events = false, touchpilot = false;
+    for (int i = 1; i < argc; ++i) {
+        events = events || std::strcmp(argv[i], "--events") == 0;
+        touchpilot = touchpilot || std::strcmp(argv[i], "--touchpilot") == 0;
+    }
 
     auto* world = new engine::World(engine::WorldOptions{});
     if (events) {
@@ -57,5 +67,41 @@ int main(int argc, char** argv) {
     }
     engine::AppOptions options;
     options.vsync = true;
-    return engine::RunInBrowser(*world, options, GameCallbacks({}));
+    engine::AppCallbacks callbacks = GameCallbacks({});
+    if (touchpilot) {
+        PointerHand::SetOutput([](glm::vec2 screen, bool down) {
+            static bool wasDown = false;
+            static glm::vec2 was{-1};
+            if (!down && !wasDown) return;
+            const glm::vec2 size = engine::Input::Current().screenSize();
+            const char* kind = down && !wasDown ? "start" : !down ? "end" : "move";
+            if (down && wasDown && screen == was) return;
+            wasDown = down;
+            was = screen;
+            const double scale = emscripten_get_device_pixel_ratio();
+            std::printf("{\"touch\":\"%s\",\"x\":%.2f,\"y\":%.2f}\n", kind, screen.x / scale,
+                        (size.y - screen.y) / scale);
+        });
+        // Once the stage select (or the first launch's tutorial) is up, the autopilot plays the whole game (as `tosspan-sim play`'s
+        // {"autopilot": "all"} does), telling each stage it is done with.
+        callbacks.beforeStep = [before = callbacks.beforeStep](engine::World& w) {
+            if (before) before(w);
+            static bool started = false;
+            if (started || !(ControlLookup::IsTappable("UI_StageSelect/start") || ControlLookup::IsTappable("UI_Tutorial/next")))
+                return;
+            AutoPlay* autoPlay = AutoPlay::instance();
+            if (!autoPlay) return;
+            started = true;
+            autoPlay->driver = Autopilot::Driver({}, {}, [](const Autopilot::StageReport& r) {
+                GameEvents::Emit(GameEvent("Autopilot")
+                                     .With("stage", r.stage)
+                                     .With("attempts", int64_t(r.attempts))
+                                     .With("cleared", r.cleared)
+                                     .With("score", int64_t(r.score))
+                                     .With("stars", int64_t(r.stars)));
+            });
+            autoPlay->Enter();
+        };
+    }
+    return engine::RunInBrowser(*world, options, callbacks);
 }
