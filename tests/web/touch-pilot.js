@@ -48,6 +48,7 @@ const server = http.createServer((req, res) => {
   const client = await page.createCDPSession();
   const cleared = [];
   let touches = 0;
+  const started = Date.now();
   let finish;
   const finished = new Promise((r) => (finish = r));
   // Touches go out in order, one at a time.
@@ -67,11 +68,12 @@ const server = http.createServer((req, res) => {
         `score ${e.score}, ${e.stars} star(s)`);
       if (e.cleared) cleared.push(e.stage);
       if (cleared.length >= stages) finish();
+    } else if (["StageStart", "Fail", "Success", "LaunchInAir"].includes(e.event) && process.env.TOSSPAN_PILOT_VERBOSE) {
+      console.log(`  ${((Date.now() - started) / 1000).toFixed(1)} s ${e.event} ${e.stage || ""}`);
     } else if (e.event === "AutopilotDone") {
       finish();
     }
   });
-  const started = Date.now();
   await page.goto(`http://127.0.0.1:${server.address().port}/?events&touchpilot`);
   await Promise.race([finished, new Promise((r) => setTimeout(r, minutes * 60000))]);
   if (shots) await page.screenshot({ path: path.join(shots, `pilot-${landscape ? "landscape" : "portrait"}.png`) });

@@ -23,6 +23,7 @@
 #include "game/AutoPlay/Autopilot.h"
 #include "game/AutoPlay/PointerHand.h"
 #include "game/GeneralAsset/GameEvents.h"
+#include "game/GeneralAsset/SceneLookup.h"
 #include "game/Scripts/ControlLookup.h"
 #include "game/Scripts/Initializer.h"
 #include "game/Scripts/PlayScript.h"
@@ -82,14 +83,14 @@ int main(int argc, char** argv) {
             std::printf("{\"touch\":\"%s\",\"x\":%.2f,\"y\":%.2f}\n", kind, screen.x / scale,
                         (size.y - screen.y) / scale);
         });
-        // Once the stage select (or the first launch's tutorial) is up, the autopilot plays the whole game (as `tosspan-sim play`'s
+        // Once the set-up is done (the stage select, or the first launch's tutorial), the autopilot plays the whole game (as `tosspan-sim play`'s
         // {"autopilot": "all"} does), telling each stage it is done with.
         callbacks.beforeStep = [before = callbacks.beforeStep](engine::World& w) {
             if (before) before(w);
             static bool started = false;
-            if (started || !(ControlLookup::IsTappable("UI_StageSelect/start") || ControlLookup::IsTappable("UI_Tutorial/next")))
-                return;
-            AutoPlay* autoPlay = AutoPlay::instance();
+            if (started) return;
+            const Initializer* setup = FindInScene<Initializer>();
+            AutoPlay* autoPlay = setup && setup->done ? AutoPlay::instance() : nullptr;
             if (!autoPlay) return;
             started = true;
             autoPlay->driver = Autopilot::Driver({}, {}, [](const Autopilot::StageReport& r) {
