@@ -20,6 +20,8 @@ const site = args[0];
 const stages = Number(option("--stages", "3"));
 const minutes = Number(option("--minutes", "15"));
 const landscape = args.includes("--landscape");
+// --in-page: the page dispatches the touch events itself, in the frame the autopilot decides them.
+const inPage = args.includes("--in-page");
 const shots = option("--shots", "");
 const modules = option("--modules", path.join(__dirname, "node_modules"));
 const puppeteer = require(path.join(modules, "puppeteer-core"));
@@ -60,6 +62,7 @@ const server = http.createServer((req, res) => {
     try { e = JSON.parse(text); } catch (_) { return; }
     if (e.touch) {
       touches++;
+      if (inPage) return;  // the page has dispatched it already
       const type = { start: "touchStart", move: "touchMove", end: "touchEnd" }[e.touch];
       const points = e.touch === "end" ? [] : [{ x: e.x, y: e.y }];
       queue = queue.then(() => client.send("Input.dispatchTouchEvent", { type, touchPoints: points })).catch(() => {});
@@ -68,14 +71,17 @@ const server = http.createServer((req, res) => {
         `score ${e.score}, ${e.stars} star(s)`);
       if (e.cleared) cleared.push(e.stage);
       if (cleared.length >= stages) finish();
-    } else if (["StageStart", "Fail", "Success", "LaunchInAir"].includes(e.event) && process.env.TOSSPAN_PILOT_VERBOSE) {
-      console.log(`  ${((Date.now() - started) / 1000).toFixed(1)} s ${e.event} ${e.stage || ""}`);
+    } else if (process.env.TOSSPAN_PILOT_VERBOSE && e.event !== "Log" && e.event !== "Ad") {
+      console.log(`  ${((Date.now() - started) / 1000).toFixed(1)} s ${JSON.stringify(e).slice(0, 160)}`);
     } else if (e.event === "AutopilotDone") {
       finish();
     }
   });
-  await page.goto(`http://127.0.0.1:${server.address().port}/?events&touchpilot`);
+  await page.goto(`http://127.0.0.1:${server.address().port}/?events&touchpilot${inPage ? "=page" : ""}`);
+  const shooting = shots && process.env.TOSSPAN_PILOT_VERBOSE &&
+    setInterval(() => page.screenshot({ path: path.join(shots, "pilot-now.png") }).catch(() => {}), 20000);
   await Promise.race([finished, new Promise((r) => setTimeout(r, minutes * 60000))]);
+  if (shooting) clearInterval(shooting);
   if (shots) await page.screenshot({ path: path.join(shots, `pilot-${landscape ? "landscape" : "portrait"}.png`) });
   console.log(`${landscape ? "landscape" : "portrait"} ${W}x${H}: cleared ${cleared.join(", ") || "nothing"} ` +
     `by ${touches} touch events in ${((Date.now() - started) / 1000).toFixed(0)} s`);

@@ -80,8 +80,10 @@ int main(int argc, char** argv) {
             wasDown = down;
             was = screen;
             const double scale = emscripten_get_device_pixel_ratio();
-            std::printf("{\"touch\":\"%s\",\"x\":%.2f,\"y\":%.2f}\n", kind, screen.x / scale,
-                        (size.y - screen.y) / scale);
+            const double x = screen.x / scale, y = (size.y - screen.y) / scale;
+            std::printf("{\"touch\":\"%s\",\"x\":%.2f,\"y\":%.2f}\n", kind, x, y);
+            // ?touchpilot=page: the page turns it into a touch event on the canvas at once.
+            EM_ASM({ if (Module.tosspanTouch) Module.tosspanTouch(UTF8ToString($0), $1, $2); }, kind, x, y);
         });
         // Once the set-up is done (the stage select, or the first launch's tutorial), the autopilot plays the whole game (as `tosspan-sim play`'s
         // {"autopilot": "all"} does), telling each stage it is done with.
