@@ -1,4 +1,4 @@
-// sound_gen: synthesizes every sound and music track of the game into WAV files.
+// sound_gen: synthesizes every sound and music track of the game into Ogg Vorbis (or WAV) files.
 //
 //     sound_gen --manifest assets/audio/clips.json --out <asset root> [--only NAME]
 //
@@ -6,6 +6,7 @@
 // knows how to make each name. Both must agree: a name without a recipe, a recipe without a
 // manifest entry, or music loop points that differ from the rendered bars fail the run, so the
 // build stops instead of shipping a silent or mis-looped asset. Output is deterministic.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -19,23 +20,53 @@
 
 #include "Effects.h"
 #include "Music.h"
+#include "OggWriter.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/WavWriter.h"
 
 namespace {
 
+// Vorbis quality of the shipped clips: about 128 kbit/s for the stereo music.
+constexpr float kOggQuality = 0.4f;
+// The loudest sample an OGG clip may decode to (headroom for the codec's overshoot).
+constexpr float kOggPeak = 0.95f;
+
+// The file's name says the format: ".ogg" (what the game ships) or ".wav".
 bool Write(const std::filesystem::path& path, const sg::Stereo& audio, int channels) {
     std::filesystem::create_directories(path.parent_path());
-    engine::WavWriter wav;
-    std::string error;
-    if (!wav.Open(path.string(), int(sg::kRate), channels, &error)) {
-        std::fprintf(stderr, "sound_gen: cannot write %s: %s\n", path.c_str(), error.c_str());
-        return false;
-    }
     std::vector<float> interleaved;
     interleaved.reserve(size_t(audio.Size()) * size_t(channels));
     for (int i = 0; i < audio.Size(); ++i) {
         interleaved.push_back(audio.left[size_t(i)]);
         if (channels == 2) interleaved.push_back(audio.right[size_t(i)]);
+    }
+    std::string error;
+    if (path.extension() == ".ogg") {
+        // Vorbis's reconstruction overshoots the source's peaks: a noisy clip near full scale
+        // (the sizzle) would clip when decoded. The file is decoded again, and a clip whose
+        // decoded peak goes beyond kOggPeak is turned down by as much and encoded anew.
+        for (int pass = 0; pass < 3; ++pass) {
+            if (!sg::WriteOgg(path.string(), interleaved, audio.Size(), channels, int(sg::kRate), kOggQuality, &error)) {
+                std::fprintf(stderr, "sound_gen: cannot write %s: %s\n", path.c_str(), error.c_str());
+                return false;
+            }
+            auto decoded = engine::AudioClip::Load(path.string());
+            if (!decoded) {
+                std::fprintf(stderr, "sound_gen: %s does not decode\n", path.c_str());
+                return false;
+            }
+            float peak = 0;
+            for (int64_t i = 0; i < decoded->Frames() * decoded->Channels(); ++i)
+                peak = std::max(peak, std::fabs(decoded->Samples()[i]));
+            if (peak <= kOggPeak) return true;
+            for (float& v : interleaved) v *= kOggPeak / peak * 0.98f;
+        }
+        return true;
+    }
+    engine::WavWriter wav;
+    if (!wav.Open(path.string(), int(sg::kRate), channels, &error)) {
+        std::fprintf(stderr, "sound_gen: cannot write %s: %s\n", path.c_str(), error.c_str());
+        return false;
     }
     return wav.Write(interleaved.data(), audio.Size());
 }

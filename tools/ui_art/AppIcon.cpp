@@ -9,7 +9,7 @@ namespace ui_art {
 using namespace palette;
 
 namespace {
-constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 192, 256, 512};  // 192 and 512: the web app manifest
 }  // namespace
 
 Canvas AppIcon(int size) {

@@ -15,11 +15,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/platform/App.h"
 #include "engine/platform/LogFile.h"
 #include "engine/platform/Replay.h"
@@ -28,20 +25,10 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/gl/GlRenderBackend.h"
-#include "engine/core/SceneManager.h"
-#include "engine/ui/ImmediateGui.h"
-#include "engine/ui/ImmediateGuiRendering.h"
-#include "engine/ui/UIRendering.h"
-#include "engine/platform/Display.h"
-#include "game/GeneralAsset/Options.h"
 #include "game/GeneralAsset/WallClock.h"
-#include "game/Lib/AssetCheck.h"
-#include "game/Lib/Lib.h"
-#include "game/Logo/StartupScenes.h"
 #include "game/Scripts/Initializer.h"
-#include "game/Scripts/MainScene.h"
 #include "CommandLine.h"
+#include "GameCallbacks.h"
 #include "SecondInstance.h"
 
 int main(int argc, char** argv) {
@@ -118,45 +105,7 @@ int main(int argc, char** argv) {
         }
         options.recorder = recorder.get();
     }
-    engine::AppCallbacks callbacks;
-    const bool sandbox = command.sandbox;
-    callbacks.started = [sandbox](engine::World& w) {
-        // Sound through the desktop's device, opened while the splash shows; without one the
-        // mixer runs offline (logged).
-        w.registry.Get<engine::AudioSystem>().OpenSystemDeviceInBackground();
-        glm::vec2 size = w.registry.Get<engine::Input>().screenSize();
-        std::string error;
-        if (!engine::GlRenderBackend::Install(w, int(size.x), int(size.y), &error))
-            engine::Log::Error("No renderer: " + error);
-        // The canvases draw after the cameras.
-        else if (!engine::InstallUIRendering(w, &error))
-            engine::Log::Error("No interface drawing: " + error);
-        // The developer console over the canvas.
-        else if (!engine::InstallImmediateGuiRendering(w, &error))
-            engine::Log::Error("No developer console drawing: " + error);
-        // Until the main scene's pacer takes over, the start-up scenes run at 60 frames a second
-        // (a display without vertical synchronisation would otherwise run them flat out).
-        engine::Display::Of(w).targetFrameRate = 60;
-        AssetCheck::ReportMissing();
-        MainScene::Options main;
-        main.pacing = true;
-        main.sandbox = sandbox;
-        Lib::InstallGameLibrary(MainScene::AssetFolder(main));
-        RegisterStartupScenes(w.scenes);
-        MainScene::Register(w.scenes, main);
-        w.scenes.LoadScene(StartupScenes::kSplash);
-    };
-    callbacks.resized = [](engine::World& w, int width, int height) {
-        engine::Graphics::Of(w).SetScreenSize(width, height);
-    };
-    callbacks.beforeStep = [](engine::World& w) {
-        const engine::Input& input = w.registry.Get<engine::Input>();
-        // Keys typed into the developer console are the console's.
-        const engine::ImmediateGui* gui = w.registry.Find<engine::ImmediateGui>();
-        if (gui && gui->wantsKeyboard()) return;
-        if (input.GetKeyDown(engine::KeyCode::Escape)) engine::RequestQuit();
-        if (input.GetKeyDown(engine::KeyCode::F11)) Options::SetFullScreen(!engine::Display::Of(w).fullScreen);
-    };
+    engine::AppCallbacks callbacks = GameCallbacks({.sandbox = command.sandbox});
     bool screenshotFailed = false;
     callbacks.afterStep = [&screenshot, &options, &screenshotFailed](engine::World& w) {
         if (screenshot.empty() || options.maxFrames <= 0 || w.time.frameCount < options.maxFrames) return;
@@ -165,11 +114,6 @@ int main(int argc, char** argv) {
             engine::Log::Error("Screenshot " + screenshot + " not saved: " + error);
             screenshotFailed = true;
         }
-    };
-    callbacks.stopping = [](engine::World& w) {
-        // GPU resources go before the context does.
-        w.objects.DestroyAll();
-        w.registry.Clear();
     };
     int status = engine::RunWindowed(world, options, callbacks);
     if (recorder && !recorder->ok()) std::fprintf(stderr, "tosspan: %s\n", recorder->error().c_str());

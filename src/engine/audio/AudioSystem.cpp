@@ -43,6 +43,12 @@ bool AudioSystem::OpenSystemDevice() {
 
 void AudioSystem::OpenSystemDeviceInBackground() {
     if (!IsOffline() || opening.valid()) return;
+#ifdef __EMSCRIPTEN__
+    // A single-threaded build has no background: the page's audio device opens on the main
+    // thread (Web Audio must), at once.
+    OpenSystemDevice();
+    return;
+#endif
     opening = std::async(std::launch::async, [mixer = mixer.get()] {
         Opened opened;
         opened.device = SdlAudioDevice::OpenPaused(*mixer, &opened.error);

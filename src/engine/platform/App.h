@@ -1,8 +1,9 @@
 #pragma once
-// The windowed app loop: one SDL2 window with an OpenGL 3.3 core context. Each frame it turns
-// SDL events into Input and into application pause / focus / quit events, steps the World with
-// the measured frame time, and presents. Headless runs do not use this at all: they step a
-// World directly with a fixed dt.
+// The windowed app loop: one SDL2 window with an OpenGL 3.3 core context (in a browser, the
+// page's canvas with WebGL 2). Each frame it turns SDL events into Input and into application
+// pause / focus / quit events, and steps the World with the measured frame time through the
+// FrameDriver (record, replay, focus, pacing), then presents. Headless runs step a World through
+// their own FrameDriver with a fixed dt.
 #include <functional>
 #include <string>
 
@@ -52,5 +53,17 @@ void ClearScreen(float r, float g, float b);
 // Runs until the window is closed (or maxFrames). Returns the process exit status:
 // 0 on a clean quit, 1 when no window or GL context could be had (the reason is logged).
 int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& callbacks = {});
+
+#ifdef __EMSCRIPTEN__
+// The same loop in a browser: opens the canvas's context, calls `started`, and returns at once;
+// the browser then calls one frame per animation frame (the loop's state lives on the heap, as
+// must the World and whatever the callbacks refer to). Returns 1 when no context could be had.
+int RunInBrowser(World& world, const AppOptions& options, const AppCallbacks& callbacks = {});
+// The page resized the canvas: the loop reads the new drawable size.
+void BrowserScreenChanged();
+// The page went to the background or came back (visibilitychange, pagehide): the application's
+// pause event, sent at once (a hidden page gets no frames to send it in).
+void BrowserSendPause(bool paused);
+#endif
 
 }  // namespace engine

@@ -19,8 +19,15 @@ double SystemClock::Now() const {
     return double(ticks) * double(Steady::period::num) / double(Steady::period::den);
 }
 
+// A browser's main thread cannot block: a sleep there would only spin, holding the frame the
+// browser is waiting for. Its frames are paced by the animation frames instead, so the clock's
+// waits return at once.
 void SystemClock::SleepMilliseconds(int milliseconds) {
+#ifndef __EMSCRIPTEN__
     if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+#else
+    (void)milliseconds;
+#endif
 }
 
 void RealClock::SleepSeconds(double seconds) {
@@ -28,12 +35,20 @@ void RealClock::SleepSeconds(double seconds) {
 }
 
 void SystemClock::SleepSeconds(double seconds) {
+#ifndef __EMSCRIPTEN__
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+#else
+    (void)seconds;
+#endif
 }
 
 void SystemClock::SpinUntil(double seconds) {
+#ifndef __EMSCRIPTEN__
     while (Now() < seconds) {
     }
+#else
+    (void)seconds;
+#endif
 }
 
 RealTime::RealTime() : active(std::make_unique<SystemClock>()) {}

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/core/World.h"
+#include "engine/storage/BrowserStorage.h"
 #include "engine/storage/DataFolder.h"
 
 namespace engine {
@@ -59,6 +60,16 @@ DataFolderLock::DataFolderLock(std::string folder) : path(std::move(folder)) {
         fd = -1;
         return;
     }
+#ifdef __EMSCRIPTEN__
+    // flock does nothing in a browser: the page's Web Lock says whether another tab has the game.
+    if (!BrowserStorage::HoldsLock()) {
+        current = State::HeldElsewhere;
+        why = "held by another tab of the game";
+        ::close(fd);
+        fd = -1;
+        return;
+    }
+#endif
     current = State::Held;
     if (writable) {
         // Who holds it, for the message the next one shows. Best effort: the lock is the flock.

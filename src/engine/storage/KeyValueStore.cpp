@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/BrowserStorage.h"
 #include "engine/storage/DataFolderLock.h"
 
 namespace engine {
@@ -180,6 +181,14 @@ KeyValueStore::KeyValueStore(World& world)
                            ")");
         return;
     }
+#ifdef __EMSCRIPTEN__
+    // A browser that keeps nothing (a private window, IndexedDB refused): what is saved would be
+    // gone with the page, so the run is told, as for a folder it may not write.
+    if (!BrowserStorage::KeepsData()) {
+        OpenForReadingOnly("the browser keeps no data for this page");
+        return;
+    }
+#endif
     OpenForWriting();
 }
 
@@ -621,6 +630,10 @@ StoreStatus KeyValueStore::Flush() {
     }
     changed.clear();
     clearAll = false;
+#ifdef __EMSCRIPTEN__
+    // In a browser the folder lives in memory until written back to IndexedDB.
+    BrowserStorage::Sync();
+#endif
     return {};
 }
 

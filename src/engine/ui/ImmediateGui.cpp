@@ -88,6 +88,8 @@ std::vector<std::string> ImmediateGui::DefaultFontFiles() {
     return {
         "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf",
         "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+        // The game's own face: the one the browser build ships.
+        "/usr/share/fonts/opentype/mplus/Mplus2-Medium.otf",
     };
 }
 

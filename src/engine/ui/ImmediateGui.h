@@ -66,8 +66,8 @@ public:
     // rasterized at the scale's pixel size so it stays crisp. ImGui's built-in font (Latin-1
     // only) when none opens; the reason is logged once.
     void SetFont(std::vector<std::string> files, float sizeUnits);
-    // The font's default files: Motoya L Maruberi (fixed-width Latin, arrows, kana), then
-    // DejaVu Sans Mono.
+    // The font's default files, the first that opens: Motoya L Maruberi (fixed-width Latin,
+    // arrows, kana), then DejaVu Sans Mono, then M+ 2 (the game's face, all the browser has).
     static std::vector<std::string> DefaultFontFiles();
 
     // Gives the item just drawn (the last widget) a name, for headless players and tests.

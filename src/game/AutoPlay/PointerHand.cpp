@@ -156,6 +156,13 @@ bool PointerHand::TapControl(const std::string& path, std::string& why) {
     return true;
 }
 
+namespace {
+PointerHand::Output& CurrentOutput() {
+    static PointerHand::Output output;
+    return output;
+}
+}  // namespace
+
 void PointerHand::Apply() {
     engine::Input& input = engine::Input::Current();
     if (regripFrames > 0) {
@@ -173,6 +180,12 @@ void PointerHand::Apply() {
         position = tapAt;
         down = --tapFrames > 0;
     }
+    if (Output& output = CurrentOutput()) {
+        output(position, down);
+        return;
+    }
     input.SetMousePosition(position);
     input.SetMouseButton(0, down);
 }
+
+void PointerHand::SetOutput(Output output) { CurrentOutput() = std::move(output); }

@@ -7,6 +7,7 @@
 // controls at their centres.
 //
 // Per frame: call one of Drag / Release / Tap..., then Apply() before the World steps.
+#include <functional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -34,6 +35,11 @@ public:
 
     // Writes this frame's pointer into engine::Input (call once per frame, before the frame).
     void Apply();
+
+    // Where every hand's pointer goes instead of engine::Input (empty: Input): a browser test
+    // hands it to the page's own touch screen, so the autopilot plays by real touches.
+    using Output = std::function<void(glm::vec2 screen, bool down)>;
+    static void SetOutput(Output output);
 
     // The point of the pan's plane (y = 0) under a screen point, through the main camera; false
     // when the camera is missing or the ray misses the plane.

@@ -1,7 +1,12 @@
 // The text form of a node's value (the text save format) and the number text it uses. Kept apart
 // from the store side of Node so the text reader stands on its own.
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <type_traits>
 
 #include "game/GeneralAsset/Node.h"
 
@@ -38,6 +43,42 @@ bool IsText(std::string_view tag) {
 
 bool IsInteger(std::string_view tag) { return tag == "int" || tag == "bool"; }
 
+// Floating-point to_chars/from_chars, or (where the standard library lacks them: the browser
+// build's libc++) the same results through printf and strtod.
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+char* ShortestScientific(char* first, char* last, float value) {
+    for (int precision = 0; precision < 9; ++precision) {
+        const int n = std::snprintf(first, size_t(last - first), "%.*e", precision, double(value));
+        if (std::strtof(first, nullptr) == value) return first + n;
+    }
+    return first + std::snprintf(first, size_t(last - first), "%.8e", double(value));
+}
+template <class T>
+std::from_chars_result FloatFromChars(const char* first, const char* last, T& value) {
+    // Only what from_chars takes: digits, a point, an exponent (no hexadecimal, no spaces).
+    std::string copy(first, size_t(last - first));
+    const size_t stop = copy.find_first_not_of("0123456789.eE+-");
+    if (stop != std::string::npos) copy.resize(stop);
+    if (copy.empty() || copy.front() == '+' || copy.front() == '-') return {first, std::errc::invalid_argument};
+    errno = 0;
+    char* end = nullptr;
+    const T parsed = std::is_same_v<T, float> ? T(std::strtof(copy.c_str(), &end)) : T(std::strtod(copy.c_str(), &end));
+    if (end == copy.c_str()) return {first, std::errc::invalid_argument};
+    const char* at = first + (end - copy.c_str());
+    if (errno == ERANGE && std::isinf(parsed)) return {at, std::errc::result_out_of_range};
+    value = parsed;
+    return {at, std::errc()};
+}
+#else
+char* ShortestScientific(char* first, char* last, float value) {
+    return std::to_chars(first, last, value, std::chars_format::scientific).ptr;
+}
+template <class T>
+std::from_chars_result FloatFromChars(const char* first, const char* last, T& value) {
+    return std::from_chars(first, last, value, std::chars_format::general);
+}
+#endif
+
 std::string FormatFloat(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
@@ -45,8 +86,7 @@ std::string FormatFloat(float value) {
 
     // Shortest round-trip digits, then our own layout of them.
     char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    (void)error;
+    const char* end = ShortestScientific(buffer, buffer + sizeof buffer, value);
     std::string_view scientific(buffer, size_t(end - buffer));  // "-d.ddde-07"
     bool negative = scientific.front() == '-';
     if (negative) scientific.remove_prefix(1);
@@ -91,7 +131,7 @@ std::optional<float> ParseFloat(std::string_view text) {
     // from_chars would also take "inf" and "nan" spellings; only digits and a point start a number.
     if (body.empty() || !((body.front() >= '0' && body.front() <= '9') || body.front() == '.')) return std::nullopt;
     float value = 0;
-    auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
+    auto [end, error] = FloatFromChars(body.data(), body.data() + body.size(), value);
     if (error != std::errc() || end != body.data() + body.size()) return std::nullopt;
     return negative ? -value : value;
 }
@@ -117,7 +157,7 @@ std::string DescribeBadValue(std::string_view tag, std::string_view text) {
     }
     if (tag == "float") {
         double wide = 0;
-        auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), wide);
+        auto [end, error] = FloatFromChars(number.data(), number.data() + number.size(), wide);
         bool whole = !number.empty() && end == number.data() + number.size() &&
                      ((number.front() >= '0' && number.front() <= '9') || number.front() == '.');
         if (whole && (error == std::errc::result_out_of_range || error == std::errc()))

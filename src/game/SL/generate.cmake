@@ -7,6 +7,11 @@ set(sl_snippets ${PROJECT_SOURCE_DIR}/assets/sl/snippets.xml)
 set(sl_header ${TOSSPAN_GEN_DIR}/game/SL/_SL.h)
 set(sl_list ${TOSSPAN_ASSET_OUT}/sl/string_library.json)
 
+if(EMSCRIPTEN)
+  # The browser build takes both from the desktop tree that made its assets.
+  configure_file(${TOSSPAN_HOST_BUILD}/gen/game/SL/_SL.h ${sl_header} COPYONLY)
+  add_custom_target(tosspan_sl_generate)
+else()
 add_custom_command(
   OUTPUT ${sl_header} ${sl_list}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${TOSSPAN_GEN_DIR}/game/SL ${TOSSPAN_ASSET_OUT}/sl
@@ -15,6 +20,7 @@ add_custom_command(
   COMMENT "Generating the string library"
   VERBATIM)
 add_custom_target(tosspan_sl_generate ALL DEPENDS ${sl_header} ${sl_list})
+endif()
 add_dependencies(tosspan_game tosspan_sl_generate)
 target_sources(tosspan_game PRIVATE ${sl_header})
 target_link_libraries(tosspan_game PRIVATE pugixml::pugixml nlohmann_json::nlohmann_json fmt::fmt)

@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Replay.h"
+#include "engine/platform/FrameDriver.h"
 #include "engine/platform/ReplayRecorder.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/UrlOpener.h"
@@ -77,6 +78,17 @@ Json ToJson(const GameEvent::Value& v) {
 // A line as printed: whatever text is in it, the line is UTF-8.
 std::string Dump(const Json& line) { return line.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+// One event as the line the runner prints: frame, time, event, then the event's fields.
+Json EventJson(const GameEvent& e) {
+    engine::World& world = engine::World::Current();
+    Json line;
+    line["frame"] = world.time.frameCount;
+    line["t"] = Num(world.time.unscaledTime);
+    line["event"] = e.name;
+    for (const auto& [key, value] : e.fields) line[key] = ToJson(value);
+    return line;
+}
+
 class Runner {
 public:
     // Plays `script`, or (when `replay` is given) the recorded frames.
@@ -124,6 +136,11 @@ public:
             return true;
         });
         GameEvents::SetListener([this](const GameEvent& e) { Print(e); });
+        // Frames go through the same driver as the window's: record, replay, focus.
+        driver.emplace(world, engine::FrameDriver::Options{
+                                  .recorder = recorder.get(),
+                                  .replay = replay,
+                                  .onAction = [this](const std::string& action) { ReplayAction(action); }});
 
         if (status == PlayRunner::kOk && !options.shotsDir.empty() && !InstallRenderer(world, screen, why))
             status = PlayRunner::kStepFailed;
@@ -139,12 +156,8 @@ public:
                 world.scenes.LoadScene(StartupScenes::kSplash);
             }
             if (replay) {
-                auto act = [this](const std::string& action) { ReplayAction(action); };
-                for (const engine::ReplayFrame& frame : replay->frames) {
-                    engine::ApplyReplayFrame(world, frame, act);
-                    Frame(frame.dt);
-                }
-                engine::ApplyReplayEnd(world, *replay, act);
+                while (std::optional<double> dt = driver->BeginFrame(script.dt)) Frame(*dt);
+                driver->FinishReplay();
                 if (!options.shotsDir.empty() && !SaveShot("last", why)) status = PlayRunner::kStepFailed;
             } else {
                 for (const PlayScript::Step& step : script.steps) {
@@ -164,6 +177,7 @@ public:
             why = recorder->error();
             status = PlayRunner::kStepFailed;
         }
+        driver.reset();
         recorder.reset();
         GameEvents::SetListener({});
         world.logger.SetSink({});
@@ -205,12 +219,7 @@ private:
     void Print(const GameEvent& e) {
         if (options.onEvent) options.onEvent(e);
         if (options.quiet && untilsLeft == 0) return;
-        engine::World& world = engine::World::Current();
-        Json line;
-        line["frame"] = world.time.frameCount;
-        line["t"] = Num(world.time.unscaledTime);
-        line["event"] = e.name;
-        for (const auto& [key, value] : e.fields) line[key] = ToJson(value);
+        Json line = EventJson(e);
         if (!options.quiet) out << Dump(line) << '\n';
         // Kept for the `until` steps still to come, which read the output as a stream.
         if (untilsLeft > 0) unread.push_back(std::move(line));
@@ -239,8 +248,7 @@ private:
     void Frame() { Frame(script.dt); }
     void Frame(double dt) {
         engine::World& world = engine::World::Current();
-        if (recorder) recorder->WriteFrame(dt);
-        world.Step(dt);
+        driver->Step(dt);
         for (engine::Scene* scene : world.scenes.LoadedScenes()) {
             bool known = false;
             for (const std::string& name : scenes) known = known || name == scene->name;
@@ -456,6 +464,7 @@ private:
     const engine::Replay* replay;
     const PlayRunner::Options& options;
     std::unique_ptr<engine::ReplayRecorder> recorder;
+    std::optional<engine::FrameDriver> driver;
     // The autopilot's run: done, and the automatic mode's driving loop from before it.
     bool autopilotFinished = false;
     std::function<engine::Routine(AutoPlay&)> previousDriver;
@@ -479,3 +488,5 @@ int PlayRunner::Replay(const engine::Replay& replay, const Options& options, std
     Runner runner(none, &replay, options, out);
     return runner.Run(error);
 }
+
+std::string PlayScript::EventLine(const GameEvent& event) { return Dump(EventJson(event)); }

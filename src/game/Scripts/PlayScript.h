@@ -40,6 +40,10 @@ public:
     std::string language = "en";  // what the device reports as its language
     std::vector<Step> steps;
 
+    // One game event of the current World as the JSON line a run prints (without the line feed);
+    // the browser's ?events page prints the same lines.
+    static std::string EventLine(const GameEvent& event);
+
     // Reads a script; none with `error` set when it is malformed.
     static std::optional<PlayScript> Parse(const std::string& jsonText, std::string* error = nullptr);
 };

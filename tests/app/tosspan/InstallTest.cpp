@@ -62,7 +62,7 @@ TEST(TosspanInstall, PutsTheGameItsAssetsADesktopEntryAndIconsUnderThePrefixAndR
         EXPECT_TRUE(fs::exists(prefix / exe)) << exe;
     // Data assets and generated ones side by side in one folder.
     for (const char* asset : {"lib.json", "foods/egg.json", "art/textures.json", "sl/string_library.json",
-                              "textures/egg_raw.png", "sounds/flip.wav", "ui/icon_star.png"})
+                              "textures/egg_raw.png", "sounds/flip.ogg", "ui/icon_star.png"})
         EXPECT_TRUE(fs::exists(prefix / "share/tosspan/assets" / asset)) << asset;
     std::ifstream desktop(prefix / "share/applications/tosspan.desktop");
     const std::string entry((std::istreambuf_iterator<char>(desktop)), std::istreambuf_iterator<char>());

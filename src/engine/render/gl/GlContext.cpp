@@ -1,7 +1,7 @@
 #include "engine/render/gl/GlContext.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/render/gl/GlImmediateGuiPass.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 
@@ -27,16 +27,22 @@ std::unique_ptr<GlImmediateGuiPass> GlImmediateGuiPass::Create(ImGuiContext* con
         if (error) *error = "no interface context";
         return nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    // WebGL 2: the backend is built for GLES 3.0.
+    const char* glsl = "#version 300 es";
+#else
     if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
         if (error) *error = "the immediate interface draws on desktop OpenGL 3.3 or later only";
         return nullptr;
     }
+    const char* glsl = "#version 330 core";
+#endif
     ContextScope scope(context);
     if (ImGui::GetIO().BackendRendererUserData) {
         if (error) *error = "the interface context already has a renderer";
         return nullptr;
     }
-    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+    if (!ImGui_ImplOpenGL3_Init(glsl)) {
         if (error) *error = "ImGui's OpenGL 3 backend did not start";
         return nullptr;
     }

@@ -109,7 +109,9 @@ void ApplySampling(const Texture& texture, std::optional<FilterMode> filterOverr
                                                               : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+#ifdef GL_TEXTURE_LOD_BIAS  // desktop GL only
     if (!es && mipmapped) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, texture.mipMapBias);
+#endif
 }
 
 void SetValue(const gl::Uniform& u, const glm::vec4& v) {

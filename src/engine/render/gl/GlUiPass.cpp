@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Graphics.h"

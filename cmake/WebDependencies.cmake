@@ -1,0 +1,42 @@
+# The browser build (emcmake): every library comes from the prefix that scripts/web-prefix builds
+# from Debian's source packages (-DTOSSPAN_WEB_PREFIX=...), under the names the desktop's
+# Dependencies.cmake gives them, so the modules link the same way.
+if(NOT TOSSPAN_WEB_PREFIX)
+  message(FATAL_ERROR "The browser build needs -DTOSSPAN_WEB_PREFIX (scripts/web makes it)")
+endif()
+set(P ${TOSSPAN_WEB_PREFIX})
+function(tosspan_web_library name)
+  cmake_parse_arguments(L "" "" "LIBS;INCLUDES;DEFS" ${ARGN})
+  add_library(${name} INTERFACE IMPORTED GLOBAL)
+  set(libs)
+  foreach(l ${L_LIBS})
+    list(APPEND libs ${P}/lib/lib${l}.a)
+  endforeach()
+  set(includes ${P}/include)
+  foreach(i ${L_INCLUDES})
+    list(APPEND includes ${P}/include/${i})
+  endforeach()
+  set_target_properties(${name} PROPERTIES INTERFACE_LINK_LIBRARIES "${libs}"
+    INTERFACE_INCLUDE_DIRECTORIES "${includes}" INTERFACE_COMPILE_DEFINITIONS "${L_DEFS}")
+endfunction()
+
+add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
+tosspan_web_library(SDL2::SDL2 LIBS SDL2 INCLUDES SDL2)
+tosspan_web_library(fmt::fmt LIBS fmt)
+tosspan_web_library(nlohmann_json::nlohmann_json)
+tosspan_web_library(pugixml::pugixml LIBS pugixml)
+tosspan_web_library(SQLite::SQLite3 LIBS sqlite3)
+tosspan_web_library(Freetype::Freetype LIBS freetype INCLUDES freetype2)
+tosspan_web_library(PkgConfig::PCRE2 LIBS pcre2-8 DEFS PCRE2_STATIC)
+tosspan_web_library(PkgConfig::VORBISFILE LIBS vorbisfile vorbis ogg)
+tosspan_web_library(PkgConfig::IMGUI LIBS imgui INCLUDES imgui)
+# WebGL 2 through the GLES 3.0 headers: nothing to link beyond the compiler's own library.
+add_library(PkgConfig::EPOXY INTERFACE IMPORTED GLOBAL)
+
+set(GLM_INCLUDE_DIR ${P}/include)
+add_library(tosspan_stb INTERFACE)
+target_include_directories(tosspan_stb SYSTEM INTERFACE ${P}/include/stb)
+target_link_libraries(tosspan_stb INTERFACE ${P}/lib/libstb.a)
+add_library(tosspan_bullet INTERFACE)
+target_include_directories(tosspan_bullet SYSTEM INTERFACE ${P}/include/bullet)
+target_link_libraries(tosspan_bullet INTERFACE ${P}/lib/libBulletCollision.a ${P}/lib/libLinearMath.a)
