@@ -2,7 +2,10 @@
 // autopilot decides every drag and tap but, instead of feeding the game's input, writes its
 // pointer to the console; this script plays each one back on the page's real touch screen
 // (DevTools Input.dispatchTouchEvent), so the game only ever sees browser touches.
-//   node tests/web/touch-pilot.js SITE_DIR [--stages N] [--landscape] [--minutes M] [--modules DIR]
+//   node tests/web/touch-pilot.js SITE_DIR [--stages N] [--landscape] [--in-page] [--minutes M] [--modules DIR]
+// --landscape plays every attempt in landscape (844 x 390) and turns the phone back to portrait at
+// the stage select, where in landscape the automatic mode's log panel covers the arrow that pages
+// to the next stage.
 // Ends when N stages have been cleared (default 3: the egg and two more). Prints each stage the
 // autopilot is done with; exits 0 when N were cleared, 1 otherwise.
 "use strict";
@@ -25,7 +28,7 @@ const inPage = args.includes("--in-page");
 const shots = option("--shots", "");
 const modules = option("--modules", path.join(__dirname, "node_modules"));
 const puppeteer = require(path.join(modules, "puppeteer-core"));
-const [W, H] = landscape ? [844, 390] : [390, 844];
+const [W, H] = [390, 844];
 
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
 const server = http.createServer((req, res) => {
@@ -50,6 +53,7 @@ const server = http.createServer((req, res) => {
   const client = await page.createCDPSession();
   const cleared = [];
   let touches = 0;
+  let turned = 0;  // attempts played in landscape
   const started = Date.now();
   let finish;
   const finished = new Promise((r) => (finish = r));
@@ -66,7 +70,12 @@ const server = http.createServer((req, res) => {
       const type = { start: "touchStart", move: "touchMove", end: "touchEnd" }[e.touch];
       const points = e.touch === "end" ? [] : [{ x: e.x, y: e.y }];
       queue = queue.then(() => client.send("Input.dispatchTouchEvent", { type, touchPoints: points })).catch(() => {});
-    } else if (e.event === "Autopilot") {
+    } else if (landscape && (e.event === "StageStart" || (e.event === "Panel" && e.name === "UI_StageSelect" && e.shown))) {
+      const turn = e.event === "StageStart" ? { width: H, height: W } : { width: W, height: H };
+      queue = queue.then(() => page.setViewport({ ...turn, deviceScaleFactor: 1, isMobile: true, hasTouch: true })).catch(() => {});
+      if (e.event === "StageStart") turned++;
+    }
+    if (e.event === "Autopilot") {
       console.log(`stage ${e.stage}: ${e.cleared ? "cleared" : "not cleared"} after ${e.attempts} attempt(s), ` +
         `score ${e.score}, ${e.stars} star(s)`);
       if (e.cleared) cleared.push(e.stage);
@@ -83,7 +92,7 @@ const server = http.createServer((req, res) => {
   await Promise.race([finished, new Promise((r) => setTimeout(r, minutes * 60000))]);
   if (shooting) clearInterval(shooting);
   if (shots) await page.screenshot({ path: path.join(shots, `pilot-${landscape ? "landscape" : "portrait"}.png`) });
-  console.log(`${landscape ? "landscape" : "portrait"} ${W}x${H}: cleared ${cleared.join(", ") || "nothing"} ` +
+  console.log(`${landscape ? `landscape (${turned} attempts at ${H}x${W})` : `portrait ${W}x${H}`}: cleared ${cleared.join(", ") || "nothing"} ` +
     `by ${touches} touch events in ${((Date.now() - started) / 1000).toFixed(0)} s`);
   await browser.close();
   server.close();
