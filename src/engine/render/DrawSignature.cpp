@@ -1,6 +1,6 @@
 #include "engine/render/DrawSignature.h"
 
-#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/render/Camera.h"
@@ -24,7 +24,11 @@ public:
         }
     }
     void Add(const void* pointer) { Add(uint64_t(reinterpret_cast<uintptr_t>(pointer))); }
-    void Add(float value) { Add(uint64_t(std::bit_cast<uint32_t>(value))); }
+    void Add(float value) {
+        uint32_t bits = 0;  // std::bit_cast is missing from the browser build's library
+        std::memcpy(&bits, &value, sizeof bits);
+        Add(uint64_t(bits));
+    }
     void Add(const glm::vec4& v) {
         for (int i = 0; i < 4; ++i) Add(v[i]);
     }
