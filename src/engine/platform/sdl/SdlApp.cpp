@@ -99,7 +99,7 @@ public:
     WindowedLoop(World& world, const AppOptions& options, const AppCallbacks& callbacks)
         : world(world), options(options), callbacks(callbacks), displaySettings(Display::Of(world)),
           realClock(RealTime::Of(world)), input(world.registry.Get<Input>()), policy(AppPolicy::Of(world)),
-          driver(world, {.recorder = options.recorder, .replay = options.replay, .realTime = true}) {}
+          driver(world, {.recorder = options.recorder, .replay = options.replay, .realTime = true, .onAction = {}}) {}
 
     bool Open() {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -374,8 +374,6 @@ private:
     int frames = 0;
 };
 
-WindowedLoop* browserLoop = nullptr;
-
 }  // namespace
 
 int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& callbacks) {
@@ -388,6 +386,11 @@ int RunWindowed(World& world, const AppOptions& options, const AppCallbacks& cal
 }
 
 #ifdef __EMSCRIPTEN__
+namespace {
+// The browser's one loop, for the page's events (a resize, the page going hidden).
+WindowedLoop* browserLoop = nullptr;
+}  // namespace
+
 int RunInBrowser(World& world, const AppOptions& options, const AppCallbacks& callbacks) {
     // The loop outlives main(): the browser calls one frame per animation frame.
     browserLoop = new WindowedLoop(world, options, callbacks);
