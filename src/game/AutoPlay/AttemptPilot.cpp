@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/AutoPlay/PointerHand.h"
+#include "game/FlyingPan/FryingPan.h"
 
 namespace {
 // A side looks cooked when this share of its points shows cooked.
@@ -32,8 +33,8 @@ constexpr float kPartMargin = 0.3f;
 constexpr float kLeaveHeight = 0.25f;
 constexpr float kPanLandHeight = 0.05f;
 constexpr float kDishDrop = 0.3f;
-// The pan stays this far inside its limit (6 from the origin).
-constexpr float kPanReach = 5.6f;
+// The pan stays this far inside its limit.
+constexpr float kPanReach = FryingPan::moveLimit - 0.4f;
 // When serving, the pan's rim must be clear of where the food comes down by then.
 constexpr float kClearance = 1.75f;
 // How far back a food may be carried before it would slide over the rim, and the slowest

@@ -100,6 +100,9 @@ public:
             }
             engine::Input::Current().SetScreen(screen, 96);
         }
+        // The screen the game lays itself out for, drawn or not (the camera frames the scene
+        // for it).
+        engine::Graphics::Of(world).SetScreenSize(int(screen.x), int(screen.y));
         // Addresses the game opens are told, not opened: a script never starts a browser.
         engine::UrlOpener::Override([this](const std::string& address) {
             Print(GameEvent("OpenURL").With("address", address));

@@ -30,6 +30,7 @@
 #include "game/Scripts/Dish.h"
 #include "game/Scripts/GameShaders.h"
 #include "game/Scripts/MainWorld.h"
+#include "game/Scripts/PlayAreaFit.h"
 #include "game/Scripts/PlayerCamera.h"
 #include "game/Scripts/ShadowCamera.h"
 #include "game/Scripts/Zoom.h"
@@ -78,7 +79,8 @@ TEST(MainWorld, WiresTheCamerasShadowsAndFoodLooks) {
     ASSERT_NE(b.scene.player, nullptr);
     ASSERT_EQ(b.scene.player->filters.size(), 1u);
     EXPECT_EQ(b.scene.player->filters[0].get(), static_cast<CameraFilter*>(b.scene.fxaa));
-    EXPECT_EQ(b.scene.zoom->cam.get(), camera);
+    EXPECT_EQ(b.scene.fit->cam.get(), camera);
+    EXPECT_FALSE(b.scene.fit->points.empty());
 
     ASSERT_NE(b.scene.shadow, nullptr);
     auto* shadowCamera = b.scene.shadow->gameObject().GetComponent<engine::Camera>();
@@ -178,8 +180,8 @@ TEST(MainWorld, OptionsLeaveOutTheZoomTheShadowsAndThePacer) {
         options.shadows = c.shadows;
         options.pacing = c.pacing;
         Built b(options);
-        EXPECT_EQ(b.scene.zoom != nullptr, c.zoom) << c.name;
-        EXPECT_EQ(b.scene.camera->gameObject().GetComponent<Zoom>() != nullptr, c.zoom) << c.name;
+        EXPECT_EQ(b.scene.fit != nullptr, c.zoom) << c.name;
+        EXPECT_EQ(b.scene.camera->gameObject().GetComponent<PlayAreaFit>() != nullptr, c.zoom) << c.name;
         EXPECT_EQ(b.scene.shadow != nullptr, c.shadows) << c.name;
         EXPECT_EQ(engine::LayerTable::Current().IndexOf(MainWorld::kShadowLayer) >= 0, c.shadows) << c.name;
         for (const auto& ref : b.scene.library->foods) EXPECT_EQ(bool(ref->shadow), c.shadows) << c.name;
