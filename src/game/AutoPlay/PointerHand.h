@@ -7,9 +7,12 @@
 // controls at their centres.
 //
 // Per frame: call one of Drag / Release / Tap..., then Apply() before the World steps.
+#include <random>
 #include <string>
 
 #include <glm/glm.hpp>
+
+#include "game/AutoPlay/HumanLimits.h"
 
 class PointerHand {
 public:
@@ -33,7 +36,10 @@ public:
     bool held() const { return down; }
 
     // Writes this frame's pointer into engine::Input (call once per frame, before the frame).
+    // With a person's limits the pointer written follows the one asked for no faster than they
+    // allow, with their unsteadiness, and presses only once it is there.
     void Apply();
+    void SetHuman(const HumanLimits& limits);
 
     // The point of the pan's plane (y = 0) under a screen point, through the main camera; false
     // when the camera is missing or the ray misses the plane.
@@ -55,4 +61,12 @@ private:
     bool tapPending = false;  // a frame of letting go before the tap
     bool prepared = false;    // the hold was just taken by Prepare
     glm::vec2 tapAt{0};
+
+    HumanLimits human;
+    std::mt19937 random;
+    glm::vec2 actual{-1};   // where the person's pointer is (screen pixels); -1: not yet placed
+    glm::vec2 error{0};     // its wandering error (screen pixels), from one aim error to the next
+    glm::vec2 errorFrom{0}, errorTo{0};
+    float noiseClock = 0;
+    bool pressed = false;   // the person's button
 };

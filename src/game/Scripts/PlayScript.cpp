@@ -305,6 +305,8 @@ private:
         Autopilot::Options o;
         o.goal = goal == "attempt" ? Autopilot::Goal::Attempt : Autopilot::Goal::All;
         o.maxAttempts = attempts;
+        o.stages = options.autopilotStages;
+        o.human = options.autopilotHuman;
         autopilotFinished = false;
         auto tell = [](const Autopilot::StageReport& r) {
             GameEvents::Emit(GameEvent("Autopilot")
