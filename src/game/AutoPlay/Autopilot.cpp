@@ -213,7 +213,7 @@ void Autopilot::Tick() {
         }
         // The first launch's tutorial opens its albums during play: paged on as a player would
         // (the pan waits while one is open anyway).
-        if (TapIfThere("UI_Tutorial/next")) {
+        if (TapIfThere("UI_Tutorial/next") || TapIfThere("UI_Dialogue/click")) {
             hand.Apply();
             return;
         }

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/AdMob/BannerViewController.h"
 #include "game/Flags/Flags.h"
+#include "game/Game/StickyHint.h"
 #include "game/GeneralAsset/ModalThread.h"
 #include "game/GeneralAsset/TogglableManager.h"
 #include "game/GeneralAsset/UI_Blocker.h"
@@ -161,6 +162,7 @@ void MainScene::Build(const Options& options) {
         play->scene = built;
         SandboxHud::Build(play);
     }
+    engine::GameObject::Create("StickyHint")->AddComponent<StickyHint>();
     engine::GameObject::Create("Initializer")->AddComponent<Initializer>();
 }
 
