@@ -267,10 +267,10 @@ Canvas Dish2() {
     set.StartStage({"Egg"});
     set.Cook(0, Browned(0.5f, 0.55f));
     set.BringDish(1);
-    const glm::vec3 hold(1.4f, 0, 0.3f);
+    const glm::vec3 hold(1.3f, 0, 0.3f);
     set.MovePan(hold);
     GameView(set, {2.3f, 0.1f, 0.3f}, 9.5f);
-    const glm::vec3 egg = hold + glm::vec3(-0.75f, 0.05f, 0);
+    const glm::vec3 egg = hold + glm::vec3(-0.6f, 0.03f, 0.1f);
     set.Pose(0, egg);
     Canvas c = set.Photo();
     const glm::vec2 pan = set.ToPicture(hold);
@@ -287,9 +287,8 @@ Canvas Dish2() {
     // The swipe: right, on past the dish.
     Arrow(c, {pan + glm::vec2(-60, r * 0.9f + 40), dish + glm::vec2(r * 1.1f, r * 0.9f + 40)}, 26, Hex(Tomato));
     Hand(c, pan + glm::vec2(-50, r * 0.9f + 52), 8, 96);
-    MotionLines(c, pan + glm::vec2(-r * 0.9f, 0), {-70, 0}, 60, 0, 3, Hex(White, 0.95f), 6);
     // The egg's way: off the left rim, a little up, and down onto the dish.
-    Arrow(c, Curve(onPan + glm::vec2(0, -26), (onPan + dish) * 0.5f + glm::vec2(0, -190), dish + glm::vec2(0, -34)), 16,
+    Arrow(c, Curve(onPan + glm::vec2(-10, -40), (onPan + dish) * 0.5f + glm::vec2(0, -210), dish + glm::vec2(0, -34)), 16,
           Hex(Butter));
     Twinkle(c, dish + glm::vec2(76, -30), 13, Hex(Butter));
     Twinkle(c, dish + glm::vec2(-70, 10), 9, Hex(White));
