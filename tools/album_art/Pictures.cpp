@@ -259,24 +259,39 @@ Canvas Dish1() {
     return c;
 }
 
-// "Dish" 2: the egg flying from the pan onto the dish.
+// "Dish" 2: how to serve. The pan held just left of the dish, its right rim over the dish's
+// edge, the egg lying on its left side (a ring where to hold); a quick swipe to the right, on
+// across the dish: the egg slips off the pan's left rim and drops onto the dish behind it.
 Canvas Dish2() {
     Set set;
     set.StartStage({"Egg"});
     set.Cook(0, Browned(0.5f, 0.55f));
     set.BringDish(1);
-    GameView(set, {1.6f, 0.3f, 0.2f}, 8);
-    const glm::vec3 at(1.75f, 1.7f, 0.25f);
-    FlyingEgg(set, at, 35, 40);
+    const glm::vec3 hold(1.3f, 0, 0.3f);
+    set.MovePan(hold);
+    GameView(set, {2.3f, 0.1f, 0.3f}, 9.5f);
+    const glm::vec3 egg = hold + glm::vec3(-0.6f, 0.03f, 0.1f);
+    set.Pose(0, egg);
     Canvas c = set.Photo();
-    const glm::vec2 egg = set.ToPicture(at);
-    const glm::vec2 pan = set.ToPicture({0.2f, 0.3f, 0});
+    const glm::vec2 pan = set.ToPicture(hold);
+    const glm::vec2 onPan = set.ToPicture(egg);
     const glm::vec2 dish = set.ToPicture(kDish + glm::vec3(0, 0.1f, 0));
-    Dashes(c, Curve(pan + glm::vec2(10, -20), pan + glm::vec2(40, -150), egg + glm::vec2(-40, 0)), 8, 14, 10, Hex(White));
-    Arrow(c, Curve(egg + glm::vec2(40, -10), egg + glm::vec2(110, -10), dish + glm::vec2(-6, -40)), 18, Hex(Leaf));
-    MotionLines(c, egg, {40, -14}, 46, 34, 3, Hex(White, 0.9f), 4);
-    Arrow(c, {pan + glm::vec2(60, 130), pan + glm::vec2(-90, 130)}, 22, Hex(Butter));
-    Hand(c, pan + glm::vec2(-85, 142), -12, 96);
+    const float r = set.PixelsPerUnitAt(hold) * 1.55f;
+    // Where to hold: a dashed ring round the pan.
+    std::vector<glm::vec2> ring;
+    for (int k = 0; k <= 48; ++k) {
+        const float a = 6.2831853f * float(k) / 48;
+        ring.push_back(pan + glm::vec2(std::cos(a) * r * 1.08f, std::sin(a) * r * 0.68f));
+    }
+    Dashes(c, ring, 6, 14, 10, Hex(White));
+    // The swipe: right, on past the dish.
+    Arrow(c, {pan + glm::vec2(-60, r * 0.9f + 40), dish + glm::vec2(r * 1.1f, r * 0.9f + 40)}, 26, Hex(Tomato));
+    Hand(c, pan + glm::vec2(-50, r * 0.9f + 52), 8, 96);
+    // The egg's way: off the left rim, a little up, and down onto the dish.
+    Arrow(c, Curve(onPan + glm::vec2(-10, -40), (onPan + dish) * 0.5f + glm::vec2(0, -210), dish + glm::vec2(0, -34)), 16,
+          Hex(Butter));
+    Twinkle(c, dish + glm::vec2(76, -30), 13, Hex(Butter));
+    Twinkle(c, dish + glm::vec2(-70, 10), 9, Hex(White));
     Frame(c);
     return c;
 }
@@ -434,7 +449,7 @@ std::vector<Picture> AllPictures() {
         {"album/flip_1.png", "the egg landed face down, stars, its counter done", Flip1},
         {"album/flip_2.png", "the egg half way round in the air, a turning arrow", Flip2},
         {"album/dish_1.png", "the dish sliding in beside the pan", Dish1},
-        {"album/dish_2.png", "the egg flying from the pan onto the dish", Dish2},
+        {"album/dish_2.png", "how to serve: the pan held left of the dish, a swipe right across it, the egg dropping onto it", Dish2},
         {"album/bake_1.png", "a golden pancake and a burned, smoking one", Bake1},
         {"album/bake_2.png", "a pancake tossed through the stove's open flame, a star", Bake2},
         {"story/cooking.png", "the red panda cooking outside, spatula in paw", StoryCooking},

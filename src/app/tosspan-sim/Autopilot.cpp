@@ -1,10 +1,15 @@
-// tosspan-sim autopilot [--data DIR] [--attempts N] [--assets DIR]
+// tosspan-sim autopilot [--data DIR] [--attempts N] [--assets DIR] [--size WxH] [--seed N]
+//                       [--stages a,b,...] [--human]
 // The autopilot plays every stage from launch, headless, through the stage select like a
 // player (the play script {"autopilot": "all"}, docs/play-script.md). One JSON object per stage
 // it is done with, {"stage", "attempts", "cleared", "score", "stars"}, then the summary
-// {"cleared", "stages", "stars", "maxStars"}. Exit status: 0 when it ran to its end, 1 when it
+// {"cleared", "stages", "stars", "maxStars"}. --stages plays only those (from a data folder
+// where they are open), in that order, and tells only them; --human plays with a person's
+// limits (HumanLimits), seeded by --seed; --log writes the game's log (the autopilot's
+// decisions among it) to stderr. Exit status: 0 when it ran to its end, 1 when it
 // did not get there, 2 for bad arguments. The wall time and the game time it played go to
 // stderr.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -22,7 +28,9 @@
 #include "game/Scripts/PlayScript.h"
 
 namespace {
-constexpr const char* kUsage = "usage: tosspan-sim autopilot [--data DIR] [--attempts N] [--assets DIR]\n";
+constexpr const char* kUsage =
+    "usage: tosspan-sim autopilot [--data DIR] [--attempts N] [--assets DIR] [--size WxH] [--seed N]\n"
+    "                             [--stages a,b,...] [--human] [--log]\n";
 
 int Usage(const std::string& why) {
     if (!why.empty()) std::fprintf(stderr, "tosspan-sim autopilot: %s\n", why.c_str());
@@ -40,7 +48,10 @@ nlohmann::ordered_json Fields(const GameEvent& e) {
 
 int RunAutopilot(int argc, char** argv) {
     std::string data, assets;
-    int attempts = 5;
+    int attempts = 5, width = 540, height = 960;
+    long seed = 1;
+    bool human = false, log = false;
+    std::vector<std::string> stages;
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& into) {
@@ -59,6 +70,32 @@ int RunAutopilot(int argc, char** argv) {
             const long v = std::strtol(n.c_str(), &end, 10);
             if (*end || v < 1 || v > 100) return Usage("--attempts needs a number from 1 to 100");
             attempts = int(v);
+        } else if (arg == "--size") {
+            std::string v;
+            int w = 0, h = 0;
+            char tail = 0;
+            if (!value(v) || std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192)
+                return Usage("--size needs WxH, each from 16 to 8192");
+            width = w;
+            height = h;
+        } else if (arg == "--seed") {
+            std::string n;
+            char* end = nullptr;
+            if (!value(n)) return Usage("--seed needs a number");
+            seed = std::strtol(n.c_str(), &end, 10);
+            if (*end || seed < 0 || seed > 0xffffffffL) return Usage("--seed needs a number from 0 to 4294967295");
+        } else if (arg == "--stages") {
+            std::string list;
+            if (!value(list)) return Usage("--stages needs stage names, separated by commas");
+            std::stringstream names(list);
+            for (std::string name; std::getline(names, name, ',');) {
+                if (name.empty()) return Usage("--stages needs stage names, separated by commas");
+                stages.push_back(name);
+            }
+        } else if (arg == "--log") {
+            log = true;
+        } else if (arg == "--human") {
+            human = true;
         } else {
             return Usage("unexpected argument " + arg);
         }
@@ -80,7 +117,7 @@ int RunAutopilot(int argc, char** argv) {
     }
 
     std::ostringstream text;
-    text << R"({"steps": [)"
+    text << R"({"seed": )" << seed << R"(, "steps": [)"
          << R"({"until": {"event": "Panel", "name": "UI_StageSelect", "shown": true}, "timeout": 60},)"
          << R"({"autopilot": "all", "attempts": )" << attempts << "}]}";
     std::string error;
@@ -94,9 +131,18 @@ int RunAutopilot(int argc, char** argv) {
     options.dataDir = data;
     options.assetFolder = assets;
     options.quiet = true;
+    options.width = width;
+    options.height = height;
+    options.autopilotStages = stages;
+    options.autopilotHuman.enabled = human;
+    options.autopilotHuman.seed = uint32_t(seed);
     double played = 0;
     options.onEvent = [&](const GameEvent& e) {
-        if (e.name == "Autopilot" || e.name == "AutopilotDone") {
+        if (log && e.name == "Log" && !e.fields.empty())
+            std::fprintf(stderr, "%s\n", std::get<std::string>(e.fields.back().second).c_str());
+        const bool asked = stages.empty() || e.name != "Autopilot" ||
+                           std::find(stages.begin(), stages.end(), std::get<std::string>(e.fields.front().second)) != stages.end();
+        if ((e.name == "Autopilot" || e.name == "AutopilotDone") && asked) {
             std::cout << Fields(e).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
             std::cout.flush();
         }

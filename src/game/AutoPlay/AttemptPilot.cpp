@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/AutoPlay/PointerHand.h"
+#include "game/FlyingPan/FryingPan.h"
 
 namespace {
 // A side looks cooked when this share of its points shows cooked.
@@ -32,8 +33,12 @@ constexpr float kPartMargin = 0.3f;
 constexpr float kLeaveHeight = 0.25f;
 constexpr float kPanLandHeight = 0.05f;
 constexpr float kDishDrop = 0.3f;
-// The pan stays this far inside its limit (6 from the origin).
-constexpr float kPanReach = 5.6f;
+// With a person's limits: how far past where the food should leave a flip's jerk goes on.
+constexpr float kHumanJerkMargin = 0.35f;
+// ...and how near the pan must come to where a toss starts.
+constexpr float kHumanArrive = 0.3f;
+// The pan stays this far inside its limit.
+constexpr float kPanReach = FryingPan::moveLimit - 0.2f;
 // When serving, the pan's rim must be clear of where the food comes down by then.
 constexpr float kClearance = 1.75f;
 // How far back a food may be carried before it would slide over the rim, and the slowest
@@ -50,6 +55,11 @@ glm::vec3 X0Z(glm::vec2 v) { return {v.x, 0, v.y}; }
 
 const char* AimName(int aim) { return aim == 0 ? "flip" : "serve"; }
 }  // namespace
+
+void AttemptPilot::SetHuman(const HumanLimits& limits) {
+    human = limits;
+    random.seed(limits.seed ^ 0x9e3779b9u);
+}
 
 void AttemptPilot::Reset() {
     phase = Phase::Wait;
@@ -295,6 +305,10 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
         phase = Phase::Jerk;
         phaseTime = 0;
         jerked = 0;
+        if (human.enabled) {
+            std::uniform_real_distribution<float> timing(-human.jerkJitter, human.jerkJitter);
+            jerkStop = plan.lastSlide + plan.drag + kHumanJerkMargin + TossModel::kJerkSpeed * timing(random);
+        }
         break;
     }
     case Phase::Unstick: {
@@ -319,6 +333,8 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
         for (int i : plan.group)
             if (const PilotView::FoodView* f = FoodAt(view, i))
                 allGone = allGone && !f->onPan() && glm::length(XZ(f->relative)) > kLipClear;
+        // Seeing late, a person stops a flip's jerk where the food should be gone by then.
+        if (human.enabled && plan.aim == Aim::Flip && jerked >= jerkStop) allGone = true;
         if (allGone) {
             phaseTime = 0;
             if (plan.aim == Aim::Flip) {
@@ -341,7 +357,9 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
             DragPan(hand, phase == Phase::Retreat ? X0Z(plan.u * retreatSpeed * dt) : glm::vec3(0));
             break;
         }
-        if (jerked > plan.lastSlide + plan.drag + 1.5f) {
+        // (Seeing late, a person sees it leave that much later.)
+        const float late = human.enabled ? TossModel::kJerkSpeed * human.lag : 0.0f;
+        if (jerked > plan.lastSlide + plan.drag + 1.5f + late) {
             Say("the toss missed: nothing left the pan");
             watch.active = false;
             phase = Phase::Flight;
@@ -651,7 +669,9 @@ bool AttemptPilot::Carry(const PilotView& view, PointerHand& hand, const glm::ve
     glm::vec3 delta = X0Z(v * dt);
     if (glm::length(delta) > dist && dist > 0) delta = X0Z(gap);
     lastDelta = DragPan(hand, delta) ? delta : glm::vec3(0);
-    return dist <= 0.02f && glm::length(v) < 0.3f;
+    // A person's hand wanders: near enough is there.
+    const float within = human.enabled ? kHumanArrive : 0.02f;
+    return dist <= within && glm::length(v) < 0.3f + (human.enabled ? 0.5f : 0.0f);
 }
 
 void AttemptPilot::Follow(const PilotView& view, PointerHand& hand, float dt) {

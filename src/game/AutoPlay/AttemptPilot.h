@@ -17,11 +17,13 @@
 // Tick() once per frame, before the frame runs; it drives the hand and never touches the game.
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "game/AutoPlay/HumanLimits.h"
 #include "game/AutoPlay/PilotView.h"
 #include "game/AutoPlay/TossModel.h"
 
@@ -41,6 +43,11 @@ public:
 
     // What it has learned about each kind of food, kept across attempts.
     TossModel model;
+
+    // A person's limits (off: the pilot sees at once and times exactly). Seeing late, it cannot
+    // wait to see a flip's food leave before it stops: it stops the jerk where the food should
+    // have left, give or take the person's timing.
+    void SetHuman(const HumanLimits& limits);
 
 private:
     enum class Phase { Wait, Hold, Approach, Rest, Unstick, Jerk, Flight, Retreat };
@@ -125,6 +132,9 @@ private:
     int refinements = 0;
     glm::vec3 lastDelta{0};
     float jerked = 0;        // distance of the jerk so far
+    float jerkStop = 0;      // with a person's limits: where a flip's jerk stops
+    HumanLimits human;
+    std::mt19937 random;
     float retreatSpeed = 0;
     bool retreatKeepsFoods = false;  // foods stay on the pan while it glides from under a serve
     float lastFrameDt = 0;

@@ -23,6 +23,9 @@ constexpr float kTapPause = 0.3f;
 constexpr float kResultSeconds = 1.0f;
 // With nothing to do for this long the autopilot stops.
 constexpr float kIdleLimit = 30;
+// An attempt that goes on this long (game seconds) without an end is given up: the stage is
+// left as uncleared.
+constexpr float kAttemptLimit = 240;
 
 // Removes a frame hook when the routine that installed it ends, however it ends.
 struct FrameHook {
@@ -56,6 +59,10 @@ std::function<engine::Routine(AutoPlay&)> Autopilot::Driver(Options options, std
 
 Autopilot::Autopilot(Options o) : options(o) {
     pilot.log = [this](const std::string& line) { Say(line); };
+    if (options.human.enabled) {
+        hand.SetHuman(options.human);
+        pilot.SetHuman(options.human);
+    }
 }
 
 void Autopilot::Say(const std::string& text) {
@@ -100,7 +107,8 @@ std::vector<Autopilot::StageReport> Autopilot::Reports() const {
                 s.attempts = r.attempts;
                 s.cleared = r.cleared;
             }
-        s.score = stage->bestScore;
+        // Asked for by name: what this run scored there; else the stage's best.
+        s.score = options.stages.empty() ? stage->bestScore : 0;
         for (const Record& r : records)
             if (r.stage == stage) s.score = std::max(s.score, r.bestRun);
         s.stars = CNS::Score2Stars(float(s.score));
@@ -145,7 +153,9 @@ void Autopilot::WatchAttempts() {
             Say(fmt::format("{}: attempt {}", playing->name, r->visitAttempts));
         }
         attemptSeen = true;
+        attemptSeconds = 0;
         pilot.Reset();
+        eyes.Forget();
         idleSeconds = 0;
     }
     if (failing && !wasFailing) {
@@ -190,9 +200,20 @@ void Autopilot::Tick() {
     Game* game = FindInScene<Game>();
     if (game && game->isInGame) {
         idleSeconds = 0;
+        attemptSeconds += world.time.deltaTime;
+        if (attemptSeconds > kAttemptLimit && !leaving) {
+            Record* r = RecordOf(playing);
+            Say(fmt::format("{}: the attempt goes on too long, leaving it", playing ? playing->name : "?"));
+            leaving = true;
+            if (r) {
+                r->givenUp = true;
+                Report(*r);
+            }
+            if (options.goal == Goal::Attempt) Finish("the attempt goes on too long");
+        }
         // The first launch's tutorial opens its albums during play: paged on as a player would
         // (the pan waits while one is open anyway).
-        if (TapIfThere("UI_Tutorial/next")) {
+        if (TapIfThere("UI_Tutorial/next") || TapIfThere("UI_Dialogue/click")) {
             hand.Apply();
             return;
         }
@@ -205,7 +226,8 @@ void Autopilot::Tick() {
                 return;
             }
         }
-        pilot.Tick(PilotView::Look(), hand, world.time.deltaTime);
+        const float lag = options.human.enabled ? options.human.lag : 0;
+        pilot.Tick(eyes.See(PilotView::Look(), world.time.time, lag), hand, world.time.deltaTime);
         hand.Apply();
         return;
     }
@@ -270,6 +292,26 @@ void Autopilot::ChooseStage() {
     for (Record& r : records)
         if (r.cleared && !r.reported) Report(r);
 
+    if (target < 0 || target >= int(stages.size())) {
+        target = -1;
+        if (!options.stages.empty()) {
+            // Only the stages asked for, in their order: the first not yet cleared nor given up.
+            for (const std::string& name : options.stages) {
+                for (int i = 0; i < int(stages.size()) && target < 0; ++i) {
+                    const Record* r = RecordOf(stages[size_t(i)]);
+                    if (stages[size_t(i)]->name == name && stages[size_t(i)]->IsUnlocked() && !r->cleared && !r->givenUp)
+                        target = i;
+                }
+                if (target >= 0) break;
+            }
+            if (target < 0) {
+                Finish("every stage asked for played");
+                return;
+            }
+            RecordOf(stages[size_t(target)])->visitAttempts = 0;
+            Say(fmt::format("next: {} ({} of {})", stages[size_t(target)]->name, target + 1, stages.size()));
+        }
+    }
     if (target < 0 || target >= int(stages.size())) {
         target = -1;
         // The first open stage not yet cleared nor given up...

@@ -20,6 +20,8 @@
 
 #include "engine/routine/Routine.h"
 #include "game/AutoPlay/AttemptPilot.h"
+#include "game/AutoPlay/HumanEyes.h"
+#include "game/AutoPlay/HumanLimits.h"
 #include "game/AutoPlay/PointerHand.h"
 
 class AutoPlay;
@@ -36,6 +38,10 @@ public:
         Goal goal = Goal::All;
         int maxAttempts = 5;  // per stage, then it is left uncleared
         int maxReplays = 2;   // per stage, replays of a cleared stage for more stars
+        // Only these stages (by name), in this order, each when it is open; empty: every stage
+        // in the stage select's order.
+        std::vector<std::string> stages;
+        HumanLimits human;    // a person's limits (off by default)
     };
     // One stage as the autopilot left it.
     struct StageReport {
@@ -98,6 +104,7 @@ private:
     Options options;
     PointerHand hand;
     AttemptPilot pilot;
+    HumanEyes eyes;
     std::vector<Record> records;
     bool done = false;
     // What the game did last frame.
@@ -107,6 +114,7 @@ private:
     bool leaving = false;         // it gave up the stage: leave at the next chance
     float waitSeconds = 0;        // a pause before the next tap (screens fading in)
     float idleSeconds = 0;        // nothing to do for this long
+    float attemptSeconds = 0;     // game time the attempt running has taken
     int target = -1;              // the stage select's index it is heading for
     float resultSeconds = 0;      // the result screen has been readable this long
 };

@@ -164,7 +164,6 @@ PointerHand::Output& CurrentOutput() {
 }  // namespace
 
 void PointerHand::Apply() {
-    engine::Input& input = engine::Input::Current();
     if (regripFrames > 0) {
         // Frame 2: let go; frame 1: press at the new spot.
         if (--regripFrames == 0) {
@@ -180,12 +179,54 @@ void PointerHand::Apply() {
         position = tapAt;
         down = --tapFrames > 0;
     }
-    if (Output& output = CurrentOutput()) {
-        output(position, down);
+    if (!human.enabled || tapFrames > 0 || tapPending) {
+        // Taps land where they are aimed, as a person's careful tap does.
+        actual = position;
+        pressed = down;
+        Write(position, down);
         return;
     }
-    input.SetMousePosition(position);
-    input.SetMouseButton(0, down);
+    const float dt = std::max(engine::World::Current().time.unscaledDeltaTime, 1e-4f);
+    const float width = Screen().x;
+    if (actual.x < 0) actual = position;
+    // The error wanders smoothly: every `noiseTime` it heads for a new aim error drawn from
+    // the normal spread, easing there (a hand's slow unsteadiness, not a tremor).
+    std::normal_distribution<float> normal(0, 1);
+    const float sigma = human.noise * width, span = std::max(human.noiseTime, 1e-3f);
+    noiseClock += dt;
+    if (noiseClock >= span || noiseClock <= dt) {
+        noiseClock = std::fmod(noiseClock, span);
+        errorFrom = errorTo;
+        errorTo = sigma * glm::vec2(normal(random), normal(random));
+    }
+    const float f = 0.5f - 0.5f * std::cos(3.14159265f * std::min(noiseClock / span, 1.0f));
+    error = errorFrom + (errorTo - errorFrom) * f;
+    const glm::vec2 target = position + error;
+    const float step = human.maxSpeed * width * dt;
+    const glm::vec2 to = target - actual;
+    actual = glm::length(to) <= step ? target : actual + to * (step / glm::length(to));
+    // A press waits until the finger has come to where it was meant to go down.
+    if (!down) pressed = false;
+    else if (!pressed) pressed = glm::length(target - actual) < 1.0f;
+    Write(actual, pressed);
+}
+
+void PointerHand::Write(glm::vec2 at, bool press) {
+    if (Output& output = CurrentOutput()) {
+        output(at, press);
+        return;
+    }
+    engine::Input& input = engine::Input::Current();
+    input.SetMousePosition(at);
+    input.SetMouseButton(0, press);
+}
+
+void PointerHand::SetHuman(const HumanLimits& limits) {
+    human = limits;
+    random.seed(limits.seed);
+    actual = glm::vec2(-1);
+    error = errorFrom = errorTo = glm::vec2(0);
+    noiseClock = 0;
 }
 
 void PointerHand::SetOutput(Output output) { CurrentOutput() = std::move(output); }

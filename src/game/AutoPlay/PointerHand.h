@@ -8,9 +8,12 @@
 //
 // Per frame: call one of Drag / Release / Tap..., then Apply() before the World steps.
 #include <functional>
+#include <random>
 #include <string>
 
 #include <glm/glm.hpp>
+
+#include "game/AutoPlay/HumanLimits.h"
 
 class PointerHand {
 public:
@@ -34,7 +37,10 @@ public:
     bool held() const { return down; }
 
     // Writes this frame's pointer into engine::Input (call once per frame, before the frame).
+    // With a person's limits the pointer written follows the one asked for no faster than they
+    // allow, with their unsteadiness, and presses only once it is there.
     void Apply();
+    void SetHuman(const HumanLimits& limits);
 
     // Where every hand's pointer goes instead of engine::Input (empty: Input): a browser test
     // hands it to the page's own touch screen, so the autopilot plays by real touches.
@@ -52,6 +58,8 @@ private:
     glm::vec2 FreeSpot(glm::vec2 viewport) const;
     bool InsideFreeArea(glm::vec2 screen, bool toTheEdge = false) const;
     glm::vec2 Screen() const;
+    // Into engine::Input, or to the output set with SetOutput.
+    static void Write(glm::vec2 at, bool press);
 
     glm::vec2 position{0};   // screen pixels, origin bottom left
     bool down = false;
@@ -61,4 +69,12 @@ private:
     bool tapPending = false;  // a frame of letting go before the tap
     bool prepared = false;    // the hold was just taken by Prepare
     glm::vec2 tapAt{0};
+
+    HumanLimits human;
+    std::mt19937 random;
+    glm::vec2 actual{-1};   // where the person's pointer is (screen pixels); -1: not yet placed
+    glm::vec2 error{0};     // its wandering error (screen pixels), from one aim error to the next
+    glm::vec2 errorFrom{0}, errorTo{0};
+    float noiseClock = 0;
+    bool pressed = false;   // the person's button
 };

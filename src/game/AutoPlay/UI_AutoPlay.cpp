@@ -43,6 +43,8 @@ UI_AutoPlay* UI_AutoPlay::Build(engine::GameObject* canvas) {
     RectPlacement::Inset(10, 10, 10, kButtonHeight + 18).ApplyTo(engine::RectOf(*scroll.root));
     scroll.layout->padding = {4, 4, 0, 6};
     scroll.layout->childControlHeight = true;
+    // A log to watch: taps on it reach the game under it (the in-game exit button lies there).
+    if (auto* catcher = scroll.viewport->gameObject().GetComponent<engine::Image>()) catcher->raycastTarget = false;
     panel->scrollRect = scroll.scrollRect;
     panel->cg_scroll = scroll.root->AddComponent<engine::CanvasGroup>();
     engine::Text* log =

@@ -2,15 +2,18 @@
 
 #include "engine/core/Transform.h"
 #include "game/FlyingPan/FryingPan.h"
-#include "game/FlyingPan/Move.h"
 
-void Background::Start() { StartRoutine("CR_Follow", CR_Follow()); }
+void Background::Start() {
+    home = transform().position();
+    StartRoutine("CR_Follow", CR_Follow());
+}
 
 engine::Routine Background::CR_Follow() {
     for (;;) {
-        const FryingPan* pan = FryingPan::instance();
-        const float speed = pan ? pan->speed : 2.0f;
-        transform().SetPosition(transform().position() + Move::delta() * speed);
+        if (const FryingPan* pan = FryingPan::instance()) {
+            const glm::vec3 at = pan->transform().position();
+            if (glm::length(at) <= FryingPan::moveLimit + 1e-3f) transform().SetPosition(home + glm::vec3(at.x, 0, at.z) * pan->speed);
+        }
         co_await engine::NextFrame();
     }
 }

@@ -51,7 +51,7 @@ public:
     void CancelBurn(const std::string& id) { allowBurn.Remove(id); }
 
     // Farthest the pan may go from the world origin.
-    static constexpr float moveLimit = 6.0f;
+    static constexpr float moveLimit = 5.0f;
 
 private:
     engine::Routine CR_Enter();

@@ -1,5 +1,7 @@
 #include "game/Scripts/MainScene.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
@@ -9,7 +11,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/AdMob/BannerViewController.h"
 #include "game/Flags/Flags.h"
+#include "game/Game/StickyHint.h"
 #include "game/GeneralAsset/ModalThread.h"
 #include "game/GeneralAsset/TogglableManager.h"
 #include "game/GeneralAsset/UI_Blocker.h"
@@ -25,6 +29,7 @@
 #include "game/Scripts/SandboxHud.h"
 #include "game/Scripts/SandboxPlay.h"
 #include "game/Scripts/MainWorld.h"
+#include "game/Scripts/PlayAreaFit.h"
 #include "game/Scripts/UIFX/UIFX_AddScore.h"
 #include "game/AutoPlay/AutoPlay.h"
 #include "game/AutoPlay/Autopilot.h"
@@ -110,6 +115,28 @@ engine::GameObject* BuildCanvas(const MainWorld::Handles& world) {
     FullScreen("Fader", root)->AddComponent<UI_Fader>();
     return root;
 }
+// What the in-game display covers of a screen, in pixels: the exit and slow-motion buttons in the
+// top corners (80 units tall, 14 from the edges: UI_Game) and the banner along the bottom, each
+// with a few units to spare. The canvas's scale is the one it takes for that screen.
+std::function<std::vector<PlayAreaFit::Rect>(glm::vec2)> InGameDisplay(engine::GameObject* canvasObject) {
+    engine::Ref<engine::Canvas> canvas(canvasObject ? canvasObject->GetComponent<engine::Canvas>() : nullptr);
+    return [canvas, banner = engine::Ref<BannerViewController>()](glm::vec2 screen) mutable {
+        float s = 1;
+        if (const engine::Canvas* c = canvas.get(); c && c->referenceResolution.x > 0 && c->referenceResolution.y > 0) {
+            const float lw = std::log2(screen.x / c->referenceResolution.x);
+            const float lh = std::log2(screen.y / c->referenceResolution.y);
+            s = std::exp2(lw + (lh - lw) * c->matchWidthOrHeight);
+        }
+        const float spare = 8 * s, top = (14 + 80) * s + spare;
+        if (!banner) banner = engine::FindObjectOfType<BannerViewController>(true);
+        const float strip = banner ? banner->GetHeightInPixels() : 0;
+        std::vector<PlayAreaFit::Rect> covered;
+        covered.emplace_back(0, screen.y - top, (14 + 80) * s + spare, screen.y);
+        covered.emplace_back(screen.x - (14 + 176) * s - spare, screen.y - top, screen.x, screen.y);
+        if (strip > 0) covered.emplace_back(0, 0, screen.x, strip + spare);
+        return covered;
+    };
+}
 }  // namespace
 
 std::string MainScene::AssetFolder(const Options& options) {
@@ -131,12 +158,14 @@ void MainScene::Build(const Options& options) {
     world.shadows = options.shadows;
     world.zoom = options.zoom;
     const MainWorld::Handles built = MainWorld::Build(world);
-    BuildCanvas(built);
+    engine::GameObject* canvas = BuildCanvas(built);
+    if (built.fit) built.fit->hud = InGameDisplay(canvas);
     if (options.sandbox) {
         auto* play = engine::GameObject::Create("SandboxPlay")->AddComponent<SandboxPlay>();
         play->scene = built;
         SandboxHud::Build(play);
     }
+    engine::GameObject::Create("StickyHint")->AddComponent<StickyHint>();
     engine::GameObject::Create("Initializer")->AddComponent<Initializer>();
 }
 

@@ -62,6 +62,7 @@
 #include "game/Scripts/FoodController.h"
 #include "game/Scripts/FoodShadow.h"
 #include "game/Scripts/GameShaders.h"
+#include "game/Scripts/PlayAreaFit.h"
 #include "game/Scripts/PlayerCamera.h"
 #include "game/Scripts/SceneMeshes.h"
 #include "game/Scripts/ShadowCamera.h"
@@ -92,6 +93,54 @@ constexpr float kTableY = -2.0f;
 // transparent, follow it.
 constexpr int kFlameQueue = engine::RenderQueue::GeometryLast + 1;
 constexpr int kDishQueue = engine::RenderQueue::GeometryLast + 2;
+// The pan's handle: it leaves the rim this many degrees from +x toward -z (to the right and a
+// little toward the player), this long.
+constexpr float kHandleYaw = 35;
+constexpr float kHandleLength = 1.7f;
+// The stove's enamel box, around its centre (which stands 0.6 below the pan).
+const glm::vec3 kStovePosition(0, -0.6f, 0);
+constexpr glm::vec2 kStoveHalf(1.7f, 1.4f);
+constexpr float kStoveTop = -0.12f;
+// The dish's outer radius (its widest look) and how high it stands.
+constexpr float kDishRadius = 1.27f, kDishHeight = 0.2f;
+
+// What the main camera must always show (PlayAreaFit): the stove box, the pan with its handle at
+// every place it can reach (the edge of its limit and the middle), and the dish where it stands
+// once brought.
+std::vector<glm::vec3> PlayArea() {
+    std::vector<glm::vec3> points;
+    const engine::RevolutionProfile profile = SceneMeshes::PanProfile();
+    const float outer = profile.maximum().x + 0.05f, rim = profile.maximum().y;
+    const glm::vec2 dir(std::cos(glm::radians(kHandleYaw)), -std::sin(glm::radians(kHandleYaw)));
+    std::vector<glm::vec3> pan;
+    for (int k = 0; k < 16; ++k) {
+        const float a = glm::radians(22.5f * float(k));
+        pan.emplace_back(outer * std::cos(a), rim, outer * std::sin(a));
+        pan.emplace_back(std::cos(a), -0.15f, std::sin(a));  // the bottom, dipped by a bounce
+    }
+    const float reach = outer - 0.1f + kHandleLength + 0.13f;
+    const float lift = rim + kHandleLength * std::sin(glm::radians(8.0f)) + 0.13f;
+    pan.emplace_back(dir.x * reach, lift, dir.y * reach);
+    pan.emplace_back(dir.x * reach, rim - 0.2f, dir.y * reach);
+    std::vector<glm::vec3> places{glm::vec3(0)};
+    for (int k = 0; k < 32; ++k) {
+        const float a = glm::radians(11.25f * float(k));
+        places.push_back(FryingPan::moveLimit * glm::vec3(std::cos(a), 0, std::sin(a)));
+    }
+    for (const glm::vec3& at : places)
+        for (const glm::vec3& p : pan) points.push_back(at + p);
+    for (int k = 0; k < 24; ++k) {
+        const float a = glm::radians(15.0f * float(k));
+        const glm::vec3 r(kDishRadius * std::cos(a), 0, kDishRadius * std::sin(a));
+        points.push_back(kDishPosition + r + glm::vec3(0, -kDishHeight, 0));
+        points.push_back(kDishPosition + r + glm::vec3(0, 0.05f, 0));
+    }
+    for (float x : {-kStoveHalf.x, kStoveHalf.x})
+        for (float z : {-kStoveHalf.y, kStoveHalf.y})
+            for (float y : {kTableY, kStovePosition.y + kStoveTop})
+                points.emplace_back(kStovePosition.x + x, y, kStovePosition.z + z);
+    return points;
+}
 
 // =============================================================================================
 // [SECTION] Materials and drawn objects
@@ -172,9 +221,15 @@ GameObject* BuildCam(const MainWorld::Options& o, Transform* parent) {
     GameObject* go = GameObject::Create("Main Camera", &holder->transform());
     go->tag = "MainCamera";
     go->transform().SetLocalPosition(glm::vec3(0, 0, -kCameraDistance));
-    engine::Camera* camera = GameCamera(*go, "Main", o.zoom, ShadowLayer(o));
+    engine::Camera* camera = GameCamera(*go, "Main", false, ShadowLayer(o));
     camera->nearClipPlane = 20;
     camera->farClipPlane = 140;
+    if (o.zoom) {
+        auto* fit = go->AddComponent<PlayAreaFit>();
+        fit->cam = camera;
+        fit->distance = kCameraDistance;
+        fit->points = PlayArea();
+    }
     return holder;
 }
 
@@ -200,10 +255,11 @@ GameObject* BuildZoomCamera(const MainWorld::Options& o, Transform* parent) {
 // The garden table with its gingham cloth under the stove, and a strip of its wooden top at the
 // far edge.
 GameObject* BuildTable(Transform* parent) {
-    GameObject* table = Drawn("Table", parent, engine::PrimitiveMesh::Plane(26, 12, glm::vec2(13, 6), "table"),
+    // It reaches far toward the player: a portrait screen's view comes down steeply in front.
+    GameObject* table = Drawn("Table", parent, engine::PrimitiveMesh::Plane(60, 40, glm::vec2(30, 20), "table"),
                               {Receiver("table_cloth", "table cloth")});
-    table->transform().SetPosition(glm::vec3(0, kTableY, -2.0f));
-    GameObject* edge = Drawn("edge", &table->transform(), engine::PrimitiveMesh::Plane(26, 0.5f, glm::vec2(13, 0.25f), "table edge"),
+    table->transform().SetPosition(glm::vec3(0, kTableY, -16.0f));
+    GameObject* edge = Drawn("edge", &table->transform(), engine::PrimitiveMesh::Plane(60, 0.5f, glm::vec2(30, 0.25f), "table edge"),
                              {Textured(GameShaders::Basic, Tex("table_wood"), "table wood")});
     edge->transform().SetPosition(glm::vec3(0, kTableY - 0.01f, 4.2f));
     return table;
@@ -278,9 +334,9 @@ GameObject* BuildPan(Transform* parent) {
     Drawn("lip", &model->transform(), SceneMeshes::Lathe({inside.back(), outside.back()}, 48, SceneMeshes::PlanarUv(outer), "pan lip"),
           {Textured(GameShaders::Basic, Tex("pan_iron"), "pan lip")});
     // The handle leaves the rim to the right and a little toward the player, rising gently.
-    GameObject* handle = Drawn("handle", &model->transform(), SceneMeshes::Tube(1.7f, 0.11f, 0.13f, "pan handle"),
+    GameObject* handle = Drawn("handle", &model->transform(), SceneMeshes::Tube(kHandleLength, 0.11f, 0.13f, "pan handle"),
                                {Textured(GameShaders::Basic, Tex("pan_handle"), "pan handle")});
-    const float yaw = 35;  // degrees from +x toward -z
+    const float yaw = kHandleYaw;
     const glm::vec2 dir(std::cos(glm::radians(yaw)), -std::sin(glm::radians(yaw)));
     handle->transform().SetLocalPosition(glm::vec3(dir.x * (outer - 0.1f), profile.maximum().y - 0.06f, dir.y * (outer - 0.1f)));
     handle->transform().SetLocalRotation(engine::Quat::AngleAxis(yaw, glm::vec3(0, 1, 0)) *
@@ -341,7 +397,7 @@ GameObject* BuildShadowCamera(const MainWorld::Options& o, Transform* parent) {
 // on the table; eight flames on the burner's ring peek out under the pan.
 GameObject* BuildStove(Transform* parent) {
     GameObject* root = GameObject::Create("Stove", parent);
-    root->transform().SetPosition(glm::vec3(0, -0.6f, 0));
+    root->transform().SetPosition(kStovePosition);
     auto* stove = root->AddComponent<Stove>();
     stove->radius = 2.2f;
     stove->radius_directFire = 2.0f;
@@ -355,8 +411,8 @@ GameObject* BuildStove(Transform* parent) {
         flame->transform().SetLocalPosition(glm::vec3(1.05f * std::cos(a), 0, 1.05f * std::sin(a)));
     }
     stove->fireParent = fire;
-    const float top = -0.12f, bottom = kTableY - root->transform().position().y;
-    Drawn("model", &root->transform(), SceneMeshes::StoveBox({-1.7f, bottom, -1.4f}, {1.7f, top, 1.4f}),
+    const float top = kStoveTop, bottom = kTableY - root->transform().position().y;
+    Drawn("model", &root->transform(), SceneMeshes::StoveBox({-kStoveHalf.x, bottom, -kStoveHalf.y}, {kStoveHalf.x, top, kStoveHalf.y}),
           {Textured(GameShaders::Basic, Tex("stove_top"), "stove top"),
            Textured(GameShaders::Basic, Tex("stove_body"), "stove body")});
     return root;
@@ -666,7 +722,7 @@ MainWorld::Handles MainWorld::Build(const Options& options) {
     h.camera = Find<engine::Camera>(cam);
     h.player = Find<PlayerCamera>(cam);
     h.fxaa = Find<FXAA>(cam);
-    h.zoom = Find<Zoom>(cam);
+    h.fit = Find<PlayAreaFit>(cam);
     h.zoomCamera = Find<engine::Camera>(make("ZoomCamera"));
     make("Table");
     h.background = Find<Background>(make("Background"));

@@ -6,7 +6,9 @@
 //   "ShaderManager", "Orientation", "ForceRenderRate" (only with `pacing`)
 //   "Cam"             the camera holder (Cam, tilted 53 degrees) and the main camera 40 units
 //                     back on it: low-resolution rendering (PlayerCamera "Main") with FXAA, a
-//                     narrow view kept narrow on any screen shape by Zoom (with `zoom`)
+//                     view that PlayAreaFit fits to the play area on any screen shape (with
+//                     `zoom`: the stove, the pan wherever it can reach, the brought dish, clear
+//                     of the in-game display)
 //   "ZoomCamera"      a close-up of the dish for the zoom view (PlayerCamera "Zoom"), disabled
 //   "Table", "Background"  the garden table under the stove and the backdrop that drifts
 //   "FryingPan"       the pan with its Oil child
@@ -40,6 +42,7 @@ class FXAA;
 class Game;
 class Oil;
 class Orientation;
+class PlayAreaFit;
 class PlayerCamera;
 class ShaderManager;
 class ShadowCamera;
@@ -50,7 +53,7 @@ class MainWorld {
 public:
     struct Options {
         std::string assetFolder = DefaultAssetFolder();  // holds lib.json and the food kinds
-        bool zoom = true;      // Zoom keeps the main camera's view narrow on any screen shape
+        bool zoom = true;      // PlayAreaFit frames the play area on any screen shape
         bool pacing = false;   // ForceRenderRate paces frames (windowed play only: it sleeps)
         bool shadows = true;   // the shadow camera and the foods' shadow blobs
         // Run right after "Services" is made: a headless driver that replaces the drag reader's
@@ -64,7 +67,7 @@ public:
         PlayerCamera* player = nullptr;
         FXAA* fxaa = nullptr;
         Cam* cam = nullptr;
-        Zoom* zoom = nullptr;
+        PlayAreaFit* fit = nullptr;            // frames the play area on any screen (with `zoom`)
         engine::Camera* zoomCamera = nullptr;  // disabled until the zoom view opens
         ShadowCamera* shadow = nullptr;
         Background* background = nullptr;

@@ -130,6 +130,9 @@ public:
             }
             engine::Input::Current().SetScreen(screen, 96);
         }
+        // The screen the game lays itself out for, drawn or not (the camera frames the scene
+        // for it).
+        engine::Graphics::Of(world).SetScreenSize(int(screen.x), int(screen.y));
         // Addresses the game opens are told, not opened: a script never starts a browser.
         engine::UrlOpener::Override([this](const std::string& address) {
             Print(GameEvent("OpenURL").With("address", address));
@@ -340,6 +343,8 @@ private:
         Autopilot::Options o;
         o.goal = goal == "attempt" ? Autopilot::Goal::Attempt : Autopilot::Goal::All;
         o.maxAttempts = attempts;
+        o.stages = options.autopilotStages;
+        o.human = options.autopilotHuman;
         autopilotFinished = false;
         auto tell = [](const Autopilot::StageReport& r) {
             GameEvents::Emit(GameEvent("Autopilot")

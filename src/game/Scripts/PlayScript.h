@@ -13,6 +13,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "game/AutoPlay/HumanLimits.h"
+
 namespace engine {
 class World;
 struct Replay;
@@ -63,6 +65,10 @@ public:
         bool quiet = false;
         // Records the run as a replay into this file (none: no recording).
         std::string recordPath;
+        // For the autopilot steps: only these stages, in this order (empty: all), and a
+        // person's limits (tosspan-sim autopilot --stages, --human).
+        std::vector<std::string> autopilotStages;
+        HumanLimits autopilotHuman;
     };
 
     // Exit statuses of a run.

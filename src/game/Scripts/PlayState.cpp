@@ -2,7 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/FlyingPan/FryingPan.h"
+#include "game/Scripts/Dish.h"
 #include "game/Flags/Flags.h"
 #include "game/Game/Game.h"
 #include "game/GeneralAsset/Options.h"
@@ -24,6 +35,31 @@ const char* LanguageName(LanguageType language) {
     case LanguageType::Id: return "id";
     default: return "en";
     }
+}
+// The screen rectangle (viewport units, origin bottom left) of what `root` draws, as `camera`
+// sees it: [x0, y0, x1, y1] over every point of its shown meshes; null when it draws nothing
+// (hidden, or inactive like a dish not yet brought).
+Json ViewOf(const engine::Camera* camera, const engine::GameObject* root) {
+    if (!camera || !root || !root->activeInHierarchy()) return nullptr;
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    bool any = false;
+    for (const engine::MeshRenderer* r : root->GetComponentsInChildren<engine::MeshRenderer>(false)) {
+        if (!r->isActiveAndEnabled()) continue;
+        const auto* filter = r->gameObject().GetComponent<engine::MeshFilter>();
+        const engine::Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
+        if (!mesh) continue;
+        const engine::Transform& t = r->gameObject().transform();
+        for (const glm::vec3& v : mesh->vertices()) {
+            const glm::vec3 p = camera->WorldToViewportPoint(t.TransformPoint(v));
+            if (p.z <= 0) continue;
+            lo = glm::min(lo, glm::vec2(p));
+            hi = glm::max(hi, glm::vec2(p));
+            any = true;
+        }
+    }
+    if (!any) return nullptr;
+    auto round = [](float v) { return std::round(double(v) * 1e4) / 1e4; };
+    return Json::array({round(lo.x), round(lo.y), round(hi.x), round(hi.y)});
 }
 }  // namespace
 
@@ -79,5 +115,12 @@ Json PlayState::Final() {
     final["slowAllowed"] = SlowMode::IsAllowed();
     final["isInGame"] = game && game->isInGame;
     final["currentStage"] = game && game->currentStage ? game->currentStage->name : "";
+    Json view;
+    const engine::Camera* camera = engine::Camera::main();
+    const FryingPan* pan = FindInScene<FryingPan>();
+    const Dish* dish = FindInScene<Dish>();
+    view["pan"] = ViewOf(camera, pan ? &pan->gameObject() : nullptr);
+    view["dish"] = ViewOf(camera, dish ? &dish->gameObject() : nullptr);
+    final["view"] = view;
     return final;
 }

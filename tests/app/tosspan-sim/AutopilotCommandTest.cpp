@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -20,6 +25,42 @@ TEST(AutopilotCommand, RefusesBadArguments) {
     EXPECT_EQ(Status("--attempts many"), 2);
     EXPECT_EQ(Status("--data"), 2);
     EXPECT_EQ(Status("--what"), 2);
+    for (const char* bad : {"--size 540", "--size 0x960", "--size 540x960x2", "--seed -1", "--seed x", "--stages",
+                            "--stages egg,,toast"})
+        EXPECT_EQ(Status(bad), 2) << bad;
+}
+
+// A person's limits on the first stage, from a data folder where it is open: it is told alone,
+// with what this run scored there; the same seed plays the same game.
+TEST(AutopilotCommand, PlaysOnlyTheStagesAskedForWithAPersonsLimitsTheSameForOneSeed) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("tosspan-autopilot-human-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    auto run = [&](const std::string& args) {
+        std::string out;
+        FILE* pipe = popen((kSim + " autopilot " + args + " 2>/dev/null").c_str(), "r");
+        char buffer[4096];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+        pclose(pipe);
+        return out;
+    };
+    // The first launch's tutorial, then the egg's stage is open.
+    run("--data " + (folder / "first").string() + " --stages egg");
+    auto again = [&](const std::string& name) {
+        fs::copy(folder / "first", folder / name, fs::copy_options::recursive);
+        return run("--data " + (folder / name).string() + " --stages egg --human --seed 7 --size 390x844");
+    };
+    const std::string one = again("a"), two = again("b");
+    EXPECT_EQ(one, two);
+    std::istringstream lines(one);
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    const nlohmann::json stage = nlohmann::json::parse(line);
+    EXPECT_EQ(stage["stage"], "egg");
+    EXPECT_GE(stage["attempts"].get<int>(), 1);
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_TRUE(nlohmann::json::parse(line).contains("maxStars")) << "only the stage asked for, then the summary";
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SimOutput.h"
+#include "engine/render/Texture2D.h"
 
 namespace {
 
@@ -165,6 +168,95 @@ TEST_F(Play, LaunchesToTheSetUpsEndTheSameWayEveryTime) {
     for (const auto& log : Events(a, "Log")) ready = ready || log["text"].get<std::string>().rfind("Ready in ", 0) == 0;
     EXPECT_TRUE(ready);
 }
+
+// A shot of the screen, read back.
+std::unique_ptr<engine::Texture2D> Shot(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto texture = std::make_unique<engine::Texture2D>(1, 1);
+    if (!texture->LoadImage(bytes)) return nullptr;
+    return texture;
+}
+
+// The share of a shot's pixels inside a viewport rectangle [x0, y0, x1, y1] that `is` picks.
+template <class Pick>
+double ShareIn(const engine::Texture2D& shot, const nlohmann::json& rect, Pick is) {
+    const int x0 = int(rect[0].get<double>() * shot.width()), y0 = int(rect[1].get<double>() * shot.height());
+    const int x1 = int(rect[2].get<double>() * shot.width()), y1 = int(rect[3].get<double>() * shot.height());
+    int n = 0, picked = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++n) picked += is(shot.GetPixel32(x, y));
+    return n ? double(picked) / n : 0;
+}
+
+bool InsideTheScreen(const nlohmann::json& rect) {
+    return rect.is_array() && rect[0] >= 0.0 && rect[1] >= 0.0 && rect[2] <= 1.0 && rect[3] <= 1.0 && rect[0] < rect[2] &&
+           rect[1] < rect[3];
+}
+
+// The first launch's egg flipped (the dish slides in), the pan pushed to the right and to the left
+// end of its reach, out through the exit; then on the stage select, a second attempt dragging on
+// at the pan's limit, and out again. Each screen has its script (frame_<size>.json: the same
+// motions of the pan in world units, the drags scaled to that screen's view).
+class Framing : public Play, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Framing, ThePanAndTheDishAreWhollyOnTheScreenAndTheBackdropComesHome) {
+    const std::string size = GetParam();
+    std::ifstream in(std::string(TOSSPAN_FIXTURE_DIR) + "/play/frame_" + size + ".json");
+    const nlohmann::json script = nlohmann::json::parse(in);
+    const fs::path shots = folder / "shots";
+    // The script up to a shot, for the view at that moment (the final line tells the last frame).
+    auto upTo = [&](const std::string& shot) {
+        nlohmann::json cut = {{"steps", nlohmann::json::array()}};
+        for (const auto& step : script["steps"]) {
+            cut["steps"].push_back(step);
+            if (step.contains("shot") && step["shot"] == shot) break;
+        }
+        return Run(cut.dump(), "--size " + size + " --shots " + shots.string());
+    };
+    const auto darkIron = [](engine::Color32 c) { return c.x < 90 && c.y < 90 && c.z < 90; };
+    const auto whitePlate = [](engine::Color32 c) { return c.x > 215 && c.y > 215 && c.z > 215; };
+    for (const char* moment : {"dish", "right", "left"}) {
+        SCOPED_TRACE(std::string(size) + " at " + moment);
+        Result r = upTo(moment);
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(Events(r, "Flip").size(), 1u);
+        EXPECT_EQ(Events(r, "DishBrought").size(), 1u);
+        EXPECT_TRUE(Events(r, "Fail").empty());
+        const auto& view = r.lines.back()["final"]["view"];
+        ASSERT_TRUE(InsideTheScreen(view["pan"])) << view.dump();
+        ASSERT_TRUE(InsideTheScreen(view["dish"])) << view.dump();
+        auto shot = Shot(shots / (std::string(moment) + ".png"));
+        ASSERT_TRUE(shot);
+        // The pan's iron and the plate's white show where the view says they are.
+        EXPECT_GT(ShareIn(*shot, view["pan"], darkIron), 0.2) << view.dump();
+        EXPECT_GT(ShareIn(*shot, view["dish"], whitePlate), 0.15) << view.dump();
+    }
+    // The pan reached both ends: far apart on the screen.
+    Result whole = Run(script.dump(), "--size " + size + " --shots " + shots.string());
+    ASSERT_EQ(whole.status, 0) << whole.out;
+    EXPECT_TRUE(Events(whole, "Fail").empty());
+    // Dragging on at the limit leaves the backdrop where it belongs: the stage select looks the
+    // same before and after (it once slid away, leaving a bare band of sky).
+    auto before = Shot(shots / "select_before.png"), after = Shot(shots / "select_after.png");
+    ASSERT_TRUE(before && after);
+    ASSERT_EQ(before->width(), after->width());
+    // (The clouds drift by themselves: sky and cloud in both pictures is not compared.)
+    const auto skyOrCloud = [](engine::Color32 c) {
+        return (c.z > c.x + 20 && c.z >= c.y) || (c.x > 235 && c.y > 235 && c.z > 235);
+    };
+    int differing = 0;
+    const auto& a = before->GetPixels32();
+    const auto& b = after->GetPixels32();
+    for (size_t i = 0; i < a.size(); ++i)
+        differing += !(skyOrCloud(a[i]) && skyOrCloud(b[i])) &&
+                     std::abs(int(a[i].x) - int(b[i].x)) + std::abs(int(a[i].y) - int(b[i].y)) +
+                             std::abs(int(a[i].z) - int(b[i].z)) > 48;
+    EXPECT_LT(double(differing) / double(a.size()), 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Framing, ::testing::Values("540x960", "390x844", "960x540"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(Play, ATossThatFlipsTheEggBringsTheDishAndTheExitButtonLeadsBack) {
     Result r = RunFixture("toss_and_flip.json");

@@ -1,5 +1,6 @@
 // The autopilot's hand drags the pan through the real drag reader, one to one.
 #include "game/AutoPlay/PointerHand.h"
+#include "game/FlyingPan/FryingPan.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST(PointerHand, TakesANewHoldWhenTheDragRunsOffTheScreen) {
     }
     const glm::vec3 moved = sim.scene.pan->transform().position() - start;
     EXPECT_GT(lost, 2) << "it let go and pressed again on the way";
-    EXPECT_NEAR(moved.x, std::min(asked.x, 6.0f), 1e-2f) << "the pan goes as far as asked (up to its limit)";
+    EXPECT_NEAR(moved.x, std::min(asked.x, FryingPan::moveLimit), 1e-2f) << "the pan goes as far as asked (up to its limit)";
     const glm::vec2 pointer = engine::Input::Current().mousePosition() / engine::Input::Current().screenSize();
     EXPECT_GE(pointer.x, 0.0f);
     EXPECT_LE(pointer.x, 1.0f);

@@ -22,7 +22,7 @@ TEST_F(FlagsTest, FirstLaunchLoadsEveryFlagAtZeroAndSavesOnChange) {
     EXPECT_EQ(Flags::GetDictionary(), nullptr);
     Flags::LoadData();
     ASSERT_NE(Flags::GetDictionary(), nullptr);
-    EXPECT_EQ(Flags::GetDictionary()->size(), 5u);
+    EXPECT_EQ(Flags::GetDictionary()->size(), 6u);
     for (Flag* flag : Flags::Iterate()) EXPECT_EQ(flag->count(), 0) << flag->id;
     EXPECT_FALSE(Prefs::local().HasData("Flags/First")) << "a missing flag is not written back";
 
@@ -36,7 +36,7 @@ TEST_F(FlagsTest, FirstLaunchLoadsEveryFlagAtZeroAndSavesOnChange) {
 TEST_F(FlagsTest, IterationFollowsTheFlagList) {
     std::vector<std::string> ids;
     for (Flag* flag : Flags::Iterate()) ids.push_back(flag->id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"Bake", "First", "FirstStoryShown", "HideDonation", "PlayCount"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"Bake", "First", "FirstStoryShown", "HideDonation", "PlayCount", "Stuck"}));
 }
 
 TEST_F(FlagsTest, AddAndRemoveByName) {

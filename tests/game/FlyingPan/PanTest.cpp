@@ -72,13 +72,15 @@ TEST(Pan, StandsStillWhileTheJobQueueIsNotClear) {
     EXPECT_NEAR(sim.scene.pan->transform().position().x, 0.1f, 1e-5f);
 }
 
-TEST(Pan, IsPulledBackOntoTheSixUnitSphere) {
+TEST(Pan, IsPulledBackOntoTheSphereOfItsLimit) {
     SimSandbox sim;
-    sim.scene.pan->transform().SetPosition(glm::vec3(3, 0, 4));  // distance 5
-    sim.panDelta = glm::vec3(1.2f, 0, 1.6f);                    // to distance 7
+    // The limit is 5 from the origin (the whole reach stays in view on a phone held upright).
+    ASSERT_EQ(FryingPan::moveLimit, 5.0f);
+    sim.scene.pan->transform().SetPosition(glm::vec3(2.4f, 0, 3.2f));  // distance 4
+    sim.panDelta = glm::vec3(1.8f, 0, 2.4f);                          // to distance 7
     sim.Frames(1);
     glm::vec3 p = sim.scene.pan->transform().position();
-    EXPECT_NEAR(glm::length(p), 6.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(p), 5.0f, 1e-4f);
     EXPECT_NEAR(p.x / p.z, 0.75f, 1e-4f) << "same direction";
 }
 

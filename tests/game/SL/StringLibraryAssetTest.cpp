@@ -36,7 +36,7 @@ TEST(StringLibraryAsset, HasEveryEntryInIdOrderInAllThreeLanguages) {
     std::unique_ptr<SL> library = SL::LoadFile(kLibraryPath);
     ASSERT_TRUE(library) << kLibraryPath;
     ASSERT_EQ(library->list.size(), size_t(SL::IDCount));
-    EXPECT_EQ(SL::IDCount, 54);
+    EXPECT_EQ(SL::IDCount, 56);
 
     std::ifstream in(kLibraryPath);
     nlohmann::json document = nlohmann::json::parse(in);
@@ -59,10 +59,10 @@ TEST(StringLibraryAsset, HasEveryEntryInIdOrderInAllThreeLanguages) {
 
 TEST(StringLibraryAsset, IdOrderIsTheDocumentedTable) {
     EXPECT_EQ(static_cast<int>(SL::ID::Ads_LoadFail), 0);
-    EXPECT_EQ(static_cast<int>(SL::ID::Recomment_Check), 21);
-    EXPECT_EQ(static_cast<int>(SL::ID::Setting), 33);
-    EXPECT_EQ(static_cast<int>(SL::ID::Tutorial_Move003), 48);
-    EXPECT_EQ(static_cast<int>(SL::ID::Yes), 50);
+    EXPECT_EQ(static_cast<int>(SL::ID::Recomment_Check), 22);
+    EXPECT_EQ(static_cast<int>(SL::ID::Setting), 35);
+    EXPECT_EQ(static_cast<int>(SL::ID::Tutorial_Move003), 50);
+    EXPECT_EQ(static_cast<int>(SL::ID::Yes), 52);
 }
 
 class Generator : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/core/GameObject.h"
@@ -30,6 +31,7 @@
 #include "game/Scripts/Dish.h"
 #include "game/Scripts/GameShaders.h"
 #include "game/Scripts/MainWorld.h"
+#include "game/Scripts/PlayAreaFit.h"
 #include "game/Scripts/PlayerCamera.h"
 #include "game/Scripts/ShadowCamera.h"
 #include "game/Scripts/Zoom.h"
@@ -78,7 +80,8 @@ TEST(MainWorld, WiresTheCamerasShadowsAndFoodLooks) {
     ASSERT_NE(b.scene.player, nullptr);
     ASSERT_EQ(b.scene.player->filters.size(), 1u);
     EXPECT_EQ(b.scene.player->filters[0].get(), static_cast<CameraFilter*>(b.scene.fxaa));
-    EXPECT_EQ(b.scene.zoom->cam.get(), camera);
+    EXPECT_EQ(b.scene.fit->cam.get(), camera);
+    EXPECT_FALSE(b.scene.fit->points.empty());
 
     ASSERT_NE(b.scene.shadow, nullptr);
     auto* shadowCamera = b.scene.shadow->gameObject().GetComponent<engine::Camera>();
@@ -178,8 +181,8 @@ TEST(MainWorld, OptionsLeaveOutTheZoomTheShadowsAndThePacer) {
         options.shadows = c.shadows;
         options.pacing = c.pacing;
         Built b(options);
-        EXPECT_EQ(b.scene.zoom != nullptr, c.zoom) << c.name;
-        EXPECT_EQ(b.scene.camera->gameObject().GetComponent<Zoom>() != nullptr, c.zoom) << c.name;
+        EXPECT_EQ(b.scene.fit != nullptr, c.zoom) << c.name;
+        EXPECT_EQ(b.scene.camera->gameObject().GetComponent<PlayAreaFit>() != nullptr, c.zoom) << c.name;
         EXPECT_EQ(b.scene.shadow != nullptr, c.shadows) << c.name;
         EXPECT_EQ(engine::LayerTable::Current().IndexOf(MainWorld::kShadowLayer) >= 0, c.shadows) << c.name;
         for (const auto& ref : b.scene.library->foods) EXPECT_EQ(bool(ref->shadow), c.shadows) << c.name;
@@ -205,5 +208,57 @@ TEST(MainWorld, ATapEndsAWaitEarly) {
             EXPECT_EQ(watcher->doneFrame, start + 11) << "over on the frame the button went down";
         else
             EXPECT_GE(watcher->doneFrame, start + 180) << "three seconds without a tap";
+    }
+}
+
+// The main camera shows the stove, the pan anywhere within its reach and the brought dish on
+// every phone shape from 9:21 portrait to 21:9 landscape, clear of what the in-game display
+// covers; the view is the narrowest that does (the pan as large as it can be).
+TEST(MainWorld, TheMainCameraShowsThePlayAreaOnEveryScreenShape) {
+    Built b;
+    PlayAreaFit* fit = b.scene.fit;
+    ASSERT_NE(fit, nullptr);
+    engine::Camera* camera = b.scene.camera;
+    struct Screen {
+        int w, h;
+    };
+    for (Screen s : {Screen{540, 960}, Screen{450, 1050}, Screen{390, 844}, Screen{800, 600}, Screen{960, 540},
+                     Screen{2100, 900}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        // The buttons in the top corners and a banner along the bottom.
+        const float w = float(s.w), h = float(s.h);
+        const std::vector<PlayAreaFit::Rect> hud = {{0, h - 110, 110, h}, {w - 210, h - 110, w, h}, {0, 0, w, 80}};
+        fit->hud = [hud](glm::vec2) { return hud; };
+        engine::Graphics::Of(*b.world).SetScreenSize(s.w, s.h);
+        b.world.Frames(1);
+        float lowest = 1, highest = 0;
+        for (const glm::vec3& p : fit->points) {
+            const glm::vec3 v = camera->WorldToViewportPoint(p);
+            ASSERT_GT(v.z, 0);
+            EXPECT_GE(v.x, fit->margin - 1e-3f);
+            EXPECT_LE(v.x, 1 - fit->margin + 1e-3f);
+            EXPECT_GE(v.y, fit->margin - 1e-3f);
+            EXPECT_LE(v.y, 1 - fit->margin + 1e-3f);
+            const glm::vec2 px(v.x * w, v.y * h);
+            for (const PlayAreaFit::Rect& r : hud)
+                EXPECT_FALSE(px.x > r.x + 0.5f && px.x < r.z - 0.5f && px.y > r.y + 0.5f && px.y < r.w - 0.5f)
+                    << "covered at " << px.x << ", " << px.y;
+            lowest = std::min(lowest, std::min(v.x, v.y));
+            highest = std::max(highest, std::max(v.x, v.y));
+        }
+        // Tight: something touches the free area's edge (within a few per cent).
+        EXPECT_TRUE(lowest < 0.12f || highest > 0.88f) << lowest << " " << highest;
+        // A view narrower by a tenth would lose part of it.
+        const float t = std::tan(glm::radians(camera->fieldOfView / 2));
+        camera->fieldOfView = glm::degrees(2 * std::atan(t * 0.9f));
+        bool lost = false;
+        for (const glm::vec3& p : fit->points) {
+            const glm::vec3 v = camera->WorldToViewportPoint(p);
+            const glm::vec2 px(v.x * w, v.y * h);
+            bool covered = false;
+            for (const PlayAreaFit::Rect& r : hud) covered = covered || (px.x > r.x && px.x < r.z && px.y > r.y && px.y < r.w);
+            lost = lost || covered || v.x < fit->margin || v.x > 1 - fit->margin || v.y < fit->margin || v.y > 1 - fit->margin;
+        }
+        EXPECT_TRUE(lost);
     }
 }

@@ -224,6 +224,9 @@ UI_Result* UI_Result::Build(engine::GameObject* canvas) {
     UI_Stars* stars = UI_Stars::Build(summary, 74, 10);
     Size(&stars->gameObject(), 84);
     panel->stars = stars;
+    // What each star needs, so that a clear without one still tells how to earn it.
+    engine::Text* needs = PanelFrame::SLLabel(summary, "Result_StarNeeds", 19, kCocoa, TextAnchor::MiddleCenter, "StarNeeds");
+    Size(&needs->gameObject(), 28);
 
     GameObject* buttons = Node("Buttons", summary);
     Size(buttons, 72);
