@@ -69,9 +69,11 @@ public:
     // When nothing the camera would draw has changed since its last drawing (DrawSignature.h),
     // skip the drawing: its listeners get OnPictureReused instead and show the picture they kept.
     // For cameras whose listeners keep their picture. Changes of the global shader values alone
-    // (slow drifts) are let lag for up to `globalsLag` unscaled seconds.
+    // (slow drifts) are let lag for up to `globalsLagFrames` frames (a tenth of a second at 60
+    // frames a second), on a fixed grid of frames: a replay then shows the very pictures the
+    // recorded run showed, even where a drawing in between fell on another frame.
     bool reuseStillPicture = false;
-    float globalsLag = 0.1f;
+    int globalsLagFrames = 6;
     // The next frame draws whatever the signature says (for what it does not cover, such as a
     // listener's own settings).
     void ForgetStillPicture() { drawnOnce = false; }
@@ -120,10 +122,10 @@ protected:
 private:
     friend class Graphics;
     float customAspect = 0;
-    // The last drawing's signature and unscaled time (reuseStillPicture).
+    // The last drawing's signature and frame (reuseStillPicture).
     bool drawnOnce = false;
     uint64_t drawnScene = 0, drawnGlobals = 0;
-    double drawnTime = 0;
+    int64_t drawnFrame = 0;
     Graphics* registeredWith = nullptr;  // the World's Graphics, while enabled
 };
 

@@ -139,9 +139,12 @@ void Graphics::RenderCamera(Camera& camera) {
     if (draws && camera.reuseStillPicture) {
         // A still scene: the picture kept from the last drawing is shown again.
         const DrawSignature signature = SignatureOf(camera, viewport, calls, globals());
-        const double now = world.time.unscaledTime;
+        // The lag runs on a fixed grid of frames, not from the last drawing: a drawing that came
+        // a frame sooner or later (a picture that finished loading sooner) ends on the same
+        // picture all the same.
+        const int64_t frame = int64_t(world.time.frameCount), lag = std::max(camera.globalsLagFrames, 1);
         const bool still = camera.drawnOnce && signature.scene == camera.drawnScene &&
-                           (signature.globals == camera.drawnGlobals || now - camera.drawnTime < camera.globalsLag);
+                           (signature.globals == camera.drawnGlobals || frame / lag == camera.drawnFrame / lag);
         if (still) {
             for (const auto& component : camera.gameObject().GetAllComponents())
                 if (auto* listener = dynamic_cast<CameraRenderListener*>(component.get());
@@ -157,7 +160,7 @@ void Graphics::RenderCamera(Camera& camera) {
         camera.drawnOnce = true;
         camera.drawnScene = signature.scene;
         camera.drawnGlobals = signature.globals;
-        camera.drawnTime = now;
+        camera.drawnFrame = frame;
     }
     backendPtr->SetRenderTarget(camera.targetTexture.get(), viewport);
     if (camera.targetTexture) camera.targetTexture->MarkDrawn();

@@ -188,7 +188,7 @@ TEST_P(GlRender, AStillSceneIsDrawnOnceUntilSomethingItDrawsChanges) {
     }
     EXPECT_EQ(Screen().GetPixel32(40, 32), Color32(0, 255, 0, 255)) << "the last drawing is what shows";
 
-    // A global value alone may lag for globalsLag seconds, then it is drawn too.
+    // A global value alone may lag for globalsLagFrames frames, then it is drawn too.
     const int drawn = counter->drawn;
     Shader::SetGlobalFloat("_Drift", 0.5f);
     world->Frames(2);
