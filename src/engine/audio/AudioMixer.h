@@ -18,6 +18,11 @@
 // and recovers over about 80 ms, so many loud sounds together duck instead of clipping. Below
 // the ceiling the output is untouched, sample for sample.
 //
+// A streamed clip (AudioClip::IsStreamed) gets its own AudioStream per voice, opened on the main
+// thread when the voice is given the clip; the audio side decodes the next chunk inline when the
+// voice reaches it (a file read and a decode of a few thousand frames, no allocation). Two
+// voices on one streamed clip play from their own positions.
+//
 // Scheduled starts are sample-accurate: a voice told to start at a DSP time begins on exactly
 // that output frame, also in the middle of a buffer. Pitch resamples with a 4-point cubic
 // (Catmull-Rom) interpolator; pitch 1 on a 48 kHz clip reproduces the samples bit for bit.
@@ -30,6 +35,8 @@
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
+
+class AudioStream;
 
 namespace audio_internal {
 struct AudioCommand;
@@ -103,6 +110,10 @@ public:
     double DspTime() const { return double(MixedFrames()) / kSampleRate; }
     uint64_t MixedFrames() const { return mixedFramesShared.load(std::memory_order_acquire); }
 
+    // The stream a voice plays its streamed clip from (nullptr for a decoded clip): for tests
+    // and measurements; main thread, and only while nothing mixes.
+    const AudioStream* StreamOf(int voice) const;
+
     // Frees clips that the audio side can no longer touch. Cheap; call once a frame.
     void Collect();
 
@@ -130,6 +141,7 @@ private:
     bool Valid(int voice) const;
     void Apply(const audio_internal::AudioCommand& command);
     void MixVoice(RenderVoice& voice, float* out, int frames, int64_t blockStart);
+    void MixStreamedVoice(RenderVoice& voice, float* out, int frames, int64_t blockStart);
     void Publish();
 
     Options options;
@@ -144,7 +156,9 @@ private:
     struct Retired {
         uint64_t afterCommand;  // safe once the audio side has popped this many commands
         AudioClipPtr clip;
+        std::unique_ptr<AudioStream> stream;
     };
+    void Retire(MainVoice& voice);
     std::vector<Retired> retired;
 
     // audio-side state
