@@ -533,7 +533,12 @@ void AudioMixer::MixStreamedVoice(RenderVoice& v, float* out, int frames, int64_
     }
     int begin = 0;
     if (v.startFrame > blockStart) {
-        if (v.startFrame >= blockStart + frames) return;
+        if (v.startFrame >= blockStart + frames) {
+            // Scheduled for later (the next loop's player): seek and decode now, so the buffer
+            // it starts in pays nothing extra.
+            stream.FrameAt(std::clamp<int64_t>(int64_t(v.position), 0, length - 1));
+            return;
+        }
         begin = int(v.startFrame - blockStart);
     }
     const int channels = stream.Channels();

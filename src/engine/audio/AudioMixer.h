@@ -8,8 +8,10 @@
 //    thread never waits for the audio thread (and vice versa);
 //  - the audio side (a device callback, or the main thread itself for the offline device) calls
 //    Mix, which applies the queued commands at the start of the buffer and then renders it. It
-//    never allocates, locks or frees: clips a voice stops using are released later on the main
-//    thread (Collect), once the audio side has provably moved past them.
+//    never locks or frees, and never allocates for decoded clips (a streamed voice's decoder,
+//    libvorbis, may grow its own buffers when it seeks): clips and streams a voice stops using
+//    are released later on the main thread (Collect), once the audio side has provably moved
+//    past them.
 // What the audio side reports back (is a voice still playing, where is it) comes through
 // per-voice atomics. Until the audio side has seen a change, the main side answers from its own
 // record of that change, so reading a value right after setting it gives the value set.
