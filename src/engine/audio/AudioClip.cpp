@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/audio/AudioReader.h"
+#include "engine/audio/internal/WavSamples.h"
 #include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 
@@ -20,10 +22,8 @@ constexpr uint16_t kWavePcm = 1;
 constexpr uint16_t kWaveFloat = 3;
 constexpr uint16_t kWaveExtensible = 0xFFFE;
 
-uint16_t ReadU16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
-uint32_t ReadU32(const uint8_t* p) {
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
+using audio_internal::ReadU16;
+using audio_internal::ReadU32;
 
 bool Fail(std::string* error, std::string reason) {
     if (error) *error = std::move(reason);
@@ -79,24 +79,7 @@ bool DecodeWav(std::span<const uint8_t> bytes, int& rate, int& channels, std::ve
     const size_t count = dataSize / blockAlign * size_t(channels);
     out.resize(count);
     const uint8_t* p = data;
-    for (size_t i = 0; i < count; ++i, p += bytesPerSample) {
-        float v = 0;
-        if (isFloat) {
-            uint32_t raw = ReadU32(p);
-            std::memcpy(&v, &raw, 4);
-            if (!std::isfinite(v)) v = 0;  // a NaN or an infinity would poison the whole mix
-        } else if (bits == 8) {
-            v = (float(p[0]) - 128.0f) / 128.0f;
-        } else if (bits == 16) {
-            v = float(int16_t(ReadU16(p))) / 32768.0f;
-        } else if (bits == 24) {
-            int32_t s = int32_t(uint32_t(p[0]) << 8 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 24) >> 8;
-            v = float(s) / 8388608.0f;
-        } else {
-            v = float(double(int32_t(ReadU32(p))) / 2147483648.0);
-        }
-        out[i] = v;
-    }
+    for (size_t i = 0; i < count; ++i, p += bytesPerSample) out[i] = audio_internal::WavSample(p, bits, isFloat);
     return true;
 }
 
@@ -195,6 +178,38 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
       channels(channels == 2 ? 2 : 1), samples(std::move(samples)) {
     this->samples.resize(this->samples.size() / size_t(this->channels) * size_t(this->channels));
     frames = int64_t(this->samples.size()) / this->channels;
+}
+
+AudioClip::AudioClip(std::string name, StreamedFile file)
+    : name(std::move(name)), sampleRate(file.sampleRate > 0 ? file.sampleRate : 48000),
+      channels(file.channels == 2 ? 2 : 1), frames(std::max<int64_t>(0, file.frames)),
+      path(std::move(file.path)), streamed(true) {}
+
+std::shared_ptr<const AudioClip> AudioClip::Stream(const std::string& path, std::string name) {
+    if (name.empty()) name = std::filesystem::path(path).stem().string();
+    std::string error;
+    auto reader = AudioReader::Open(path, &error);
+    if (!reader) {
+        Log::Error("Cannot stream audio file " + path + ": " + error);
+        return nullptr;
+    }
+    return std::make_shared<const AudioClip>(
+        std::move(name), StreamedFile{path, reader->SampleRate(), reader->Channels(), reader->Frames()});
+}
+
+std::unique_ptr<AudioReader> AudioClip::OpenReader() const {
+    if (!streamed) return nullptr;
+    std::string error;
+    auto reader = AudioReader::Open(path, &error);
+    if (!reader) {
+        Log::Error("Cannot stream audio file " + path + ": " + error);
+        return nullptr;
+    }
+    if (reader->Channels() != channels || reader->Frames() != frames) {
+        Log::Error("Cannot stream audio file " + path + ": it changed since it was first opened");
+        return nullptr;
+    }
+    return reader;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const uint8_t> bytes, std::string name,

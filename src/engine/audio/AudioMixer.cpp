@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/audio/AudioStream.h"
 #include "engine/audio/internal/SpscRing.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ struct AudioCommand {
     int64_t startFrame = 0;  // Play: output frame of the first sample; -1 = the next buffer
     double position = 0;     // Play/Seek: clip frames
     const AudioClip* clip = nullptr;
+    AudioStream* stream = nullptr;  // SetClip of a streamed clip: the voice's own window on it
 };
 
 }  // namespace audio_internal
@@ -37,6 +39,7 @@ using Kind = audio_internal::AudioCommand::Kind;
 struct AudioMixer::MainVoice {
     bool inUse = false;
     AudioClipPtr clip;
+    std::unique_ptr<AudioStream> stream;  // owned here, used by the audio side
     float volume = 1;
     float pitch = 1;
     bool loop = false;
@@ -49,6 +52,7 @@ struct AudioMixer::MainVoice {
 // The audio side's copy of a voice. Touched by Mix/ApplyCommands only.
 struct AudioMixer::RenderVoice {
     const AudioClip* clip = nullptr;
+    AudioStream* stream = nullptr;
     double position = 0;  // clip frames
     float pitch = 1;
     float volume = 1;  // target gain
@@ -126,6 +130,8 @@ int AudioMixer::AcquireVoice() {
     freeVoices.pop_back();
     MainVoice& v = mainVoices[size_t(voice)];
     const uint32_t serial = v.serial + 1;
+    v.clip.reset();
+    v.stream.reset();
     v = MainVoice{};
     v.inUse = true;
     v.serial = serial;
@@ -146,12 +152,21 @@ void AudioMixer::ReleaseVoice(int voice) {
     c.voice = voice;
     c.serial = ++v.serial;
     Submit(c);
-    if (v.clip) retired.push_back({ring->Pushed(), std::move(v.clip)});
-    v.clip.reset();
+    Retire(v);
     v.inUse = false;
     v.shadowPlaying = false;
     --voicesInUse;
     freeVoices.push_back(voice);
+}
+
+void AudioMixer::Retire(MainVoice& v) {
+    if (v.clip || v.stream) retired.push_back({ring->Pushed(), std::move(v.clip), std::move(v.stream)});
+    v.clip.reset();
+    v.stream.reset();
+}
+
+const AudioStream* AudioMixer::StreamOf(int voice) const {
+    return Valid(voice) ? mainVoices[size_t(voice)].stream.get() : nullptr;
 }
 
 uint32_t AudioMixer::BeginTransport(int voice) { return ++mainVoices[size_t(voice)].serial; }
@@ -160,14 +175,19 @@ void AudioMixer::SetClip(int voice, AudioClipPtr clip) {
     if (!Valid(voice)) return;
     MainVoice& v = mainVoices[size_t(voice)];
     if (v.clip == clip) return;
+    std::unique_ptr<AudioStream> stream;
+    if (clip && clip->IsStreamed())
+        if (auto reader = clip->OpenReader()) stream = std::make_unique<AudioStream>(std::move(reader));
     AudioCommand c;
     c.kind = Kind::SetClip;
     c.voice = voice;
     c.clip = clip.get();
+    c.stream = stream.get();
     c.serial = BeginTransport(voice);
     Submit(c);
-    if (v.clip) retired.push_back({ring->Pushed(), std::move(v.clip)});
+    Retire(v);
     v.clip = std::move(clip);
+    v.stream = std::move(stream);
     v.shadowPlaying = false;
     v.shadowPosition = 0;
     v.seekPending = false;
@@ -342,6 +362,7 @@ void AudioMixer::Apply(const AudioCommand& c) {
         break;
     case Kind::SetClip:
         v.clip = c.clip;
+        v.stream = c.stream;
         v.playing = false;
         v.position = 0;
         v.serial = c.serial;
@@ -428,7 +449,8 @@ void AudioMixer::Mix(float* out, int frames) {
 // playing (cleared at the end of a non-looping clip, which also rewinds it).
 void AudioMixer::MixVoice(RenderVoice& v, float* out, int frames, int64_t blockStart) {
     const AudioClip* clip = v.clip;
-    if (!clip || clip->Frames() == 0) {
+    if (clip && clip->IsStreamed() && v.stream) return MixStreamedVoice(v, out, frames, blockStart);
+    if (!clip || clip->Frames() == 0 || clip->IsStreamed()) {
         v.playing = false;
         v.position = 0;
         return;
@@ -491,6 +513,93 @@ void AudioMixer::MixVoice(RenderVoice& v, float* out, int frames, int64_t blockS
     }
     // A non-looping voice that ended exactly on the buffer's last frame stops now, not a
     // buffer later, so IsPlaying turns false as soon as the last sample is out.
+    if (v.playing && !loop && position >= end) {
+        v.playing = false;
+        position = 0;
+    }
+    v.position = position;
+    v.gain = gain;
+}
+
+// MixVoice for a streamed clip: the same walk, each frame read through the voice's stream (the
+// wrap-around and the silence past the end as SampleAt has them).
+void AudioMixer::MixStreamedVoice(RenderVoice& v, float* out, int frames, int64_t blockStart) {
+    AudioStream& stream = *v.stream;
+    const int64_t length = stream.Frames();
+    if (length == 0) {
+        v.playing = false;
+        v.position = 0;
+        return;
+    }
+    int begin = 0;
+    if (v.startFrame > blockStart) {
+        if (v.startFrame >= blockStart + frames) {
+            // Scheduled for later (the next loop's player): seek and decode now, so the buffer
+            // it starts in pays nothing extra.
+            stream.FrameAt(std::clamp<int64_t>(int64_t(v.position), 0, length - 1));
+            return;
+        }
+        begin = int(v.startFrame - blockStart);
+    }
+    const int channels = stream.Channels();
+    const double step = double(v.pitch) * v.clip->SampleRate() / kSampleRate;
+    const double end = double(length);
+    double position = v.position;
+    float gain = v.gain;
+    const bool loop = v.loop;
+    float* o = out + size_t(begin) * kChannels;
+    static const float kSilence[2] = {0, 0};
+    auto frameAt = [&](int64_t k) -> const float* {
+        if (k < 0) {
+            k = loop ? k + length : 0;
+            if (k < 0) k = 0;
+        } else if (k >= length) {
+            if (!loop) return kSilence;
+            k %= length;
+        }
+        return stream.FrameAt(k);
+    };
+
+    for (int i = begin; i < frames; ++i) {
+        if (position >= end) {
+            if (!loop) {
+                v.playing = false;
+                position = 0;
+                break;
+            }
+            position = std::fmod(position, end);
+        }
+        const int64_t k = int64_t(position);
+        const float t = float(position - double(k));
+        // Copied at once: the next frame asked for may move the stream's window.
+        float p[4][2];
+        auto take = [&](int n, int64_t at) {
+            const float* f = frameAt(at);
+            p[n][0] = f[0];
+            p[n][1] = channels == 2 ? f[1] : f[0];
+        };
+        float left, right;
+        take(1, k);
+        if (t == 0.0f) {
+            // On a sample (pitch 1 at the output rate): the sample itself, as Cubic gives it.
+            left = p[1][0];
+            right = p[1][1];
+        } else {
+            take(0, k - 1);
+            take(2, k + 1);
+            take(3, k + 2);
+            left = Cubic(p[0][0], p[1][0], p[2][0], p[3][0], t);
+            right = Cubic(p[0][1], p[1][1], p[2][1], p[3][1], t);
+        }
+        if (v.rampLeft > 0) {
+            gain += v.gainStep;
+            if (--v.rampLeft == 0) gain = v.volume;
+        }
+        o[0] += left * gain;
+        o[1] += right * gain;
+        o += 2;
+        position += step;
+    }
     if (v.playing && !loop && position >= end) {
         v.playing = false;
         position = 0;

@@ -8,8 +8,10 @@
 //    thread never waits for the audio thread (and vice versa);
 //  - the audio side (a device callback, or the main thread itself for the offline device) calls
 //    Mix, which applies the queued commands at the start of the buffer and then renders it. It
-//    never allocates, locks or frees: clips a voice stops using are released later on the main
-//    thread (Collect), once the audio side has provably moved past them.
+//    never locks or frees, and never allocates for decoded clips (a streamed voice's decoder,
+//    libvorbis, may grow its own buffers when it seeks): clips and streams a voice stops using
+//    are released later on the main thread (Collect), once the audio side has provably moved
+//    past them.
 // What the audio side reports back (is a voice still playing, where is it) comes through
 // per-voice atomics. Until the audio side has seen a change, the main side answers from its own
 // record of that change, so reading a value right after setting it gives the value set.
@@ -17,6 +19,11 @@
 // The output passes a peak limiter: a mix that would go beyond kCeiling is turned down at once
 // and recovers over about 80 ms, so many loud sounds together duck instead of clipping. Below
 // the ceiling the output is untouched, sample for sample.
+//
+// A streamed clip (AudioClip::IsStreamed) gets its own AudioStream per voice, opened on the main
+// thread when the voice is given the clip; the audio side decodes the next chunk inline when the
+// voice reaches it (a file read and a decode of a few thousand frames, no allocation). Two
+// voices on one streamed clip play from their own positions.
 //
 // Scheduled starts are sample-accurate: a voice told to start at a DSP time begins on exactly
 // that output frame, also in the middle of a buffer. Pitch resamples with a 4-point cubic
@@ -30,6 +37,8 @@
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
+
+class AudioStream;
 
 namespace audio_internal {
 struct AudioCommand;
@@ -103,6 +112,10 @@ public:
     double DspTime() const { return double(MixedFrames()) / kSampleRate; }
     uint64_t MixedFrames() const { return mixedFramesShared.load(std::memory_order_acquire); }
 
+    // The stream a voice plays its streamed clip from (nullptr for a decoded clip): for tests
+    // and measurements; main thread, and only while nothing mixes.
+    const AudioStream* StreamOf(int voice) const;
+
     // Frees clips that the audio side can no longer touch. Cheap; call once a frame.
     void Collect();
 
@@ -130,6 +143,7 @@ private:
     bool Valid(int voice) const;
     void Apply(const audio_internal::AudioCommand& command);
     void MixVoice(RenderVoice& voice, float* out, int frames, int64_t blockStart);
+    void MixStreamedVoice(RenderVoice& voice, float* out, int frames, int64_t blockStart);
     void Publish();
 
     Options options;
@@ -144,7 +158,9 @@ private:
     struct Retired {
         uint64_t afterCommand;  // safe once the audio side has popped this many commands
         AudioClipPtr clip;
+        std::unique_ptr<AudioStream> stream;
     };
+    void Retire(MainVoice& voice);
     std::vector<Retired> retired;
 
     // audio-side state

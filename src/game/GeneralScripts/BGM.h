@@ -62,10 +62,15 @@ public:
     void Apply();
 
     // The music table of a clip manifest (assets/audio/clips.json, "music": id, file,
-    // loop_start, loop_end, volume), files looked up under `roots` in order. Entries whose file
+    // loop_start, loop_end, volume), files looked up under `roots` in order. The clips are
+    // streamed from their files (nothing is decoded ahead). Entries whose file
     // cannot be loaded, or whose fields are not of their kind (a text for a number, a number
     // beyond a float), are left out with an error in the log.
     static std::vector<Entry> LoadEntries(const std::string& manifestPath, const std::vector<std::string>& roots);
+    // The game's music table: assets/audio/clips.json found under the asset roots
+    // (engine::AssetRoots), its files under the same roots. Without the manifest, an error in
+    // the log and no entries (the game plays on, silent).
+    static std::vector<Entry> LoadGameEntries();
     // The same from the manifest's text; `where` names it in the messages.
     static std::vector<Entry> ParseEntries(std::string_view text, const std::vector<std::string>& roots,
                                            const std::string& where);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/AssetPaths.h"
 #include "engine/core/Log.h"
 #include "game/GeneralScripts/BGM.h"
 
@@ -17,6 +18,17 @@ std::vector<BGM::Entry> BGM::LoadEntries(const std::string& manifestPath, const 
     std::ostringstream text;
     text << file.rdbuf();
     return ParseEntries(text.str(), roots, manifestPath);
+}
+
+std::vector<BGM::Entry> BGM::LoadGameEntries() {
+    const std::filesystem::path manifest = engine::FindAsset("audio/clips.json");
+    if (manifest.empty()) {
+        engine::Log::Error("BGM: audio/clips.json not found in the asset folders; the game plays no music");
+        return {};
+    }
+    std::vector<std::string> roots;
+    for (const auto& root : engine::AssetRoots()) roots.push_back(root.string());
+    return LoadEntries(manifest.string(), roots);
 }
 
 std::vector<BGM::Entry> BGM::ParseEntries(std::string_view text, const std::vector<std::string>& roots,
@@ -74,7 +86,7 @@ std::vector<BGM::Entry> BGM::ParseEntries(std::string_view text, const std::vect
             engine::Log::Error("BGM: the music " + entry.id + " names a file not found: " + relative);
             continue;
         }
-        entry.clip = engine::AudioClip::Load(path, entry.id);
+        entry.clip = engine::AudioClip::Stream(path, entry.id);  // music plays from the file
         if (entry.clip) result.push_back(std::move(entry));
     }
     return result;

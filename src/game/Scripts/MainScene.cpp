@@ -65,7 +65,7 @@ void BuildServices(const MainScene::Options& options) {
     services->AddComponent<GameLanguage>();
     services->AddComponent<FocusManager>();
     services->AddComponent<Flags>();
-    engine::GameObject::Create("BGM")->AddComponent<BGM>();
+    engine::GameObject::Create("BGM")->AddComponent<BGM>()->entries = BGM::LoadGameEntries();
     Devtools_Commands::Build();
 }
 

@@ -60,12 +60,16 @@ TEST(SoundAssets, MusicLoopsOnMatchingMaterialAndIsLongEnough) {
         EXPECT_GE(entry.loop_end - entry.loop_start, 40.0f);
         EXPECT_GE(entry.loop_start, 1.0f);  // a full second of lead for the hand-over
         EXPECT_GT(entry.clip->LengthSeconds(), entry.loop_end + 0.5);
+        ASSERT_TRUE(entry.clip->IsStreamed());  // music plays from its file
+        const engine::AudioClipPtr decoded = engine::AudioClip::Load(entry.clip->Path());
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->Frames(), entry.clip->Frames());
         // The 0.2 s before each loop point cross-fade into each other: they must carry the same
         // music (close levels), or the hand-over would be heard as a jump.
         auto rms = [&](double endSeconds) {
             const int64_t to = int64_t(endSeconds * 48000), from = to - 9600;
             double sum = 0;
-            for (int64_t i = from; i < to; ++i) sum += double(entry.clip->Samples()[i * 2]) * entry.clip->Samples()[i * 2];
+            for (int64_t i = from; i < to; ++i) sum += double(decoded->Samples()[i * 2]) * decoded->Samples()[i * 2];
             return std::sqrt(sum / 9600);
         };
         const double before = rms(entry.loop_start), atEnd = rms(entry.loop_end);
