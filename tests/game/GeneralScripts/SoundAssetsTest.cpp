@@ -84,10 +84,10 @@ TEST(SoundAssets, MusicLoopsOnMatchingMaterialAndIsLongEnough) {
 // others still load. (A text where a number belongs used to escape as an exception.)
 TEST(SoundAssets, AMusicEntryOfTheWrongKindsIsLeftOutWithAnError) {
     testing_support::TestWorld world;
-    const std::string good = R"({"id": "CookingTime", "file": "sounds/cooking_time.wav", "loop_start": 1, "loop_end": 50})";
-    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(TOSSPAN_BUILD_ASSET_DIR) / "sounds/cooking_time.wav"));
-    const std::string text = R"({"music": [)" + good + R"(, {"id": "a", "file": "sounds/cooking_time.wav", "loop_start": "10"},
-        {"id": "b", "file": "sounds/cooking_time.wav", "loop_end": 1e300}, 5, {"id": 3}]})";
+    const std::string good = R"({"id": "CookingTime", "file": "sounds/cooking_time.ogg", "loop_start": 1, "loop_end": 50})";
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(TOSSPAN_BUILD_ASSET_DIR) / "sounds/cooking_time.ogg"));
+    const std::string text = R"({"music": [)" + good + R"(, {"id": "a", "file": "sounds/cooking_time.ogg", "loop_start": "10"},
+        {"id": "b", "file": "sounds/cooking_time.ogg", "loop_end": 1e300}, 5, {"id": 3}]})";
     testing_support::LogCapture log;
     std::vector<BGM::Entry> entries = BGM::ParseEntries(text, {TOSSPAN_BUILD_ASSET_DIR}, "clips.json");
     ASSERT_EQ(entries.size(), 1u) << log.Dump();
