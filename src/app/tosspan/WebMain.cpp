@@ -95,14 +95,7 @@ int main(int argc, char** argv) {
             AutoPlay* autoPlay = setup && setup->done ? AutoPlay::instance() : nullptr;
             if (!autoPlay) return;
             started = true;
-            autoPlay->driver = Autopilot::Driver({}, {}, [](const Autopilot::StageReport& r) {
-                GameEvents::Emit(GameEvent("Autopilot")
-                                     .With("stage", r.stage)
-                                     .With("attempts", int64_t(r.attempts))
-                                     .With("cleared", r.cleared)
-                                     .With("score", int64_t(r.score))
-                                     .With("stars", int64_t(r.stars)));
-            });
+            autoPlay->driver = Autopilot::Driver({}, {}, Autopilot::EmitReport);
             autoPlay->Enter();
         };
     }

@@ -9,6 +9,7 @@
 #include "game/AutoPlay/AutoPlay.h"
 #include "game/AutoPlay/PilotView.h"
 #include "game/Game/Game.h"
+#include "game/GeneralAsset/GameEvents.h"
 #include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralAsset/Togglable.h"
 #include "game/Scripts/CNS.h"
@@ -354,4 +355,13 @@ void Autopilot::ChooseStage() {
     } else {
         Tap("UI_StageSelect/start");
     }
+}
+
+void Autopilot::EmitReport(const StageReport& r) {
+    GameEvents::Emit(GameEvent("Autopilot")
+                         .With("stage", r.stage)
+                         .With("attempts", int64_t(r.attempts))
+                         .With("cleared", r.cleared)
+                         .With("score", int64_t(r.score))
+                         .With("stars", int64_t(r.stars)));
 }

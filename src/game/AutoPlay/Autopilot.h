@@ -51,6 +51,9 @@ public:
         int score = 0;        // the stage's best score
         int stars = 0;        // ...and its stars
     };
+    // Tells the report as the "Autopilot" game event (stage, attempts, cleared, score, stars),
+    // the line that tosspan-sim and the browser's event log print.
+    static void EmitReport(const StageReport& report);
     struct Summary {
         int cleared = 0;   // stages cleared in this run
         int stages = 0;    // stages of the game

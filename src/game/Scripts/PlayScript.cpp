@@ -346,14 +346,7 @@ private:
         o.stages = options.autopilotStages;
         o.human = options.autopilotHuman;
         autopilotFinished = false;
-        auto tell = [](const Autopilot::StageReport& r) {
-            GameEvents::Emit(GameEvent("Autopilot")
-                                 .With("stage", r.stage)
-                                 .With("attempts", int64_t(r.attempts))
-                                 .With("cleared", r.cleared)
-                                 .With("score", int64_t(r.score))
-                                 .With("stars", int64_t(r.stars)));
-        };
+        auto tell = Autopilot::EmitReport;
         previousDriver = autoPlay->driver;
         bool* finished = &autopilotFinished;
         autoPlay->driver = [o, tell, finished](AutoPlay& self) {
