@@ -225,7 +225,7 @@ async function withoutStorage(browser, url) {
     check(tab.events.filter(notKept).length === 1, "IndexedDB refused: told once, not again after the background event");
     check(!after.persistent && after.opens === opens &&
       tab.logs.some((l) => /browser keeps no data for this page.*nothing will be saved this run/.test(l)),
-      `IndexedDB refused: nothing is saved (${after.opens} open attempt(s), none after the background flush)`);
+      `IndexedDB refused: nothing is saved (open attempts: ${opens} at start-up, ${after.opens - opens} at the background flush)`);
     if (failures) console.log(tab.logs.slice(-15).join("\n"));
   } finally {
     await context.close();
