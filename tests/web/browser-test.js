@@ -7,8 +7,11 @@
 //   3. a reload keeps what was saved: no tutorial again; a touch tap on play starts the egg, and
 //      a drag tosses it;
 //   4. a second tab of the game says the game is already running and saves nothing;
-//   5. with the server gone (network off) a new visit still reaches the stage select;
-//   6. pictures of the page in portrait and landscape (--shots).
+//   5. a browser that refuses IndexedDB (as a private window may), in a fresh browser context:
+//      the game still reaches the stage select, tells the player once that progress will not be
+//      kept, and saves nothing;
+//   6. with the server gone (network off) a new visit still reaches the stage select;
+//   7. pictures of the page in portrait and landscape (--shots).
 // Prints the times from navigation to the stage select's first frame (first visit, cached visit)
 // and the frame time in play. Exits 0 when every check passed, 1 otherwise.
 "use strict";
@@ -87,9 +90,11 @@ class Tab {
     });
     page.on("pageerror", (e) => this.logs.push("page error: " + e.message));
   }
-  static async open(browser, url, viewport = { width: W, height: H }) {
+  // `browser` may be a browser context; `before` runs in the page before its scripts.
+  static async open(browser, url, viewport = { width: W, height: H }, before = null) {
     const page = await browser.newPage();
     await page.setViewport({ ...viewport, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+    if (before) await page.evaluateOnNewDocument(before);
     const tab = new Tab(page, Date.now());
     tab.client = await page.createCDPSession();
     tab.started = Date.now();
@@ -184,6 +189,49 @@ async function toss(tab) {
   return null;
 }
 
+// Makes every indexedDB.open fail as a browser that refuses the page its storage does: the
+// request's error arrives a moment later (a private window's "the operation is insecure").
+// window.idbOpens counts the attempts.
+function refuseIndexedDB() {
+  window.idbOpens = 0;
+  IDBFactory.prototype.open = function () {
+    window.idbOpens++;
+    const request = { error: new DOMException("The operation is insecure.", "SecurityError"), result: undefined,
+      onsuccess: null, onerror: null, onupgradeneeded: null, onblocked: null };
+    setTimeout(() => { if (request.onerror) request.onerror.call(request, { target: request, preventDefault() {} }); }, 0);
+    return request;
+  };
+}
+
+async function withoutStorage(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const tab = await Tab.open(context, url, { width: W, height: H }, refuseIndexedDB);
+    const notKept = (e) => e.event === "Message" && /will not be saved/i.test(e.text || "");
+    check((await tab.until({ event: "Panel", name: "UI_StageSelect", shown: true }, 20000)) !== null,
+      "IndexedDB refused: the page loads to the stage select");
+    const told = await tab.until({ event: "Message", panel: "UI_Dialogue" }, 3000);
+    check(told !== null && notKept(told), `IndexedDB refused: the player is told progress will not be kept (${told && JSON.stringify(told.text)})`);
+    if (process.env.TOSSPAN_BROWSER_DEBUG) await tab.page.screenshot({ path: "/tmp/debug-no-storage.png" });
+    const opens = await tab.page.evaluate(() => window.idbOpens);
+    // The page goes hidden (the game's background event flushes the store) and comes back.
+    const other = await context.newPage();
+    await other.bringToFront();
+    await sleep(500);
+    await tab.page.bringToFront();
+    await other.close();
+    await sleep(1000);
+    const after = await tab.page.evaluate(() => ({ opens: window.idbOpens, persistent: Module.tosspanStorage.persistent }));
+    check(tab.events.filter(notKept).length === 1, "IndexedDB refused: told once, not again after the background event");
+    check(!after.persistent && after.opens === opens &&
+      tab.logs.some((l) => /browser keeps no data for this page.*nothing will be saved this run/.test(l)),
+      `IndexedDB refused: nothing is saved (open attempts: ${opens} at start-up, ${after.opens - opens} at the background flush)`);
+    if (failures) console.log(tab.logs.slice(-15).join("\n"));
+  } finally {
+    await context.close();
+  }
+}
+
 async function frameTime(tab, seconds) {
   return tab.page.evaluate((s) => new Promise((resolve) => {
     const times = [];
@@ -264,7 +312,10 @@ async function frameTime(tab, seconds) {
       "the second tab's store saves nothing");
     await second.page.close();
 
-    // 5. The network off: the service worker serves the site.
+    // 5. A browser that refuses IndexedDB.
+    await withoutStorage(browser, url);
+
+    // 6. The network off: the service worker serves the site.
     const keep = await browser.newPage();  // the browser stays open between the visits
     await tab.page.close();
     server.closeAllConnections();
@@ -276,7 +327,7 @@ async function frameTime(tab, seconds) {
     check(offline !== null, "network off: a new visit reaches the stage select");
     if (offline) figures.cachedVisitMs = offline.at;
 
-    // 6. Landscape.
+    // 7. Landscape.
     if (shots) {
       await sleep(500);
       await tab.page.setViewport({ width: H, height: W, deviceScaleFactor: 1, isMobile: true, hasTouch: true });

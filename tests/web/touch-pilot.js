@@ -6,7 +6,7 @@
 // --landscape plays every attempt in landscape (844 x 390) and turns the phone back to portrait at
 // the stage select, where in landscape the automatic mode's log panel covers the arrow that pages
 // to the next stage.
-// Ends when N stages have been cleared (default 3: the egg and two more). Prints each stage the
+// Ends when N different stages have been cleared (default 3: the egg and two more). Prints each stage the
 // autopilot is done with; exits 0 when N were cleared, 1 otherwise.
 "use strict";
 const fs = require("fs");
@@ -78,7 +78,8 @@ const server = http.createServer((req, res) => {
     if (e.event === "Autopilot") {
       console.log(`stage ${e.stage}: ${e.cleared ? "cleared" : "not cleared"} after ${e.attempts} attempt(s), ` +
         `score ${e.score}, ${e.stars} star(s)`);
-      if (e.cleared) cleared.push(e.stage);
+      // A cleared stage played again (the next one wants more stars) is no new stage.
+      if (e.cleared && !cleared.includes(e.stage)) cleared.push(e.stage);
       if (cleared.length >= stages) finish();
     } else if (process.env.TOSSPAN_PILOT_VERBOSE && e.event !== "Log" && e.event !== "Ad") {
       console.log(`  ${((Date.now() - started) / 1000).toFixed(1)} s ${JSON.stringify(e).slice(0, 160)}`);
