@@ -26,10 +26,13 @@ UI_AutoPlay* UI_AutoPlay::Build(engine::GameObject* canvas) {
     portrait.pivot = {0.5f, 1};
     portrait.sizeDelta = {-16, 300};
     portrait.anchoredPosition = {0, -8};
+    // In landscape the top half of the screen's left side at most: on a wide phone (844x390) a
+    // panel of fixed height reached down over the stage select's arrows and play button.
     RectPlacement landscape;
-    landscape.anchorMin = landscape.anchorMax = {0, 1};
+    landscape.anchorMin = {0, 0.5f};
+    landscape.anchorMax = {0, 1};
     landscape.pivot = {0, 1};
-    landscape.sizeDelta = {440, 320};
+    landscape.sizeDelta = {440, -8};
     landscape.anchoredPosition = {8, -8};
     OrientRect(root, portrait, landscape);
     auto* panel = root->AddComponent<UI_AutoPlay>();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -60,6 +61,29 @@ TEST(AutopilotCommand, PlaysOnlyTheStagesAskedForWithAPersonsLimitsTheSameForOne
     EXPECT_GE(stage["attempts"].get<int>(), 1);
     ASSERT_TRUE(std::getline(lines, line));
     EXPECT_TRUE(nlohmann::json::parse(line).contains("maxStars")) << "only the stage asked for, then the summary";
+    fs::remove_all(folder);
+}
+
+// On a wide phone held sideways (844x390) the automatic mode's log panel leaves the stage
+// select's arrows free: from a first launch the autopilot clears the egg, pages on to the toast
+// and clears it too (it used to wait before the covered arrow until its time ran out).
+TEST(AutopilotCommand, PagesOnToTheNextStageOnAWidePhoneInLandscape) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("tosspan-autopilot-wide-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    std::string out;
+    FILE* pipe = popen((kSim + " autopilot --size 844x390 --stages egg,toast --data " + folder.string() + " 2>/dev/null").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << out;
+    std::istringstream lines(out);
+    std::vector<std::string> cleared;
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json row = nlohmann::json::parse(line);
+        if (row.contains("stage") && row["cleared"] == true) cleared.push_back(row["stage"]);
+    }
+    EXPECT_EQ(cleared, (std::vector<std::string>{"egg", "toast"})) << out;
     fs::remove_all(folder);
 }
 
