@@ -4,8 +4,7 @@
 // (DevTools Input.dispatchTouchEvent), so the game only ever sees browser touches.
 //   node tests/web/touch-pilot.js SITE_DIR [--stages N] [--landscape] [--in-page] [--minutes M] [--modules DIR]
 // --landscape plays every attempt in landscape (844 x 390) and turns the phone back to portrait at
-// the stage select, where in landscape the automatic mode's log panel covers the arrow that pages
-// to the next stage.
+// the stage select, so that both shapes are seen in one run.
 // Ends when N different stages have been cleared (default 3: the egg and two more). Prints each stage the
 // autopilot is done with; exits 0 when N were cleared, 1 otherwise.
 "use strict";
