@@ -13,6 +13,7 @@
 namespace {
 
 using namespace engine::nrbf;
+using nrbf_fixture::kNodeMembers;
 
 enum class Graph { Nodes, Strings, Language, Date };
 
@@ -56,17 +57,6 @@ std::vector<uint8_t> OneNodeList(std::span<const MemberInfo> members, const std:
     w.End();
     return w.Take();
 }
-
-const MemberInfo kNode[] = {
-    {"isPending", BinaryType::Primitive, PrimitiveType::Boolean},
-    {"isDeleted", BinaryType::Primitive, PrimitiveType::Boolean},
-    {"isUsed", BinaryType::Primitive, PrimitiveType::Boolean},
-    {"path", BinaryType::String},
-    {"type", BinaryType::String},
-    {"value_int", BinaryType::Primitive, PrimitiveType::Int32},
-    {"value_float", BinaryType::Primitive, PrimitiveType::Single},
-    {"value_string", BinaryType::String},
-};
 
 void GoodValues(Writer& w) {
     w.Boolean(false);
@@ -113,7 +103,7 @@ const Case kCases[] = {
      "_items is not an array"},
     {"a node's path is the node itself", Graph::Nodes,
      [] {
-         return OneNodeList(kNode, [](Writer& w) {
+         return OneNodeList(kNodeMembers, [](Writer& w) {
              w.Boolean(false);
              w.Boolean(false);
              w.Boolean(true);
@@ -128,7 +118,7 @@ const Case kCases[] = {
     {"a flag typed Int32", Graph::Nodes,
      [] {
          MemberInfo members[8];
-         std::copy(std::begin(kNode), std::end(kNode), members);
+         std::copy(std::begin(kNodeMembers), std::end(kNodeMembers), members);
          members[2].primitive = PrimitiveType::Int32;
          return OneNodeList(members, [](Writer& w) {
              w.Boolean(false);
@@ -144,7 +134,7 @@ const Case kCases[] = {
      "not a Boolean"},
     {"a node without value_string", Graph::Nodes,
      [] {
-         return OneNodeList(std::span(kNode, 7), [](Writer& w) {
+         return OneNodeList(std::span(kNodeMembers, 7), [](Writer& w) {
              w.Boolean(false);
              w.Boolean(false);
              w.Boolean(true);
@@ -155,7 +145,7 @@ const Case kCases[] = {
          });
      },
      "no member value_string"},
-    {"a node class of another assembly", Graph::Nodes, [] { return OneNodeList(kNode, GoodValues, "Other"); },
+    {"a node class of another assembly", Graph::Nodes, [] { return OneNodeList(kNodeMembers, GoodValues, "Other"); },
      "not a Prefs+Node"},
     {"nesting without end", Graph::Nodes,
      [] {
@@ -226,7 +216,7 @@ const Case kCases[] = {
          for (int i = 0; i < 20000; i++) w.Reference(4);
          w.Int32(20000);
          w.Int32(0);
-         w.ClassWithMembersAndTypes(4, "Prefs+Node", kNode, 2);
+         w.ClassWithMembersAndTypes(4, "Prefs+Node", kNodeMembers, 2);
          w.Boolean(false);
          w.Boolean(false);
          w.Boolean(true);

@@ -15,20 +15,10 @@
 namespace {
 
 using namespace engine::nrbf;
+using nrbf_fixture::kNodeMembers;
 using nrbf_fixture::SameBits;
 
 constexpr std::string_view kNodeListClass = "System.Collections.Generic.List`1[[Prefs+Node, Assembly-CSharp]]";
-
-const MemberInfo kNodeMembers[] = {
-    {"isPending", BinaryType::Primitive, PrimitiveType::Boolean},
-    {"isDeleted", BinaryType::Primitive, PrimitiveType::Boolean},
-    {"isUsed", BinaryType::Primitive, PrimitiveType::Boolean},
-    {"path", BinaryType::String},
-    {"type", BinaryType::String},
-    {"value_int", BinaryType::Primitive, PrimitiveType::Int32},
-    {"value_float", BinaryType::Primitive, PrimitiveType::Single},
-    {"value_string", BinaryType::String},
-};
 
 NodeFields Node(bool pending, bool deleted, bool used, std::optional<std::string> path,
                 std::optional<std::string> type, int32_t valueInt, float valueFloat,

@@ -14,6 +14,7 @@
 namespace {
 
 using namespace engine::nrbf;
+using nrbf_fixture::kNodeMembers;
 using nrbf_fixture::SameBits;
 
 constexpr std::string_view kNodeListClass =
@@ -25,17 +26,6 @@ const MemberInfo kListMembers[] = {
     {"_size", BinaryType::Primitive, PrimitiveType::Int32},
     {"_version", BinaryType::Primitive, PrimitiveType::Int32},
 };
-const MemberInfo kNodeMembers[] = {
-    {"isPending", BinaryType::Primitive, PrimitiveType::Boolean},
-    {"isDeleted", BinaryType::Primitive, PrimitiveType::Boolean},
-    {"isUsed", BinaryType::Primitive, PrimitiveType::Boolean},
-    {"path", BinaryType::String},
-    {"type", BinaryType::String},
-    {"value_int", BinaryType::Primitive, PrimitiveType::Int32},
-    {"value_float", BinaryType::Primitive, PrimitiveType::Single},
-    {"value_string", BinaryType::String},
-};
-
 // Both decoders give the same nodes, or both give nothing.
 void ExpectSameAsGraph(std::span<const uint8_t> stream) {
     testing_support::LogCapture log;

@@ -10,9 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/nrbf/Graph.h"
 #include "game/GeneralAsset/Serialization/NodeFields.h"
 
 namespace nrbf_fixture {
+
+// The members of a saved node (Prefs+Node), in the order .NET and the game write them.
+inline constexpr engine::nrbf::MemberInfo kNodeMembers[] = {
+    {"isPending", engine::nrbf::BinaryType::Primitive, engine::nrbf::PrimitiveType::Boolean},
+    {"isDeleted", engine::nrbf::BinaryType::Primitive, engine::nrbf::PrimitiveType::Boolean},
+    {"isUsed", engine::nrbf::BinaryType::Primitive, engine::nrbf::PrimitiveType::Boolean},
+    {"path", engine::nrbf::BinaryType::String},
+    {"type", engine::nrbf::BinaryType::String},
+    {"value_int", engine::nrbf::BinaryType::Primitive, engine::nrbf::PrimitiveType::Int32},
+    {"value_float", engine::nrbf::BinaryType::Primitive, engine::nrbf::PrimitiveType::Single},
+    {"value_string", engine::nrbf::BinaryType::String},
+};
 
 inline std::string Path(const std::string& name) {
     std::string path = TOSSPAN_FIXTURE_DIR;
