@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "game/GeneralAsset/GameEvents.h"
-#include "game/Scripts/PlayScript.h"
+#include "game/GeneralAsset/Basics/GameEvents.h"
+#include "game/Tools/PlayScript/PlayScript.h"
 
 namespace {
 

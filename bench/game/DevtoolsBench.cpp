@@ -32,8 +32,8 @@
 #include "engine/ui/UIRendering.h"
 #include "game/GeneralAsset/Devtools/Devtools.h"
 #include "game/Lib/Lib.h"
-#include "game/Scripts/Initializer.h"
-#include "game/Scripts/MainScene.h"
+#include "game/Scripts/Scene/Initializer.h"
+#include "game/Scripts/Scene/MainScene.h"
 
 namespace {
 

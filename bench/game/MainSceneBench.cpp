@@ -28,10 +28,10 @@
 #include "engine/ui/UIRendering.h"
 #include "game/Flags/Flags.h"
 #include "game/Game/Game.h"
-#include "game/GeneralAsset/Prefs.h"
+#include "game/GeneralAsset/Save/Prefs.h"
 #include "game/Lib/Lib.h"
-#include "game/Scripts/Initializer.h"
-#include "game/Scripts/MainScene.h"
+#include "game/Scripts/Scene/Initializer.h"
+#include "game/Scripts/Scene/MainScene.h"
 #include "game/Scripts/PlayerCamera.h"
 #include "game/Scripts/Stage.h"
 

@@ -12,7 +12,7 @@
 
 #include "engine/core/World.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/GeneralAsset/Prefs.h"
+#include "game/GeneralAsset/Save/Prefs.h"
 
 namespace {
 

@@ -24,10 +24,10 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlRenderBackend.h"
-#include "game/GeneralAsset/ForceRenderRate.h"
+#include "game/GeneralAsset/Display/ForceRenderRate.h"
 #include "game/Scripts/PlayerCamera.h"
-#include "game/Scripts/SandboxPlay.h"
-#include "game/Scripts/MainWorld.h"
+#include "game/Tools/Sandbox/SandboxPlay.h"
+#include "game/Scripts/Scene/MainWorld.h"
 
 namespace {
 

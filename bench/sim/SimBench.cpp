@@ -22,7 +22,7 @@
 #include "game/Food/SoftDeform.h"
 #include "game/Game/Game.h"
 #include "game/Scripts/FoodController.h"
-#include "game/Scripts/MainWorld.h"
+#include "game/Scripts/Scene/MainWorld.h"
 #include "game/Scripts/Stage.h"
 #include "game/Stove/Stove.h"
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/TextGenerator.h"
 #include "engine/ui/UIMesh.h"
-#include "game/GeneralAsset/TextPattern.h"
-#include "game/GeneralAsset/TextTypeEffect.h"
+#include "game/GeneralAsset/Save/TextPattern.h"
+#include "game/GeneralAsset/Text/TextTypeEffect.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/Scripts/PlayScript.h"
-#include "game/Scripts/PlayScriptKeys.h"
+#include "game/Tools/PlayScript/PlayScript.h"
+#include "game/Tools/PlayScript/PlayScriptKeys.h"
 
 namespace {
 bool Finite(glm::vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }

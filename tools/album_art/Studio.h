@@ -19,7 +19,7 @@
 #include <glm/glm.hpp>
 
 #include "Canvas.h"
-#include "game/Scripts/MainWorld.h"
+#include "game/Scripts/Scene/MainWorld.h"
 
 namespace engine {
 class World;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "game/GeneralAsset/Node.h"
+#include "game/GeneralAsset/Save/Node.h"
 
 using Json = nlohmann::ordered_json;
 using Nodes = std::vector<Prefs::Node>;

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/GeneralAsset/Prefs.h"
+#include "game/GeneralAsset/Save/Prefs.h"
 
 // A float as JSON: the shortest decimal that reads back to the same float; NaN and the
 // infinities (which JSON lacks) as the text the save formats use.

@@ -24,8 +24,8 @@
 
 #include "Commands.h"
 #include "engine/core/World.h"
-#include "game/GeneralAsset/GameEvents.h"
-#include "game/Scripts/PlayScript.h"
+#include "game/GeneralAsset/Basics/GameEvents.h"
+#include "game/Tools/PlayScript/PlayScript.h"
 
 namespace {
 constexpr const char* kUsage =

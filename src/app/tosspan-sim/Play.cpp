@@ -16,7 +16,7 @@
 
 #include "Commands.h"
 #include "engine/platform/Replay.h"
-#include "game/Scripts/PlayScript.h"
+#include "game/Tools/PlayScript/PlayScript.h"
 
 namespace {
 constexpr const char* kUsage =

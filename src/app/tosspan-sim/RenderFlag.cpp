@@ -9,7 +9,7 @@
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/UIRendering.h"
-#include "game/Scripts/Scenario.h"
+#include "game/Tools/Scenario/Scenario.h"
 #include "game/Scripts/Zoom.h"
 
 bool RenderFlag::Parse(int& i, int argc, char** argv, std::string& error) {

@@ -17,8 +17,8 @@
 
 #include "Commands.h"
 #include "RenderFlag.h"
-#include "game/Scripts/MainWorld.h"
-#include "game/Scripts/Scenario.h"
+#include "game/Scripts/Scene/MainWorld.h"
+#include "game/Tools/Scenario/Scenario.h"
 
 namespace {
 

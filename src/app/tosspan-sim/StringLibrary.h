@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/GeneralScripts/LanguageType.h"
+#include "game/SL/LanguageType.h"
 
 namespace sim {
 

@@ -23,7 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
-#include "game/GeneralAsset/TextTypeEffect.h"
+#include "game/GeneralAsset/Text/TextTypeEffect.h"
 #include "game/SL/SL.h"
 #include "game/SL/SLMarkup.h"
 #include "game/UI/UI_Dialogue/UI_MessageSystem.h"

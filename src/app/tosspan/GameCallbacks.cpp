@@ -16,11 +16,11 @@
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/ImmediateGuiRendering.h"
 #include "engine/ui/UIRendering.h"
-#include "game/GeneralAsset/Options.h"
+#include "game/GeneralAsset/Settings/Options.h"
 #include "game/Lib/AssetCheck.h"
 #include "game/Lib/Lib.h"
 #include "game/Logo/StartupScenes.h"
-#include "game/Scripts/MainScene.h"
+#include "game/Scripts/Scene/MainScene.h"
 
 engine::AppCallbacks GameCallbacks(const GameCallbackOptions& options) {
     engine::AppCallbacks callbacks;

@@ -22,11 +22,11 @@
 #include "game/AutoPlay/AutoPlay.h"
 #include "game/AutoPlay/Autopilot.h"
 #include "game/AutoPlay/PointerHand.h"
-#include "game/GeneralAsset/GameEvents.h"
+#include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/GeneralAsset/SceneLookup.h"
 #include "game/Scripts/ControlLookup.h"
-#include "game/Scripts/Initializer.h"
-#include "game/Scripts/PlayScript.h"
+#include "game/Scripts/Scene/Initializer.h"
+#include "game/Tools/PlayScript/PlayScript.h"
 #include "GameCallbacks.h"
 
 extern "C" {

@@ -12,8 +12,8 @@
 #include "game/AdMob/InterstitialAdController.h"
 #include "game/AdMob/RewardedAdController.h"
 #include "game/GeneralAsset/SceneSingleton.h"
-#include "game/GeneralAsset/UI_Togglable.h"
-#include "game/GeneralAsset/WallClock.h"
+#include "game/GeneralAsset/Panels/UI_Togglable.h"
+#include "game/GeneralAsset/Basics/WallClock.h"
 #include "game/Scripts/Cam.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include "engine/core/World.h"
 #include "engine/platform/AppPolicy.h"
 #include "game/AutoPlay/UI_AutoPlay.h"
-#include "game/GeneralAsset/ModalThread.h"
-#include "game/GeneralAsset/Refresher.h"
-#include "game/GeneralAsset/Routine.h"
-#include "game/GeneralAsset/SaveDataUtility.h"
+#include "game/GeneralAsset/Jobs/ModalThread.h"
+#include "game/GeneralAsset/Jobs/Refresher.h"
+#include "game/GeneralAsset/Jobs/Routine.h"
+#include "game/GeneralAsset/Save/SaveDataUtility.h"
 #include "game/GeneralAsset/SceneLookup.h"
-#include "game/GeneralAsset/UI_Blocker.h"
-#include "game/GeneralAsset/UI_Fader.h"
+#include "game/GeneralAsset/Panels/UI_Blocker.h"
+#include "game/GeneralAsset/Panels/UI_Fader.h"
 
 namespace {
 

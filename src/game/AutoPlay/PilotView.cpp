@@ -6,7 +6,7 @@
 #include "game/FlyingPan/Oil.h"
 #include "game/Food/Deformable.h"
 #include "game/Game/Game.h"
-#include "game/GeneralAsset/ModalThread.h"
+#include "game/GeneralAsset/Jobs/ModalThread.h"
 #include "game/Scripts/Dish.h"
 
 namespace {

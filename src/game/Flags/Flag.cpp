@@ -1,7 +1,7 @@
 #include "game/Flags/Flag.h"
 
 #include "game/Flags/Flags.h"
-#include "game/GeneralAsset/Prefs.h"
+#include "game/GeneralAsset/Save/Prefs.h"
 
 void Flag::SetCount(int32_t value) {
     _count = value;

@@ -1,6 +1,6 @@
 #include "game/FlyingPan/QueueGate.h"
 
-#include "game/GeneralAsset/ModalThread.h"
+#include "game/GeneralAsset/Jobs/ModalThread.h"
 
 bool QueueGate::IsClear() {
     ModalThread* queue = ModalThread::instance();

@@ -13,7 +13,7 @@
 #include "game/FlyingPan/Oil.h"
 #include "game/Food/Deformable.h"
 #include "game/Food/Food.h"
-#include "game/GeneralAsset/GameEvents.h"
+#include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralScripts/BGM.h"
 #include "game/Game/SoundGate.h"

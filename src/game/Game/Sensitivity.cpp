@@ -1,7 +1,7 @@
 #include "game/Game/Sensitivity.h"
 
 #include "game/Game/Published.h"
-#include "game/GeneralAsset/Prefs.h"
+#include "game/GeneralAsset/Save/Prefs.h"
 
 namespace {
 Prefs Node() { return Prefs::local().Child("Sensitivity"); }

@@ -1,6 +1,6 @@
 #include "game/GeneralScripts/FocusManager.h"
 
-#include "game/GeneralAsset/Prefs.h"
+#include "game/GeneralAsset/Save/Prefs.h"
 #include "game/GeneralAsset/SceneSingleton.h"
 
 FocusManager* FocusManager::instance() { return FindSceneSingleton<FocusManager>("FocusManager"); }

@@ -6,8 +6,8 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/SystemLanguage.h"
-#include "game/GeneralAsset/Prefs.h"
-#include "game/GeneralScripts/ILanguage.h"
+#include "game/GeneralAsset/Save/Prefs.h"
+#include "game/SL/ILanguage.h"
 
 namespace {
 

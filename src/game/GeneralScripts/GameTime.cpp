@@ -1,7 +1,7 @@
 #include "game/GeneralScripts/GameTime.h"
 
-#include "game/GeneralAsset/Prefs.h"
-#include "game/GeneralAsset/WallClock.h"
+#include "game/GeneralAsset/Save/Prefs.h"
+#include "game/GeneralAsset/Basics/WallClock.h"
 
 namespace {
 constexpr double kTicksPerSecond = 1e7;

@@ -2,7 +2,7 @@
 // Shows an lstring set in the scene in the text element beside it, and redraws it when the
 // language changes (also while its object is inactive).
 #include "engine/core/Component.h"
-#include "game/GeneralScripts/ILanguage.h"
+#include "game/SL/ILanguage.h"
 #include "game/SL/lstring.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/GeneralScripts/LanguageType.h"
+#include "game/SL/LanguageType.h"
 
 class SLSource {
 public:

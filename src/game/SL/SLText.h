@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/GeneralScripts/ILanguage.h"
+#include "game/SL/ILanguage.h"
 
 namespace engine {
 class Text;

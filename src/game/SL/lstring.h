@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/GeneralScripts/LanguageType.h"
+#include "game/SL/LanguageType.h"
 
 class lstring {
 public:

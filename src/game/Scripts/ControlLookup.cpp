@@ -10,7 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
-#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/Panels/Togglable.h"
 
 namespace {
 engine::GameObject* FindChild(engine::GameObject* root, const std::string& name) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "game/GeneralAsset/Prefs.h"
+#include "game/GeneralAsset/Save/Prefs.h"
 
 // What a table is for: its id and the level cap of the mode it ranks.
 struct LeaderboardData {

@@ -16,7 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
-#include "game/GeneralAsset/CameraFilter.h"
+#include "game/GeneralAsset/Display/CameraFilter.h"
 
 class PlayerCamera : public engine::Component, public engine::CameraRenderListener {
 public:

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/GeneralAsset/Prefs.h"
+#include "game/GeneralAsset/Save/Prefs.h"
 #include "game/SL/lstring.h"
 
 class Food;

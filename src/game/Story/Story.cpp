@@ -5,7 +5,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Flags/Flags.h"
-#include "game/GeneralAsset/GameEvents.h"
+#include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/GeneralScripts/sInput.h"
 #include "game/Lib/Lib.h"
 #include "game/UI/Common/OrientedRect.h"

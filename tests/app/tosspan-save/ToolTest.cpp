@@ -14,8 +14,8 @@
 
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/GeneralAsset/Prefs.h"
-#include "game/GeneralAsset/PrefsFile.h"
+#include "game/GeneralAsset/Save/Prefs.h"
+#include "game/GeneralAsset/Save/PrefsFile.h"
 #include "support/TestWorld.h"
 
 namespace fs = std::filesystem;

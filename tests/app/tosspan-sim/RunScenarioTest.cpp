@@ -21,7 +21,7 @@
 #include "SimOutput.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/render/Camera.h"
-#include "game/Scripts/MainWorld.h"
+#include "game/Scripts/Scene/MainWorld.h"
 #include "support/TestWorld.h"
 #include "support/TempPath.h"
 

@@ -13,7 +13,7 @@
 
 #include "engine/core/ObjectRegistry.h"
 #include "game/Game/LaunchedBefore.h"
-#include "game/Scripts/PlayScript.h"
+#include "game/Tools/PlayScript/PlayScript.h"
 
 namespace {
 namespace fs = std::filesystem;

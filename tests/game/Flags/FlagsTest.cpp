@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/KeyValueStore.h"
-#include "game/GeneralAsset/Prefs.h"
+#include "game/GeneralAsset/Save/Prefs.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "game/GeneralAsset/ModalThread.h"
+#include "game/GeneralAsset/Jobs/ModalThread.h"
 #include "game/Scripts/SimSandbox.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
-#include "game/GeneralAsset/AudioManager.h"
+#include "game/GeneralAsset/Settings/AudioManager.h"
 #include "game/GeneralScripts/BGM.h"
 #include "game/GeneralScripts/BGMInstance.h"
 #include "MainSceneWorld.h"

@@ -7,7 +7,7 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
 #include "game/Flags/Flags.h"
-#include "game/GeneralAsset/Prefs.h"
+#include "game/GeneralAsset/Save/Prefs.h"
 
 // In the current World's store.
 inline void StoreLaunchedBefore() {

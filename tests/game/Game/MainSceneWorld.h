@@ -19,9 +19,9 @@
 #include "game/Food/Food.h"
 #include "game/Game/Game.h"
 #include "game/Game/LaunchedBefore.h"
-#include "game/GeneralAsset/Prefs.h"
-#include "game/Scripts/Initializer.h"
-#include "game/Scripts/MainScene.h"
+#include "game/GeneralAsset/Save/Prefs.h"
+#include "game/Scripts/Scene/Initializer.h"
+#include "game/Scripts/Scene/MainScene.h"
 #include "game/Scripts/Stage.h"
 #include "support/TestWorld.h"
 

@@ -1,4 +1,4 @@
-#include "game/GeneralAsset/AudioManager.h"
+#include "game/GeneralAsset/Settings/AudioManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/GeneralAsset/BiasedRandom.h"
+#include "game/GeneralAsset/Basics/BiasedRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderTexturePool.h"
 #include "engine/render/Shader.h"
-#include "game/GeneralAsset/FXAA.h"
+#include "game/GeneralAsset/Display/FXAA.h"
 #include "game/Scripts/PlayerCamera.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/RealClock.h"
-#include "game/GeneralAsset/ForceRenderRate.h"
+#include "game/GeneralAsset/Display/ForceRenderRate.h"
 #include "support/TestWorld.h"
 
 namespace {

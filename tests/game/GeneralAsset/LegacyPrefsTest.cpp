@@ -1,4 +1,4 @@
-#include "game/GeneralAsset/LegacyPrefs.h"
+#include "game/GeneralAsset/Save/LegacyPrefs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/GeneralAsset/Mathp.h"
+#include "game/GeneralAsset/Basics/Mathp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "game/GeneralAsset/ModalThread.h"
+#include "game/GeneralAsset/Jobs/ModalThread.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/GeneralAsset/Prefs.h"
-#include "game/GeneralAsset/SaveControl.h"
+#include "game/GeneralAsset/Save/Prefs.h"
+#include "game/GeneralAsset/Save/SaveControl.h"
 #include "support/TestWorld.h"
 
 namespace {

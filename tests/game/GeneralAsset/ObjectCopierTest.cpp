@@ -1,4 +1,4 @@
-#include "game/GeneralAsset/ObjectCopier.h"
+#include "game/GeneralAsset/Save/ObjectCopier.h"
 
 #include <gtest/gtest.h>
 

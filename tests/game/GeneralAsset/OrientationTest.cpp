@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/render/Graphics.h"
-#include "game/GeneralAsset/Orientation.h"
+#include "game/GeneralAsset/Display/Orientation.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Save folders: names, the two encodings, the info text, and crash safety of a folder write.
-#include "game/GeneralAsset/PrefsFile.h"
+#include "game/GeneralAsset/Save/PrefsFile.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,7 +11,7 @@
 #include <map>
 
 #include "engine/storage/DataFolder.h"
-#include "game/GeneralAsset/TextGenerator.h"
+#include "game/GeneralAsset/Save/TextGenerator.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 

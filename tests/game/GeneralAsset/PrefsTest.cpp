@@ -1,4 +1,4 @@
-#include "game/GeneralAsset/Prefs.h"
+#include "game/GeneralAsset/Save/Prefs.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/Flags/Flag.h"
-#include "game/GeneralAsset/IPrefData.h"
-#include "game/GeneralAsset/PrefsImage.h"
-#include "game/GeneralAsset/PrefsWriter.h"
+#include "game/GeneralAsset/Save/IPrefData.h"
+#include "game/GeneralAsset/Save/PrefsImage.h"
+#include "game/GeneralAsset/Save/PrefsWriter.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Display.h"
 #include "engine/render/Graphics.h"
-#include "game/GeneralAsset/QualityController.h"
+#include "game/GeneralAsset/Display/QualityController.h"
 #include "support/TestWorld.h"
 
 TEST(QualityController, ScalesTheFirstRememberedResolutionWithinAQuarterAndWhole) {

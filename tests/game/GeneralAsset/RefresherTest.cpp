@@ -1,4 +1,4 @@
-#include "game/GeneralAsset/Refresher.h"
+#include "game/GeneralAsset/Jobs/Refresher.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
-#include "game/GeneralAsset/ModalThread.h"
+#include "game/GeneralAsset/Jobs/ModalThread.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 

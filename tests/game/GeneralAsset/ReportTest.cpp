@@ -1,4 +1,4 @@
-#include "game/GeneralAsset/Report.h"
+#include "game/GeneralAsset/Basics/Report.h"
 
 #include <gtest/gtest.h>
 

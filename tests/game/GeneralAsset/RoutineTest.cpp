@@ -1,10 +1,10 @@
 // The shared routine host and Wait.
-#include "game/GeneralAsset/Routine.h"
+#include "game/GeneralAsset/Jobs/Routine.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "game/GeneralAsset/Wait.h"
+#include "game/GeneralAsset/Jobs/Wait.h"
 #include "support/TestWorld.h"
 
 namespace {

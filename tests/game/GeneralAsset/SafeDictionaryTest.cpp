@@ -1,4 +1,4 @@
-#include "game/GeneralAsset/SafeDictionary.h"
+#include "game/GeneralAsset/Basics/SafeDictionary.h"
 
 #include <gtest/gtest.h>
 

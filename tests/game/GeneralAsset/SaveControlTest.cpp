@@ -1,5 +1,5 @@
 // The tree write, the write lock through SaveControl, and the save triggers of FocusManager.
-#include "game/GeneralAsset/SaveControl.h"
+#include "game/GeneralAsset/Save/SaveControl.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "PrefsTesting.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/GeneralAsset/Prefs.h"
+#include "game/GeneralAsset/Save/Prefs.h"
 #include "game/GeneralScripts/FocusManager.h"
 #include "support/TestWorld.h"
 

@@ -1,4 +1,4 @@
-#include "game/GeneralAsset/SaveDataUtility.h"
+#include "game/GeneralAsset/Save/SaveDataUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "UiTestScene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/Flags/Flag.h"
-#include "game/GeneralAsset/UI_Fader.h"
-#include "game/GeneralAsset/WallClock.h"
+#include "game/GeneralAsset/Panels/UI_Fader.h"
+#include "game/GeneralAsset/Basics/WallClock.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Shader.h"
-#include "game/GeneralAsset/ShaderManager.h"
+#include "game/GeneralAsset/Display/ShaderManager.h"
 #include "support/TestWorld.h"
 
 using engine::Shader;

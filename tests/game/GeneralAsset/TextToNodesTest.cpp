@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/GeneralAsset/Prefs.h"
-#include "game/GeneralAsset/TextGenerator.h"
+#include "game/GeneralAsset/Save/Prefs.h"
+#include "game/GeneralAsset/Save/TextGenerator.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 

@@ -1,4 +1,4 @@
-#include "game/GeneralAsset/TextTypeBehaviour.h"
+#include "game/GeneralAsset/Text/TextTypeBehaviour.h"
 
 #include <memory>
 #include <vector>

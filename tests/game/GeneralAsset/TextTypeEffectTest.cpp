@@ -1,4 +1,4 @@
-#include "game/GeneralAsset/TextTypeEffect.h"
+#include "game/GeneralAsset/Text/TextTypeEffect.h"
 
 #include <random>
 #include <string>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/GeneralAsset/TextPattern.h"
+#include "game/GeneralAsset/Save/TextPattern.h"
 
 namespace {
 

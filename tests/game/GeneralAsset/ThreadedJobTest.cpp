@@ -1,4 +1,4 @@
-#include "game/GeneralAsset/ThreadedJob.h"
+#include "game/GeneralAsset/Jobs/ThreadedJob.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "game/GeneralAsset/BinaryJob.h"
-#include "game/GeneralAsset/SaveJob.h"
+#include "game/GeneralAsset/Save/BinaryJob.h"
+#include "game/GeneralAsset/Save/SaveJob.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 

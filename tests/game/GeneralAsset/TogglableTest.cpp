@@ -1,11 +1,11 @@
-#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/Panels/Togglable.h"
 
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
 #include "engine/core/World.h"
-#include "game/GeneralAsset/ModalThread.h"
-#include "game/GeneralAsset/UI_Togglable.h"
+#include "game/GeneralAsset/Jobs/ModalThread.h"
+#include "game/GeneralAsset/Panels/UI_Togglable.h"
 #include "support/LogCapture.h"
 
 using namespace ui_test;

@@ -1,4 +1,4 @@
-#include "game/GeneralAsset/UI_Blocker.h"
+#include "game/GeneralAsset/Panels/UI_Blocker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/GeneralAsset/UI_Fader.h"
+#include "game/GeneralAsset/Panels/UI_Fader.h"
 
 #include <gtest/gtest.h>
 

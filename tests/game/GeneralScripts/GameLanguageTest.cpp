@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/platform/SystemLanguage.h"
-#include "game/GeneralAsset/Prefs.h"
+#include "game/GeneralAsset/Save/Prefs.h"
 #include "game/GeneralScripts/GameLanguage.h"
-#include "game/GeneralScripts/ILanguage.h"
+#include "game/SL/ILanguage.h"
 #include "support/TestWorld.h"
 
 using testing_support::TestWorld;

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "game/GeneralAsset/Prefs.h"
-#include "game/GeneralAsset/WallClock.h"
+#include "game/GeneralAsset/Save/Prefs.h"
+#include "game/GeneralAsset/Basics/WallClock.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "game/SL/LSprite.h"
 #include "game/SL/LTexture.h"
 #include "game/SL/lstring.h"
-#include "game/SL/ltexture.h"
+#include "game/SL/ltextureEnJp.h"
 #include "support/TestWorld.h"
 
 using testing_support::TestWorld;

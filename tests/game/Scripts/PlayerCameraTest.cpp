@@ -8,7 +8,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderTexturePool.h"
-#include "game/GeneralAsset/CameraFilter.h"
+#include "game/GeneralAsset/Display/CameraFilter.h"
 #include "game/Scripts/Cam.h"
 #include "game/Scripts/PlayerCamera.h"
 #include "game/Scripts/Zoom.h"

@@ -12,9 +12,9 @@
 #include "game/Game/Game.h"
 #include "game/Lib/Lib.h"
 #include "game/Scripts/Dish.h"
-#include "game/Scripts/SandboxHud.h"
-#include "game/Scripts/SandboxPlay.h"
-#include "game/Scripts/MainWorld.h"
+#include "game/Tools/Sandbox/SandboxHud.h"
+#include "game/Tools/Sandbox/SandboxPlay.h"
+#include "game/Scripts/Scene/MainWorld.h"
 #include "game/UI/Common/UI_Button.h"
 #include "support/TestWorld.h"
 

@@ -1,4 +1,4 @@
-#include "game/Scripts/Scenario.h"
+#include "game/Tools/Scenario/Scenario.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "game/Food/FoodLibrary.h"
 #include "game/Game/Game.h"
 #include "game/Scripts/FoodController.h"
-#include "game/Scripts/MainWorld.h"
+#include "game/Scripts/Scene/MainWorld.h"
 #include "game/Scripts/Stage.h"
 #include "game/Stove/Stove.h"
 #include "support/TestWorld.h"

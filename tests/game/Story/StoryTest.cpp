@@ -4,7 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "game/Flags/Flags.h"
-#include "game/Scripts/MainScene.h"
+#include "game/Scripts/Scene/MainScene.h"
 #include "game/Story/Story.h"
 #include "game/Game/MainSceneWorld.h"
 

@@ -19,7 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GeneralAsset/TogglableManager.h"
+#include "game/GeneralAsset/Panels/TogglableManager.h"
 #include "game/GeneralAsset/UiTestScene.h"
 #include "game/Lib/Lib.h"
 #include "support/TestWorld.h"

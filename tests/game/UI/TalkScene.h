@@ -7,7 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "game/GeneralAsset/GameEvents.h"
+#include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/GeneralAsset/UiTestScene.h"
 #include "support/LogCapture.h"
 

@@ -1,6 +1,6 @@
 #include "game/GeneralAsset/Devtools/CMD2ARG.h"
 
-#include "game/GeneralAsset/PrefsFile.h"
+#include "game/GeneralAsset/Save/PrefsFile.h"
 
 std::vector<std::string> CMD2ARG::ArgArray(std::string_view command) {
     std::vector<std::string> words;

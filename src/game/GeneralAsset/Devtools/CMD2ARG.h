@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/GeneralAsset/SafeDictionary.h"
+#include "game/GeneralAsset/Basics/SafeDictionary.h"
 
 class CMD2ARG {
 public:

@@ -13,10 +13,10 @@
 #include "engine/ui/UISystem.h"
 #include "game/AutoPlay/AutoPlay.h"
 #include "game/GeneralAsset/Devtools/CMD2ARG.h"
-#include "game/GeneralAsset/GameEvents.h"
-#include "game/GeneralAsset/Prefs.h"
+#include "game/GeneralAsset/Basics/GameEvents.h"
+#include "game/GeneralAsset/Save/Prefs.h"
 #include "game/GeneralAsset/SceneLookup.h"
-#include "game/GeneralAsset/TextPattern.h"
+#include "game/GeneralAsset/Save/TextPattern.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 #include "game/GeneralAsset/Serialization/DateTime.h"
 #include "game/GeneralAsset/Serialization/NodeFields.h"
-#include "game/GeneralScripts/LanguageType.h"
+#include "game/SL/LanguageType.h"
 
 // The node list, in list order.
 std::vector<uint8_t> EncodeNodeList(std::span<const NodeFields> nodes);

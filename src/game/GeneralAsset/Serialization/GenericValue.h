@@ -15,7 +15,7 @@
 
 #include "game/GeneralAsset/Serialization/DateTime.h"
 #include "game/GeneralAsset/Serialization/NodeFields.h"
-#include "game/GeneralScripts/LanguageType.h"
+#include "game/SL/LanguageType.h"
 
 std::string Serialize(LanguageType value);
 std::string Serialize(const DateTime& value);

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextMesh.h"
-#include "game/GeneralAsset/GameEvents.h"
+#include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/Scripts/UIFX/WorldPicture.h"
 
 namespace {

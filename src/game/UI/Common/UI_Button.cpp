@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GeneralAsset/Mathp.h"
+#include "game/GeneralAsset/Basics/Mathp.h"
 #include "game/GeneralScripts/SE.h"
 
 void UI_Button::SetInteractable(bool value) {

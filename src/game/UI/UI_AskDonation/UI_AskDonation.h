@@ -4,7 +4,7 @@
 // the other flags). Nothing in the game opens it; starting a stage closes it.
 #include <string>
 
-#include "game/GeneralAsset/UI_Togglable.h"
+#include "game/GeneralAsset/Panels/UI_Togglable.h"
 
 namespace engine {
 class GameObject;

@@ -11,9 +11,9 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/GeneralAsset/GameEvents.h"
+#include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/GeneralAsset/SceneLookup.h"
-#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/UI/Common/UIBuild.h"
 #include "game/UI/Common/UI_Button.h"
 

@@ -14,7 +14,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "game/GeneralAsset/UI_Togglable.h"
+#include "game/GeneralAsset/Panels/UI_Togglable.h"
 #include "game/GeneralScripts/ObjectPool.h"
 #include "game/UI/UI_Choices/UI_ChoicesEntry.h"
 #include "game/UI/UI_Choices/UI_Choices_Button.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/Lib/Lib.h"
 #include "game/UI/Common/OrientedRect.h"
 #include "game/UI/Common/UIBuild.h"

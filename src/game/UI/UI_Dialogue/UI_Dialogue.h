@@ -10,7 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
-#include "game/GeneralAsset/UI_Togglable.h"
+#include "game/GeneralAsset/Panels/UI_Togglable.h"
 #include "game/UI/UI_Dialogue/MessageProfile.h"
 #include "game/UI/UI_Dialogue/UI_MessageSystem.h"
 

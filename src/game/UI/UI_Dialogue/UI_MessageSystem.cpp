@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/AutoPlay/AutoPlay.h"
-#include "game/GeneralAsset/GameEvents.h"
-#include "game/GeneralAsset/UI_Togglable.h"
+#include "game/GeneralAsset/Basics/GameEvents.h"
+#include "game/GeneralAsset/Panels/UI_Togglable.h"
 #include "game/Scripts/CNS.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/GeneralAsset/TextTypeBehaviour.h"
+#include "game/GeneralAsset/Text/TextTypeBehaviour.h"
 #include "game/UI/UI_Dialogue/MessageProfile.h"
 
 class UI_MessageSystem : public engine::Component {

@@ -1,6 +1,6 @@
 #include "game/UI/UI_Game/UI_Game.h"
 
-#include "game/GeneralAsset/Routine.h"
+#include "game/GeneralAsset/Jobs/Routine.h"
 
 #include <cmath>
 
@@ -12,7 +12,7 @@
 #include "game/Flags/Flags.h"
 #include "game/Game/Game.h"
 #include "game/GeneralAsset/SceneLookup.h"
-#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/SL/SL.h"
 #include "game/SL/SLText.h"
 #include "game/Scripts/SlowMode.h"

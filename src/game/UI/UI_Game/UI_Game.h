@@ -12,7 +12,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
-#include "game/GeneralAsset/UI_Togglable.h"
+#include "game/GeneralAsset/Panels/UI_Togglable.h"
 
 namespace engine {
 class GameObject;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/GeneralAsset/SceneLookup.h"
-#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/UI/UI_Option/UI_Option_Core.h"
 
 UI_Option* UI_Option::instance() {

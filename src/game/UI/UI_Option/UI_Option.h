@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/GeneralAsset/UI_Togglable.h"
+#include "game/GeneralAsset/Panels/UI_Togglable.h"
 
 namespace engine {
 class GameObject;

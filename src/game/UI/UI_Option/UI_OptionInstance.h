@@ -11,8 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "game/GeneralAsset/Options.h"
-#include "game/GeneralScripts/ILanguage.h"
+#include "game/GeneralAsset/Settings/Options.h"
+#include "game/SL/ILanguage.h"
 
 class PressHandler;
 

@@ -11,7 +11,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/Scripts/Tweet.h"
 #include "game/UI/Common/Link.h"
 #include "game/UI/Common/PressHandler.h"

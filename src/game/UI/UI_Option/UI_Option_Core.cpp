@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "game/GeneralAsset/Prefs.h"
-#include "game/GeneralAsset/SaveDataUtility.h"
+#include "game/GeneralAsset/Save/Prefs.h"
+#include "game/GeneralAsset/Save/SaveDataUtility.h"
 
 ObjectPool<UI_OptionInstance>& UI_Option_Core::pool() {
     if (!_pool) {

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GeneralAsset/SaveFileIo.h"
+#include "game/GeneralAsset/Save/SaveFileIo.h"
 #include "game/GeneralScripts/ObjectPool.h"
 #include "game/UI/UI_Option/UI_OptionInstance.h"
 

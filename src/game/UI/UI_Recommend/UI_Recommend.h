@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "game/GeneralAsset/UI_Togglable.h"
+#include "game/GeneralAsset/Panels/UI_Togglable.h"
 
 namespace engine {
 class GameObject;

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/GeneralAsset/SceneLookup.h"
-#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/GeneralScripts/SE.h"
 #include "game/Scripts/CNS.h"
 #include "game/UI/UI_Result/NewRecordUI.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
-#include "game/GeneralAsset/UI_Togglable.h"
+#include "game/GeneralAsset/Panels/UI_Togglable.h"
 #include "game/Scripts/ResultData.h"
 
 namespace engine {

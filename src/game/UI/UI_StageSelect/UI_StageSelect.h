@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/GeneralAsset/Prefs.h"
-#include "game/GeneralAsset/UI_Togglable.h"
-#include "game/GeneralScripts/ILanguage.h"
+#include "game/GeneralAsset/Save/Prefs.h"
+#include "game/GeneralAsset/Panels/UI_Togglable.h"
+#include "game/SL/ILanguage.h"
 
 namespace engine {
 class GameObject;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/SL/ltexture.h"
+#include "game/SL/ltextureEnJp.h"
 
 namespace engine {
 class Texture2D;

@@ -17,8 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/GeneralAsset/UI_Togglable.h"
-#include "game/GeneralScripts/ILanguage.h"
+#include "game/GeneralAsset/Panels/UI_Togglable.h"
+#include "game/SL/ILanguage.h"
 
 namespace engine {
 class GameObject;

@@ -8,7 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
-#include "game/GeneralAsset/UI_Togglable.h"
+#include "game/GeneralAsset/Panels/UI_Togglable.h"
 
 namespace engine {
 class GameObject;

@@ -11,7 +11,7 @@
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/UISystem.h"
 #include "game/AutoPlay/AutoPlay.h"
-#include "game/GeneralAsset/Prefs.h"
+#include "game/GeneralAsset/Save/Prefs.h"
 #include "game/GeneralAsset/UiTestScene.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
-#include "game/GeneralAsset/GameEvents.h"
+#include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/GeneralScripts/sUI.h"
 #include "game/Scripts/UIFX/CentralMessage.h"
 #include "game/Scripts/UIFX/Pop.h"

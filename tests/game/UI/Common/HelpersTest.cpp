@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIShaders.h"
 #include "engine/ui/UISystem.h"
-#include "game/GeneralAsset/UI_Processing.h"
+#include "game/GeneralAsset/Panels/UI_Processing.h"
 #include "game/GeneralAsset/UiTestScene.h"
 #include "game/GeneralScripts/AltTexture.h"
 #include "game/GeneralScripts/OutlineShadow.h"

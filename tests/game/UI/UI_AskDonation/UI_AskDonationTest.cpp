@@ -9,8 +9,8 @@
 
 #include "engine/platform/UrlOpener.h"
 #include "game/Flags/Flags.h"
-#include "game/GeneralAsset/Prefs.h"
-#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/Save/Prefs.h"
+#include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/UI/PanelTestScene.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/UI/Common/UI_Button.h"
 #include "game/UI/TalkScene.h"
 

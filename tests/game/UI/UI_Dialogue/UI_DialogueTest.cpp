@@ -4,8 +4,8 @@
 
 #include "engine/render/Texture2D.h"
 #include "game/AutoPlay/AutoPlay.h"
-#include "game/GeneralAsset/TextTypeEffect.h"
-#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/Text/TextTypeEffect.h"
+#include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/Scripts/CNS.h"
 #include "game/UI/TalkScene.h"
 

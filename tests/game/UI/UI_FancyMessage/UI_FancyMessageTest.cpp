@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/UI/TalkScene.h"
 
 using talk_test::TalkScene;

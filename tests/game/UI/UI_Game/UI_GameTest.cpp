@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/Flags/Flags.h"
 #include "game/FlyingPan/FryingPan.h"
-#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/Scripts/SlowMode.h"
 #include "game/UI/Common/UI_Button.h"
 

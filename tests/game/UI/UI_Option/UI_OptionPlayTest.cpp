@@ -13,7 +13,7 @@
 
 #include "engine/core/ObjectRegistry.h"
 #include "game/Game/LaunchedBefore.h"
-#include "game/Scripts/PlayScript.h"
+#include "game/Tools/PlayScript/PlayScript.h"
 #include "game/Scripts/Tweet.h"
 #include "game/UI/UI_Option/OptionScene.h"
 

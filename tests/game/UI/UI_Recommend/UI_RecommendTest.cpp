@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/platform/UrlOpener.h"
-#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/UI/PanelTestScene.h"
 
 TEST(UI_Recommend, OpenShowsTheStorePageAndExitClosesWithItsAction) {

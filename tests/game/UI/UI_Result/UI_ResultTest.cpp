@@ -8,7 +8,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/UI/Common/UI_Button.h"
 #include "game/UI/PanelTestScene.h"
 #include "game/UI/UI_Result/NewRecordUI.h"

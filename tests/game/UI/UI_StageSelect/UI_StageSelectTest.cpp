@@ -11,7 +11,7 @@
 #include "game/Food/Food.h"
 #include "game/Flags/Flags.h"
 #include "game/Food/FoodResources.h"
-#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/GeneralScripts/GameLanguage.h"
 #include "game/GeneralScripts/sButton.h"
 #include "game/Scripts/FoodController.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/render/Texture2D.h"
-#include "game/GeneralAsset/GameEvents.h"
-#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/Basics/GameEvents.h"
+#include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/GeneralScripts/GameLanguage.h"
 #include "game/Lib/Lib.h"
 #include "game/SL/SL.h"

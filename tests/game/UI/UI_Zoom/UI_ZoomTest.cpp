@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "game/AdMob/AdMob.h"
 #include "game/AdMob/BannerViewController.h"
-#include "game/GeneralAsset/Togglable.h"
+#include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/Scripts/Dish.h"
 #include "game/UI/PanelTestScene.h"
 #include "game/UI/UI_Result/UI_Result.h"

@@ -1,5 +1,0 @@
-#include "game/GeneralAsset/BinaryGenerator.h"
-
-SaveStatus BinaryGenerator::GenerateBinary(const std::string& path) const {
-    return SaveFileIo::Write(path, PrefsGeneric<std::vector<Prefs::Node>>::Encode(obj), true);
-}

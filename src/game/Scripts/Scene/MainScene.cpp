@@ -1,0 +1,175 @@
+#include "game/Scripts/Scene/MainScene.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/AdMob/BannerViewController.h"
+#include "game/Flags/Flags.h"
+#include "game/Game/StickyHint.h"
+#include "game/GeneralAsset/Jobs/ModalThread.h"
+#include "game/GeneralAsset/Panels/TogglableManager.h"
+#include "game/GeneralAsset/Panels/UI_Blocker.h"
+#include "game/GeneralAsset/Panels/UI_Fader.h"
+#include "game/GeneralScripts/BGM.h"
+#include "game/GeneralScripts/Devtools/Devtools_Commands.h"
+#include "game/GeneralScripts/FocusManager.h"
+#include "game/GeneralScripts/GameLanguage.h"
+#include "game/GeneralScripts/MainCanvas.h"
+#include "game/Lib/Lib.h"
+#include "game/Scripts/ArtTextures.h"
+#include "game/Scripts/Scene/Initializer.h"
+#include "game/Tools/Sandbox/SandboxHud.h"
+#include "game/Tools/Sandbox/SandboxPlay.h"
+#include "game/Scripts/Scene/MainWorld.h"
+#include "game/Scripts/PlayAreaFit.h"
+#include "game/Scripts/UIFX/UIFX_AddScore.h"
+#include "game/AutoPlay/AutoPlay.h"
+#include "game/AutoPlay/Autopilot.h"
+#include "game/UI/UI_AskDonation/UI_AskDonation.h"
+#include "game/UI/UI_Choices/UI_Choices.h"
+#include "game/UI/UI_Dialogue/UI_Dialogue.h"
+#include "game/UI/UI_FancyMessage/UI_FancyMessage.h"
+#include "game/UI/UI_Flip/UI_Flip.h"
+#include "game/UI/UI_Game/UI_Game.h"
+#include "game/UI/UI_LinkList/UI_LinkList.h"
+#include "game/UI/UI_Option/UI_Option.h"
+#include "game/UI/UI_Recommend/UI_Recommend.h"
+#include "game/UI/UI_Result/UI_Result.h"
+#include "game/UI/UI_Zoom/UI_Zoom.h"
+#include "game/UI/UI_StageSelect/UI_StageSelect.h"
+#include "game/UI/UI_Tutorial/UI_Tutorial.h"
+
+namespace {
+struct MainCanvasSlot {
+    engine::Ref<engine::GameObject> canvas;
+};
+
+// The reference size the canvas scales from: the game's portrait phone screen.
+constexpr float kDesignWidth = 540, kDesignHeight = 960;
+
+void BuildServices(const MainScene::Options& options) {
+    // The asset library first (the start-up scenes have usually installed it already):
+    // everything after it finds its pictures, sounds and stages there.
+    Lib::InstallGameLibrary(MainScene::AssetFolder(options));
+
+    engine::GameObject* services = engine::GameObject::Create("Services");
+    services->AddComponent<ModalThread>();
+    services->AddComponent<GameLanguage>();
+    services->AddComponent<FocusManager>();
+    services->AddComponent<Flags>();
+    engine::GameObject::Create("BGM")->AddComponent<BGM>()->entries = BGM::LoadGameEntries();
+    Devtools_Commands::Build();
+}
+
+engine::GameObject* FullScreen(const char* name, engine::GameObject* parent) {
+    engine::GameObject* o = engine::CreateUIObject(name, parent);
+    engine::RectOf(*o).StretchToParent();
+    o->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
+    return o;
+}
+
+engine::GameObject* BuildCanvas(const MainWorld::Handles& world) {
+    engine::GameObject* root = engine::CreateUIObject("Canvas");
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->referenceResolution = {kDesignWidth, kDesignHeight};
+    root->AddComponent<MainCanvas>();
+    root->AddComponent<TogglableManager>();
+    engine::World::Current().registry.Get<MainCanvasSlot>().canvas = root;
+
+    // Panels, bottom to top.
+    UI_Flip::Build(root);
+    UI_Game::Build(root);
+    UI_StageSelect::Build(root);
+    UI_Result::Build(root);
+    UI_AskDonation::Build(root);
+    if (UI_Zoom* zoom = UI_Zoom::Build(root)) zoom->zoomCamera = world.zoomCamera;
+    UI_LinkList::Build(root);
+    UI_Recommend::Build(root);
+    UI_Choices::Build(root);
+    UI_Tutorial::Build(root);
+    UI_Dialogue::Build(root);
+    UI_Note::Build(root);
+    UI_FancyMessage::Build(root);
+    // The automatic mode's driving loop: the autopilot, every stage from the stage select.
+    if (AutoPlay* autoPlay = AutoPlay::Build(root)) autoPlay->driver = Autopilot::Driver({});
+    UI_Option::Build(root);
+    UI_StageSelect::openOption = [] {
+        if (UI_Option* options = UI_Option::instance()) options->Enter();
+    };
+
+    // The interface effects (floating scores) in front of the panels.
+    engine::GameObject* effects = engine::CreateUIObject("UIFX", root);
+    engine::RectOf(*effects).StretchToParent();
+    UIFX_AddScore::RegisterEffect();
+
+    // Over every panel: the input blocker and the fader.
+    FullScreen("Blocker_All", root)->AddComponent<UI_Blocker>();
+    FullScreen("Fader", root)->AddComponent<UI_Fader>();
+    return root;
+}
+// What the in-game display covers of a screen, in pixels: the exit and slow-motion buttons in the
+// top corners (80 units tall, 14 from the edges: UI_Game) and the banner along the bottom, each
+// with a few units to spare. The canvas's scale is the one it takes for that screen.
+std::function<std::vector<PlayAreaFit::Rect>(glm::vec2)> InGameDisplay(engine::GameObject* canvasObject) {
+    engine::Ref<engine::Canvas> canvas(canvasObject ? canvasObject->GetComponent<engine::Canvas>() : nullptr);
+    return [canvas, banner = engine::Ref<BannerViewController>()](glm::vec2 screen) mutable {
+        float s = 1;
+        if (const engine::Canvas* c = canvas.get(); c && c->referenceResolution.x > 0 && c->referenceResolution.y > 0) {
+            const float lw = std::log2(screen.x / c->referenceResolution.x);
+            const float lh = std::log2(screen.y / c->referenceResolution.y);
+            s = std::exp2(lw + (lh - lw) * c->matchWidthOrHeight);
+        }
+        const float spare = 8 * s, top = (14 + 80) * s + spare;
+        if (!banner) banner = engine::FindObjectOfType<BannerViewController>(true);
+        const float strip = banner ? banner->GetHeightInPixels() : 0;
+        std::vector<PlayAreaFit::Rect> covered;
+        covered.emplace_back(0, screen.y - top, (14 + 80) * s + spare, screen.y);
+        covered.emplace_back(screen.x - (14 + 176) * s - spare, screen.y - top, screen.x, screen.y);
+        if (strip > 0) covered.emplace_back(0, 0, screen.x, strip + spare);
+        return covered;
+    };
+}
+}  // namespace
+
+std::string MainScene::AssetFolder(const Options& options) {
+    if (!options.assetFolder.empty()) return options.assetFolder;
+    return MainWorld::DefaultAssetFolder();
+}
+
+void MainScene::Register(engine::SceneManager& scenes, const Options& options) {
+    scenes.Register(kName, [options](engine::Scene&) { Build(options); });
+    // While the logo holds the scene back, its painted textures are read.
+    scenes.SetPreloader(kName, [] { ArtTextures::Current().Preload(); });
+}
+
+void MainScene::Build(const Options& options) {
+    BuildServices(options);
+    MainWorld::Options world;
+    world.assetFolder = MainScene::AssetFolder(options);
+    world.pacing = options.pacing;
+    world.shadows = options.shadows;
+    world.zoom = options.zoom;
+    const MainWorld::Handles built = MainWorld::Build(world);
+    engine::GameObject* canvas = BuildCanvas(built);
+    if (built.fit) built.fit->hud = InGameDisplay(canvas);
+    if (options.sandbox) {
+        auto* play = engine::GameObject::Create("SandboxPlay")->AddComponent<SandboxPlay>();
+        play->scene = built;
+        SandboxHud::Build(play);
+    }
+    engine::GameObject::Create("StickyHint")->AddComponent<StickyHint>();
+    engine::GameObject::Create("Initializer")->AddComponent<Initializer>();
+}
+
+engine::GameObject* MainScene::Canvas() {
+    engine::World* world = engine::World::CurrentOrNull();
+    return world ? world->registry.Get<MainCanvasSlot>().canvas.get() : nullptr;
+}
