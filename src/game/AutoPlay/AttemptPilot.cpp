@@ -151,6 +151,41 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
     lastFrameDt = dt;
     for (Avoid& a : avoid) a.seconds -= dt;
     std::erase_if(avoid, [](const Avoid& a) { return a.seconds <= 0; });
+    Remember(view, dt);
+    if (!view.inGame || view.foods.empty()) {
+        if (phase != Phase::Wait) Reset();
+        hand.Release();
+        return;
+    }
+    if (!view.panFree) {
+        // Taken away (the tutorial holds the pan while an album is open, say): whatever was under
+        // way is off; once the pan is free again, look afresh. What is known of the foods stays.
+        if (phase != Phase::Wait) CallOff();
+        hand.Release();
+        return;
+    }
+    phaseTime += dt;
+    CheckPanFollows(view, hand);
+    WatchLeaving(view);
+
+    switch (phase) {
+    case Phase::Wait: Wait(view, hand, dt); break;
+    case Phase::Hold: Hold(view, hand, dt); break;
+    case Phase::Approach: Approach(view, hand, dt); break;
+    case Phase::Rest: Rest(view, hand); break;
+    case Phase::Unstick: Unstick(view, hand, dt); break;
+    case Phase::Jerk: Jerk(view, hand, dt); break;
+    case Phase::Flight: Flight(view, hand, dt); break;
+    case Phase::Retreat: Retreat(view, hand, dt); break;
+    }
+}
+
+void AttemptPilot::EnterPhase(Phase next) {
+    phase = next;
+    phaseTime = 0;
+}
+
+void AttemptPilot::Remember(const PilotView& view, float dt) {
     for (const PilotView::FoodView& f : view.foods) {
         Memo& m = memos[f.index];
         if (f.faceUp != m.faceUp || f.downCooked > m.downCooked + 1e-4f || !f.onPan()) m.sinceProgress = 0;
@@ -172,28 +207,20 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
         m.downCooked = f.downCooked;
         m.faceUp = f.faceUp;
     }
-    if (!view.inGame || view.foods.empty()) {
-        if (phase != Phase::Wait) Reset();
-        hand.Release();
-        return;
-    }
-    if (!view.panFree) {
-        // Taken away (the tutorial holds the pan while an album is open, say): whatever was under
-        // way is off; once the pan is free again, look afresh. What is known of the foods stays.
-        if (phase != Phase::Wait) {
-            phase = Phase::Wait;
-            plan = Plan{};
-            watch = Watch{};
-            landingChosen = false;
-            phaseTime = waitTime = 0;
-            refinements = 0;
-            lastDelta = glm::vec3(0);
-            jerked = 0;
-        }
-        hand.Release();
-        return;
-    }
-    phaseTime += dt;
+}
+
+void AttemptPilot::CallOff() {
+    phase = Phase::Wait;
+    plan = Plan{};
+    watch = Watch{};
+    landingChosen = false;
+    phaseTime = waitTime = 0;
+    refinements = 0;
+    lastDelta = glm::vec3(0);
+    jerked = 0;
+}
+
+void AttemptPilot::CheckPanFollows(const PilotView& view, PointerHand& hand) {
     // A press the game did not take (it began over a panel that was still fading away, say):
     // the pan stands still however the pointer moves. Lift the finger and press again.
     wanted += glm::length(XZ(lastWanted));
@@ -208,210 +235,215 @@ void AttemptPilot::Tick(const PilotView& view, PointerHand& hand, float dt) {
         checkFrames = 0;
     }
     lastWanted = glm::vec3(0);
-    if (watch.active) {
-        const PilotView::FoodView* f = FoodAt(view, watch.food);
-        if (f && f->inAir()) {
-            if (!watch.left) {
-                watch.left = true;
-                watch.leftAt = f->position;
-                // Just launched: it flies at 1.8 times the speed it slid off with.
-                watch.leavingSeen = glm::length(f->velocity) / 1.8f;
-                model.LearnSpin(f->kind, f->spin, f->position, watch.leavingSeen);
-                model.LearnFriction(f->kind, plan.slide, watch.leavingSeen);
-            } else {
-                watch.airVelocities.push_back(f->velocity);
-            }
-        }
-    }
+}
 
-    switch (phase) {
-    case Phase::Wait: {
-        // The foods drop in and settle; the hand stays off the screen meanwhile.
-        hand.Release();
-        bool still = view.CountOnPan() == int(view.foods.size());
-        for (const PilotView::FoodView& f : view.foods) still = still && glm::length(XZ(f.velocity)) < 0.05f;
-        waitTime = still ? waitTime + dt : 0;
-        if (waitTime > 0.3f) {
-            Say(fmt::format("{} food{} on the pan", view.foods.size(), view.foods.size() == 1 ? "" : "s"));
-            phase = Phase::Hold;
-            phaseTime = 0;
-        }
-        break;
+void AttemptPilot::WatchLeaving(const PilotView& view) {
+    if (!watch.active) return;
+    const PilotView::FoodView* f = FoodAt(view, watch.food);
+    if (!f || !f->inAir()) return;
+    if (!watch.left) {
+        watch.left = true;
+        watch.leftAt = f->position;
+        // Just launched: it flies at 1.8 times the speed it slid off with.
+        watch.leavingSeen = glm::length(f->velocity) / 1.8f;
+        model.LearnSpin(f->kind, f->spin, f->position, watch.leavingSeen);
+        model.LearnFriction(f->kind, plan.slide, watch.leavingSeen);
+    } else {
+        watch.airVelocities.push_back(f->velocity);
     }
-    case Phase::Hold:
-        Hold(view, hand, dt);
-        break;
-    case Phase::Approach:
-        if (phaseTime > kGiveUpSeconds) {
-            GiveUp("the pan does not get there");
-            break;
-        }
-        if (Carry(view, hand, plan.start, dt)) {
-            phase = Phase::Rest;
-            phaseTime = 0;
-        }
-        break;
-    case Phase::Rest: {
-        if (phaseTime > kGiveUpSeconds) {
-            GiveUp("the foods do not settle for this toss");
-            break;
-        }
-        DragPan(hand, glm::vec3(0));
-        lastDelta = glm::vec3(0);
-        bool still = true;
-        for (const PilotView::FoodView& f : view.foods)
-            if (f.onPan()) still = still && glm::length(XZ(f.velocity)) < 0.15f;
-        if (view.CountInAir() > 0) {
-            phase = Phase::Flight;
-            phaseTime = 0;
-            break;
-        }
-        if (!plan.here && (phaseTime < 0.15f || (!still && phaseTime < 1.5f))) break;
-        Plan again = plan;
-        float cost = 0;
-        if (!PlanFor(view, plan.aim, plan.target, plan.u, plan.here, again, cost)) {
-            // The foods have moved so that this toss no longer parts them: think again.
-            GiveUp("it no longer works: " + whyNot);
-            break;
-        }
-        if (glm::length(XZ(again.start - view.pan)) > 0.06f && refinements < 3) {
-            plan = again;
-            ++refinements;
-            phase = Phase::Approach;
-            phaseTime = 0;
-            break;
-        }
+}
+
+void AttemptPilot::Wait(const PilotView& view, PointerHand& hand, float dt) {
+    // The foods drop in and settle; the hand stays off the screen meanwhile.
+    hand.Release();
+    bool still = view.CountOnPan() == int(view.foods.size());
+    for (const PilotView::FoodView& f : view.foods) still = still && glm::length(XZ(f.velocity)) < 0.05f;
+    waitTime = still ? waitTime + dt : 0;
+    if (waitTime > 0.3f) {
+        Say(fmt::format("{} food{} on the pan", view.foods.size(), view.foods.size() == 1 ? "" : "s"));
+        EnterPhase(Phase::Hold);
+    }
+}
+
+void AttemptPilot::Approach(const PilotView& view, PointerHand& hand, float dt) {
+    if (phaseTime > kGiveUpSeconds) {
+        GiveUp("the pan does not get there");
+        return;
+    }
+    if (Carry(view, hand, plan.start, dt)) EnterPhase(Phase::Rest);
+}
+
+void AttemptPilot::Rest(const PilotView& view, PointerHand& hand) {
+    if (phaseTime > kGiveUpSeconds) {
+        GiveUp("the foods do not settle for this toss");
+        return;
+    }
+    DragPan(hand, glm::vec3(0));
+    lastDelta = glm::vec3(0);
+    if (view.CountInAir() > 0) {
+        EnterPhase(Phase::Flight);
+        return;
+    }
+    bool still = true;
+    for (const PilotView::FoodView& f : view.foods)
+        if (f.onPan()) still = still && glm::length(XZ(f.velocity)) < 0.15f;
+    if (!plan.here && (phaseTime < 0.15f || (!still && phaseTime < 1.5f))) return;
+    // Look again from where the foods have come to rest.
+    Plan again = plan;
+    float cost = 0;
+    if (!PlanFor(view, plan.aim, plan.target, plan.u, plan.here, again, cost)) {
+        // The foods have moved so that this toss no longer parts them: think again.
+        GiveUp("it no longer works: " + whyNot);
+        return;
+    }
+    if (glm::length(XZ(again.start - view.pan)) > 0.06f && refinements < 3) {
         plan = again;
-        bool stuck = false;
-        for (int i : plan.group)
-            if (const PilotView::FoodView* f = FoodAt(view, i)) stuck = stuck || f->stuck;
-        if (stuck) {
-            Say("shaking the pan: a food sticks");
-            phase = Phase::Unstick;
-            phaseTime = 0;
-            break;
-        }
-        const float reach = plan.lastSlide + plan.drag + (plan.aim == Aim::Serve ? 2.6f : 1.0f);
-        if (!hand.Prepare(X0Z(plan.u), reach)) break;
-        const PilotView::FoodView* t = FoodAt(view, plan.target);
-        watch = Watch{};
-        watch.active = true;
-        watch.food = plan.target;
-        watch.kind = t->kind;
-        watch.startWorld = t->position;
-        watch.faceUpBefore = t->faceUp;
-        watch.u = plan.u;
-        watch.dragPredicted = plan.drag;
-        phase = Phase::Jerk;
-        phaseTime = 0;
-        jerked = 0;
-        if (human.enabled) {
-            std::uniform_real_distribution<float> timing(-human.jerkJitter, human.jerkJitter);
-            jerkStop = plan.lastSlide + plan.drag + kHumanJerkMargin + TossModel::kJerkSpeed * timing(random);
-        }
-        break;
+        ++refinements;
+        EnterPhase(Phase::Approach);
+        return;
     }
-    case Phase::Unstick: {
-        // Back and forth across the toss: the rubbing wears the sticking away.
-        const glm::vec2 w(-plan.u.y, plan.u.x);
-        const float omega = 2 * 3.14159265f * 2.5f;
-        const float v = 0.3f * omega * std::cos(omega * phaseTime);
-        DragPan(hand, X0Z(w * v * dt));
-        bool stuck = false;
-        for (int i : plan.group)
-            if (const PilotView::FoodView* f = FoodAt(view, i)) stuck = stuck || f->stuck;
-        if ((!stuck && phaseTime > 0.8f) || phaseTime > 6) {
-            phase = Phase::Rest;
-            phaseTime = 0;
-        }
-        break;
+    plan = again;
+    if (GroupSticks(view)) {
+        Say("shaking the pan: a food sticks");
+        EnterPhase(Phase::Unstick);
+        return;
     }
-    case Phase::Jerk: {
-        // Jerk on until every food of the group has left and the rim has passed out from under
-        // it (stopping at once would bring the lip back under a food just leaving).
-        bool allGone = true;
-        for (int i : plan.group)
-            if (const PilotView::FoodView* f = FoodAt(view, i))
-                allGone = allGone && !f->onPan() && glm::length(XZ(f->relative)) > kLipClear;
-        // Seeing late, a person stops a flip's jerk where the food should be gone by then.
-        if (human.enabled && plan.aim == Aim::Flip && jerked >= jerkStop) allGone = true;
-        if (allGone) {
-            phaseTime = 0;
-            if (plan.aim == Aim::Flip) {
-                lastDelta = glm::vec3(0);
-                phase = Phase::Flight;
-            } else {
-                // Match the speed the foods left behind have taken on, so they do not slide.
-                float sum = 0;
-                int n = 0;
-                for (const PilotView::FoodView& f : view.foods)
-                    if (f.onPan()) {
-                        sum += glm::dot(XZ(f.velocity), plan.u);
-                        ++n;
-                    }
-                // (Never faster: speeding up would slide them back over the rim.)
-                retreatSpeed = n ? std::clamp(sum / float(n), 0.0f, TossModel::kJerkSpeed) : TossModel::kJerkSpeed;
-                retreatKeepsFoods = n > 0;
-                phase = Phase::Retreat;
-            }
-            DragPan(hand, phase == Phase::Retreat ? X0Z(plan.u * retreatSpeed * dt) : glm::vec3(0));
-            break;
-        }
-        // (Seeing late, a person sees it leave that much later.)
-        const float late = human.enabled ? TossModel::kJerkSpeed * human.lag : 0.0f;
-        if (jerked > plan.lastSlide + plan.drag + 1.5f + late) {
-            Say("the toss missed: nothing left the pan");
-            watch.active = false;
-            phase = Phase::Flight;
-            phaseTime = 0;
-            DragPan(hand, glm::vec3(0));
-            break;
-        }
-        const float step = TossModel::kJerkSpeed * dt;
-        DragPan(hand, X0Z(plan.u * step));
-        jerked += step;
-        break;
+    const float reach = plan.lastSlide + plan.drag + (plan.aim == Aim::Serve ? 2.6f : 1.0f);
+    if (hand.Prepare(X0Z(plan.u), reach)) BeginJerk(view);
+}
+
+bool AttemptPilot::GroupSticks(const PilotView& view) const {
+    bool stuck = false;
+    for (int i : plan.group)
+        if (const PilotView::FoodView* f = FoodAt(view, i)) stuck = stuck || f->stuck;
+    return stuck;
+}
+
+void AttemptPilot::BeginJerk(const PilotView& view) {
+    const PilotView::FoodView* t = FoodAt(view, plan.target);
+    watch = Watch{};
+    watch.active = true;
+    watch.food = plan.target;
+    watch.kind = t->kind;
+    watch.startWorld = t->position;
+    watch.faceUpBefore = t->faceUp;
+    watch.u = plan.u;
+    watch.dragPredicted = plan.drag;
+    EnterPhase(Phase::Jerk);
+    jerked = 0;
+    if (human.enabled) {
+        std::uniform_real_distribution<float> timing(-human.jerkJitter, human.jerkJitter);
+        jerkStop = plan.lastSlide + plan.drag + kHumanJerkMargin + TossModel::kJerkSpeed * timing(random);
     }
-    case Phase::Flight:
-        Follow(view, hand, dt);
-        if (view.CountInAir() == 0 && phaseTime > 0.05f) {
-            Learn(view);
-            phase = Phase::Hold;
-            phaseTime = 0;
-        }
-        break;
-    case Phase::Retreat: {
-        // Glide on until the rim is clear of where the food comes down, then slow to a stop.
-        float clear = 1e6f;
-        for (int i : plan.group) {
-            const PilotView::FoodView* f = FoodAt(view, i);
-            if (!f || !f->inAir()) continue;
-            const glm::vec3 land = model.Landing(f->kind, f->position, f->velocity, view.pan.y - kDishDrop);
-            clear = std::min(clear, glm::length(XZ(land - view.pan)));
-        }
-        // However quickly the pan stops, the foods left on it slide forward by the same amount
-        // (their speed over the friction): so stop briskly once clear. With foods still on it the
-        // pan never speeds up (they would slide back over the rim): if it is too slow to get
-        // clear, the food comes down on the pan and is served again.
-        if (clear < kClearance + 0.2f) {
-            if (!retreatKeepsFoods) retreatSpeed = std::max(retreatSpeed, 2.5f);
-        } else {
-            retreatSpeed = std::max(0.0f, retreatSpeed - 25 * dt);
-        }
-        // And the pan stops before its limit: no faster than it can still stop within reach.
-        const glm::vec2 at = XZ(view.pan);
-        const float along = glm::dot(at, plan.u);
-        const float left = -along + std::sqrt(std::max(0.0f, along * along - glm::dot(at, at) + kPanReach * kPanReach));
-        retreatSpeed = std::min(retreatSpeed, std::sqrt(2 * 25 * std::max(0.0f, left)));
-        DragPan(hand, X0Z(plan.u * retreatSpeed * dt));
-        if (view.CountInAir() == 0 && retreatSpeed <= 0) {
-            Learn(view);
-            phase = Phase::Hold;
-            phaseTime = 0;
-        }
-        break;
+}
+
+void AttemptPilot::Unstick(const PilotView& view, PointerHand& hand, float dt) {
+    // Back and forth across the toss: the rubbing wears the sticking away.
+    const glm::vec2 w(-plan.u.y, plan.u.x);
+    const float omega = 2 * 3.14159265f * 2.5f;
+    const float v = 0.3f * omega * std::cos(omega * phaseTime);
+    DragPan(hand, X0Z(w * v * dt));
+    if ((!GroupSticks(view) && phaseTime > 0.8f) || phaseTime > 6) EnterPhase(Phase::Rest);
+}
+
+void AttemptPilot::Jerk(const PilotView& view, PointerHand& hand, float dt) {
+    // Jerk on until every food of the group has left and the rim has passed out from under it
+    // (stopping at once would bring the lip back under a food just leaving).
+    if (GroupGone(view)) {
+        EndJerk(view, hand, dt);
+        return;
     }
+    // (Seeing late, a person sees it leave that much later.)
+    const float late = human.enabled ? TossModel::kJerkSpeed * human.lag : 0.0f;
+    if (jerked > plan.lastSlide + plan.drag + 1.5f + late) {
+        Say("the toss missed: nothing left the pan");
+        watch.active = false;
+        EnterPhase(Phase::Flight);
+        DragPan(hand, glm::vec3(0));
+        return;
     }
+    const float step = TossModel::kJerkSpeed * dt;
+    DragPan(hand, X0Z(plan.u * step));
+    jerked += step;
+}
+
+bool AttemptPilot::GroupGone(const PilotView& view) const {
+    bool allGone = true;
+    for (int i : plan.group)
+        if (const PilotView::FoodView* f = FoodAt(view, i))
+            allGone = allGone && !f->onPan() && glm::length(XZ(f->relative)) > kLipClear;
+    // Seeing late, a person stops a flip's jerk where the food should be gone by then.
+    if (human.enabled && plan.aim == Aim::Flip && jerked >= jerkStop) allGone = true;
+    return allGone;
+}
+
+void AttemptPilot::EndJerk(const PilotView& view, PointerHand& hand, float dt) {
+    if (plan.aim == Aim::Flip) {
+        lastDelta = glm::vec3(0);
+        EnterPhase(Phase::Flight);
+        DragPan(hand, glm::vec3(0));
+        return;
+    }
+    // Match the speed the foods left behind have taken on, so they do not slide.
+    float sum = 0;
+    int n = 0;
+    for (const PilotView::FoodView& f : view.foods)
+        if (f.onPan()) {
+            sum += glm::dot(XZ(f.velocity), plan.u);
+            ++n;
+        }
+    // (Never faster: speeding up would slide them back over the rim.)
+    retreatSpeed = n ? std::clamp(sum / float(n), 0.0f, TossModel::kJerkSpeed) : TossModel::kJerkSpeed;
+    retreatKeepsFoods = n > 0;
+    EnterPhase(Phase::Retreat);
+    DragPan(hand, X0Z(plan.u * retreatSpeed * dt));
+}
+
+void AttemptPilot::Flight(const PilotView& view, PointerHand& hand, float dt) {
+    Follow(view, hand, dt);
+    if (view.CountInAir() == 0 && phaseTime > 0.05f) {
+        Learn(view);
+        EnterPhase(Phase::Hold);
+    }
+}
+
+void AttemptPilot::Retreat(const PilotView& view, PointerHand& hand, float dt) {
+    // Glide on until the rim is clear of where the food comes down, then slow to a stop.
+    // However quickly the pan stops, the foods left on it slide forward by the same amount
+    // (their speed over the friction): so stop briskly once clear. With foods still on it the
+    // pan never speeds up (they would slide back over the rim): if it is too slow to get
+    // clear, the food comes down on the pan and is served again.
+    if (NearestLanding(view) < kClearance + 0.2f) {
+        if (!retreatKeepsFoods) retreatSpeed = std::max(retreatSpeed, 2.5f);
+    } else {
+        retreatSpeed = std::max(0.0f, retreatSpeed - 25 * dt);
+    }
+    retreatSpeed = std::min(retreatSpeed, StoppingSpeed(view));
+    DragPan(hand, X0Z(plan.u * retreatSpeed * dt));
+    if (view.CountInAir() == 0 && retreatSpeed <= 0) {
+        Learn(view);
+        EnterPhase(Phase::Hold);
+    }
+}
+
+float AttemptPilot::NearestLanding(const PilotView& view) const {
+    float clear = 1e6f;
+    for (int i : plan.group) {
+        const PilotView::FoodView* f = FoodAt(view, i);
+        if (!f || !f->inAir()) continue;
+        const glm::vec3 land = model.Landing(f->kind, f->position, f->velocity, view.pan.y - kDishDrop);
+        clear = std::min(clear, glm::length(XZ(land - view.pan)));
+    }
+    return clear;
+}
+
+float AttemptPilot::StoppingSpeed(const PilotView& view) const {
+    // The pan stops before its limit: no faster than it can still stop within reach, braking at
+    // 25 per second per second.
+    const glm::vec2 at = XZ(view.pan);
+    const float along = glm::dot(at, plan.u);
+    const float left = -along + std::sqrt(std::max(0.0f, along * along - glm::dot(at, at) + kPanReach * kPanReach));
+    return std::sqrt(2 * 25 * std::max(0.0f, left));
 }
 
 void AttemptPilot::Hold(const PilotView& view, PointerHand& hand, float dt) {
@@ -487,11 +519,25 @@ bool AttemptPilot::Choose(const PilotView& view, Aim aim, bool here, Plan& best)
     return found;
 }
 
+// One food tried as the one to aim a toss with, in one direction, while PlanFor weighs it.
+struct AttemptPilot::Trial {
+    Trial(const PilotView& view, const PilotView::FoodView& aimed, const std::vector<float>& slides, glm::vec3 u3)
+        : view(view), aimed(aimed), slides(slides), u3(u3) {}
+
+    const PilotView& view;
+    const PilotView::FoodView& aimed;
+    const std::vector<float>& slides;  // how far each food of the view slides back to the rim
+    glm::vec3 u3;                      // the jerk direction
+    Plan toss;                         // the toss taking shape
+    float leaving = 0;                 // the aimed food's speed as it leaves the rim
+    float travel = 0;                  // how far the pan goes along u3 until the last food is off
+    float groupCost = 0;               // what taking the others along costs
+};
+
 bool AttemptPilot::PlanFor(const PilotView& view, Aim aim, int target, glm::vec2 u, bool here, Plan& best,
                            float& bestCost) const {
     // Try each food that wants this toss as the one to aim with; it takes along every food that
     // reaches the rim before it or close behind it.
-    const glm::vec3 u3 = X0Z(u);
     std::vector<float> slides(view.foods.size(), 1e6f);
     for (size_t i = 0; i < view.foods.size(); ++i)
         if (view.foods[i].onPan()) slides[i] = TossModel::SlideToRim(XZ(view.foods[i].relative), u);
@@ -504,144 +550,161 @@ bool AttemptPilot::PlanFor(const PilotView& view, Aim aim, int target, glm::vec2
         if (!aimed.onPan() || !wants(aimed) || (target >= 0 && aimed.index != target)) continue;
         whyNot = "too far from the rim";
         if (slides[w] > 3) continue;
-        Plan p;
-        p.aim = aim;
-        p.here = here;
-        p.u = u;
-        p.target = aimed.index;
-        p.slide = slides[w];
-        float lastSlide = 0;
-        bool allowed = true;
-        for (size_t i = 0; i < view.foods.size() && allowed; ++i) {
-            if (slides[i] >= p.slide + kPartMargin) continue;
-            const PilotView::FoodView& f = view.foods[i];
-            allowed = aim == Aim::Serve ? ReadyToServe(f) : (MayToss(f) || (f.onPan() && Urgent(aimed)));
-            if (!allowed) whyNot = "food " + std::to_string(f.index) + " would go too";
-            p.group.push_back(f.index);
-            lastSlide = std::max(lastSlide, slides[i]);
-        }
-        if (!allowed) continue;
-        p.drag = model.DragBeforeLeaving(aimed.kind, p.slide);
-        p.lastSlide = lastSlide;
-        const float leaving = model.LeavingSpeed(aimed.kind, p.slide);
-        const float frame = 1.0f / 60.0f;
-        const float travel = lastSlide + model.DragBeforeLeaving(aimed.kind, lastSlide) + (aim == Aim::Serve ? 2.4f : 0.6f);
-        // The face a food comes down with, in the worst of a few errors in its spin and flight
-        // time: how far past the edge it turns (1: exactly the other face up, -1 not at all).
-        auto turned = [&](const PilotView::FoodView& f, float slide, const glm::vec3& leaveAt, float seconds, bool wantUp) {
-            const glm::vec3 toPan = -(f.relative - slide * u3);
-            const float speed = model.LeavingSpeed(f.kind, slide);
-            float worst = 1;
-            for (float spinError : {0.75f, 1.0f, 1.3f})
-                for (float timeError : {0.9f, 1.1f}) {
-                    const float up = model.LandingUp(f.kind, f.rotation, f.faceUp, leaveAt, toPan, speed,
-                                                     seconds * timeError, spinError, frame);
-                    worst = std::min(worst, wantUp ? up : -up);
-                }
-            return worst;
-        };
-        auto startFor = [&](const glm::vec3& leaveAt) {
-            glm::vec3 start = leaveAt - p.drag * u3 - aimed.relative;
-            start.y = view.pan.y;
-            return start;
-        };
-        auto reachable = [&](const glm::vec3& start) {
-            return glm::length(XZ(start)) <= kPanReach && glm::length(XZ(start) + u * travel) <= kPanReach + 0.2f;
-        };
-        // For a flip from `start`: the worst margin over the foods of the toss that want turning.
-        auto flipMargin = [&](const glm::vec3& start) {
-            float worst = 1;
-            for (size_t i = 0; i < view.foods.size(); ++i) {
-                const PilotView::FoodView& f = view.foods[i];
-                if (std::find(p.group.begin(), p.group.end(), f.index) == p.group.end() || !WantsToss(f)) continue;
-                const float drag = model.DragBeforeLeaving(f.kind, slides[i]);
-                const float speed = model.LeavingSpeed(f.kind, slides[i]);
-                const glm::vec3 leaveAt = start + f.relative + drag * u3;
-                const float seconds = model.FlightTime(f.kind, speed, kLeaveHeight - kPanLandHeight);
-                worst = std::min(worst, turned(f, slides[i], glm::vec3(leaveAt.x, 0, leaveAt.z), seconds, !f.faceUp));
-            }
-            return worst;
-        };
+        Trial t(view, aimed, slides, X0Z(u));
+        t.toss.aim = aim;
+        t.toss.here = here;
+        t.toss.u = u;
+        t.toss.target = aimed.index;
+        t.toss.slide = slides[w];
+        if (!GatherGroup(t)) continue;
         float cost = 0;
         bool ok = false;
-        const float groupCost = 0.6f * float(p.group.size() - 1);
-        if (aim == Aim::Flip) {
-            const float along = model.FlightAlong(aimed.kind, leaving, kLeaveHeight - kPanLandHeight);
-            if (here) {
-                // From where it lies: it leaves where the jerk drags it to.
-                p.start = view.pan;
-                p.leaveAt = glm::vec3(aimed.position.x, 0, aimed.position.z) + p.drag * u3;
-                p.landAt = p.leaveAt + along * u3;
-                p.margin = flipMargin(p.start);
-                ok = reachable(p.start) && glm::length(XZ(p.landAt)) <= 2.2f && p.margin >= 0.35f;
-                if (!ok) whyNot = "no good spin from here";
-                cost = -2 * p.margin + 0.4f * glm::length(XZ(p.landAt)) + groupCost;
-            } else {
-                // Leave where the spin turns it over best and it comes down near the fire.
-                float bestScore = -1e9f;
-                for (float radius : {0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f})
-                    for (int k = 0; k < 16; ++k) {
-                        const float a = 6.2831853f * float(k) / 16.0f;
-                        const glm::vec3 leaveAt(radius * std::cos(a), 0, radius * std::sin(a));
-                        const glm::vec3 start = startFor(leaveAt);
-                        if (!reachable(start)) continue;
-                        const float margin = flipMargin(start);
-                        if (margin < 0.25f) continue;
-                        const glm::vec3 landAt = leaveAt + along * u3;
-                        const float score =
-                            2 * margin - 0.4f * glm::length(XZ(landAt)) - 0.15f * glm::length(XZ(start - view.pan));
-                        if (score > bestScore) {
-                            bestScore = score;
-                            p.leaveAt = leaveAt;
-                            p.landAt = landAt;
-                            p.start = start;
-                            p.margin = margin;
-                        }
-                    }
-                ok = bestScore > -1e8f;
-                if (!ok) whyNot = "no spot turns it over";
-                cost = -bestScore + groupCost;
-            }
-        } else if (!here) {
-            // A serve is aimed at the dish's centre: the foods of the toss come down around it,
-            // each where it leaves plus its flight.
-            p.landAt = glm::vec3(view.dish.x, 0, view.dish.z);
-            std::vector<glm::vec3> offsets;
-            glm::vec3 mean(0);
-            for (size_t i = 0; i < view.foods.size(); ++i) {
-                const PilotView::FoodView& f = view.foods[i];
-                if (std::find(p.group.begin(), p.group.end(), f.index) == p.group.end()) continue;
-                const float along = model.FlightAlong(f.kind, model.LeavingSpeed(f.kind, slides[i]), kLeaveHeight + kDishDrop);
-                offsets.push_back(f.relative + (model.DragBeforeLeaving(f.kind, slides[i]) + along) * u3);
-                mean += offsets.back();
-            }
-            mean /= float(offsets.size());
-            float spread = 0;
-            for (const glm::vec3& o : offsets) spread = std::max(spread, glm::length(XZ(o - mean)));
-            p.start = p.landAt - mean;
-            p.start.y = view.pan.y;
-            p.leaveAt = p.start + aimed.relative + p.drag * u3;
-            ok = reachable(p.start);
-            if (!ok) whyNot = "the dish is out of reach this way";
-            // Foods that come down apart miss the centre: spread costs more than the way there.
-            cost = glm::length(XZ(p.start - view.pan)) + groupCost + 6 * std::max(0.0f, spread - 0.12f);
-            if (ok && aimed.hasFace) {
-                // A food with a face scores when it lands face up.
-                const float seconds = model.FlightTime(aimed.kind, leaving, kLeaveHeight + kDishDrop);
-                p.margin = turned(aimed, p.slide, p.leaveAt, seconds, true);
-                if (p.margin < 0.1f) cost += 1.5f;
-            }
-        }
+        if (aim == Aim::Flip) ok = here ? FlipHere(t, cost) : FlipFromBestSpot(t, cost);
+        else if (!here) ok = ServeOnDish(t, cost);
         // The food that has been done longest goes first; one that shows burning, at once.
         if (auto it = memos.find(aimed.index); it != memos.end()) cost -= 0.4f * std::min(it->second.doneFor, 10.0f);
         if (aimed.downBurned > 0) cost -= 3;
         if (ok && cost < bestCost) {
             bestCost = cost;
-            best = p;
+            best = t.toss;
             found = true;
         }
     }
     return found;
+}
+
+bool AttemptPilot::GatherGroup(Trial& t) const {
+    Plan& p = t.toss;
+    float lastSlide = 0;
+    bool allowed = true;
+    for (size_t i = 0; i < t.view.foods.size() && allowed; ++i) {
+        if (t.slides[i] >= p.slide + kPartMargin) continue;
+        const PilotView::FoodView& f = t.view.foods[i];
+        allowed = p.aim == Aim::Serve ? ReadyToServe(f) : (MayToss(f) || (f.onPan() && Urgent(t.aimed)));
+        if (!allowed) whyNot = "food " + std::to_string(f.index) + " would go too";
+        p.group.push_back(f.index);
+        lastSlide = std::max(lastSlide, t.slides[i]);
+    }
+    if (!allowed) return false;
+    p.drag = model.DragBeforeLeaving(t.aimed.kind, p.slide);
+    p.lastSlide = lastSlide;
+    t.leaving = model.LeavingSpeed(t.aimed.kind, p.slide);
+    t.travel = lastSlide + model.DragBeforeLeaving(t.aimed.kind, lastSlide) + (p.aim == Aim::Serve ? 2.4f : 0.6f);
+    t.groupCost = 0.6f * float(p.group.size() - 1);
+    return true;
+}
+
+float AttemptPilot::Turned(const Trial& t, const PilotView::FoodView& f, float slide, const glm::vec3& leaveAt,
+                           float seconds, bool wantUp) const {
+    const float frame = 1.0f / 60.0f;
+    const glm::vec3 toPan = -(f.relative - slide * t.u3);
+    const float speed = model.LeavingSpeed(f.kind, slide);
+    float worst = 1;
+    for (float spinError : {0.75f, 1.0f, 1.3f})
+        for (float timeError : {0.9f, 1.1f}) {
+            const float up = model.LandingUp(f.kind, f.rotation, f.faceUp, leaveAt, toPan, speed, seconds * timeError,
+                                             spinError, frame);
+            worst = std::min(worst, wantUp ? up : -up);
+        }
+    return worst;
+}
+
+bool AttemptPilot::Reachable(const Trial& t, const glm::vec3& start) const {
+    return glm::length(XZ(start)) <= kPanReach && glm::length(XZ(start) + t.toss.u * t.travel) <= kPanReach + 0.2f;
+}
+
+float AttemptPilot::FlipMargin(const Trial& t, const glm::vec3& start) const {
+    const std::vector<int>& group = t.toss.group;
+    float worst = 1;
+    for (size_t i = 0; i < t.view.foods.size(); ++i) {
+        const PilotView::FoodView& f = t.view.foods[i];
+        if (std::find(group.begin(), group.end(), f.index) == group.end() || !WantsToss(f)) continue;
+        const float drag = model.DragBeforeLeaving(f.kind, t.slides[i]);
+        const float speed = model.LeavingSpeed(f.kind, t.slides[i]);
+        const glm::vec3 leaveAt = start + f.relative + drag * t.u3;
+        const float seconds = model.FlightTime(f.kind, speed, kLeaveHeight - kPanLandHeight);
+        worst = std::min(worst, Turned(t, f, t.slides[i], glm::vec3(leaveAt.x, 0, leaveAt.z), seconds, !f.faceUp));
+    }
+    return worst;
+}
+
+bool AttemptPilot::FlipHere(Trial& t, float& cost) const {
+    // From where it lies: it leaves where the jerk drags it to.
+    Plan& p = t.toss;
+    const float along = model.FlightAlong(t.aimed.kind, t.leaving, kLeaveHeight - kPanLandHeight);
+    p.start = t.view.pan;
+    p.leaveAt = glm::vec3(t.aimed.position.x, 0, t.aimed.position.z) + p.drag * t.u3;
+    p.landAt = p.leaveAt + along * t.u3;
+    p.margin = FlipMargin(t, p.start);
+    const bool ok = Reachable(t, p.start) && glm::length(XZ(p.landAt)) <= 2.2f && p.margin >= 0.35f;
+    if (!ok) whyNot = "no good spin from here";
+    cost = -2 * p.margin + 0.4f * glm::length(XZ(p.landAt)) + t.groupCost;
+    return ok;
+}
+
+bool AttemptPilot::FlipFromBestSpot(Trial& t, float& cost) const {
+    // Leave where the spin turns it over best and it comes down near the fire.
+    Plan& p = t.toss;
+    const float along = model.FlightAlong(t.aimed.kind, t.leaving, kLeaveHeight - kPanLandHeight);
+    float bestScore = -1e9f;
+    for (float radius : {0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f})
+        for (int k = 0; k < 16; ++k) {
+            const float a = 6.2831853f * float(k) / 16.0f;
+            const glm::vec3 leaveAt(radius * std::cos(a), 0, radius * std::sin(a));
+            glm::vec3 start = leaveAt - p.drag * t.u3 - t.aimed.relative;
+            start.y = t.view.pan.y;
+            if (!Reachable(t, start)) continue;
+            const float margin = FlipMargin(t, start);
+            if (margin < 0.25f) continue;
+            const glm::vec3 landAt = leaveAt + along * t.u3;
+            const float score =
+                2 * margin - 0.4f * glm::length(XZ(landAt)) - 0.15f * glm::length(XZ(start - t.view.pan));
+            if (score > bestScore) {
+                bestScore = score;
+                p.leaveAt = leaveAt;
+                p.landAt = landAt;
+                p.start = start;
+                p.margin = margin;
+            }
+        }
+    const bool ok = bestScore > -1e8f;
+    if (!ok) whyNot = "no spot turns it over";
+    cost = -bestScore + t.groupCost;
+    return ok;
+}
+
+bool AttemptPilot::ServeOnDish(Trial& t, float& cost) const {
+    // A serve is aimed at the dish's centre: the foods of the toss come down around it, each
+    // where it leaves plus its flight.
+    Plan& p = t.toss;
+    p.landAt = glm::vec3(t.view.dish.x, 0, t.view.dish.z);
+    std::vector<glm::vec3> offsets;
+    glm::vec3 mean(0);
+    for (size_t i = 0; i < t.view.foods.size(); ++i) {
+        const PilotView::FoodView& f = t.view.foods[i];
+        if (std::find(p.group.begin(), p.group.end(), f.index) == p.group.end()) continue;
+        const float along =
+            model.FlightAlong(f.kind, model.LeavingSpeed(f.kind, t.slides[i]), kLeaveHeight + kDishDrop);
+        offsets.push_back(f.relative + (model.DragBeforeLeaving(f.kind, t.slides[i]) + along) * t.u3);
+        mean += offsets.back();
+    }
+    mean /= float(offsets.size());
+    float spread = 0;
+    for (const glm::vec3& o : offsets) spread = std::max(spread, glm::length(XZ(o - mean)));
+    p.start = p.landAt - mean;
+    p.start.y = t.view.pan.y;
+    p.leaveAt = p.start + t.aimed.relative + p.drag * t.u3;
+    const bool ok = Reachable(t, p.start);
+    if (!ok) whyNot = "the dish is out of reach this way";
+    // Foods that come down apart miss the centre: spread costs more than the way there.
+    cost = glm::length(XZ(p.start - t.view.pan)) + t.groupCost + 6 * std::max(0.0f, spread - 0.12f);
+    if (ok && t.aimed.hasFace) {
+        // A food with a face scores when it lands face up.
+        const float seconds = model.FlightTime(t.aimed.kind, t.leaving, kLeaveHeight + kDishDrop);
+        p.margin = Turned(t, t.aimed, p.slide, p.leaveAt, seconds, true);
+        if (p.margin < 0.1f) cost += 1.5f;
+    }
+    return ok;
 }
 
 bool AttemptPilot::Carry(const PilotView& view, PointerHand& hand, const glm::vec3& to, float dt, float maxSpeed) {

@@ -93,10 +93,59 @@ private:
         std::vector<glm::vec3> airVelocities;
     };
 
+    // What Tick does every frame before the phase's own step: what is seen of each food's frying,
+    // whether the pan follows the hand, and a watched toss leaving the pan.
+    void Remember(const PilotView& view, float dt);
+    void CheckPanFollows(const PilotView& view, PointerHand& hand);
+    void WatchLeaving(const PilotView& view);
+    // Drops whatever toss was under way and waits afresh; what is known of the foods stays.
+    void CallOff();
+    void EnterPhase(Phase next);
+
+    // One step of each phase, run by Tick while the pilot is in it.
+    void Wait(const PilotView& view, PointerHand& hand, float dt);
     void Hold(const PilotView& view, PointerHand& hand, float dt);
+    void Approach(const PilotView& view, PointerHand& hand, float dt);
+    // Once the foods lie still, plans the toss again from where they are and jerks.
+    void Rest(const PilotView& view, PointerHand& hand);
+    void Unstick(const PilotView& view, PointerHand& hand, float dt);
+    void Jerk(const PilotView& view, PointerHand& hand, float dt);
+    void Flight(const PilotView& view, PointerHand& hand, float dt);
+    void Retreat(const PilotView& view, PointerHand& hand, float dt);
+
+    // Whether a food of the planned toss sticks to the pan.
+    bool GroupSticks(const PilotView& view) const;
+    // Starts watching the aimed food and jerking (a person's stop drawn now).
+    void BeginJerk(const PilotView& view);
+    // Whether every food of the toss is off the pan and past its lip (or a person would stop).
+    bool GroupGone(const PilotView& view) const;
+    // After a flip, catches; after a serve, glides out from under at the speed the others keep.
+    void EndJerk(const PilotView& view, PointerHand& hand, float dt);
+    // How far from the pan's centre the nearest food of a serve comes down.
+    float NearestLanding(const PilotView& view) const;
+    // The fastest the gliding pan may go and still stop within its reach.
+    float StoppingSpeed(const PilotView& view) const;
+
     // The best toss to make now; `here`: from where the pan is, without carrying the foods first.
     bool Choose(const PilotView& view, Aim aim, bool here, Plan& plan) const;
     bool PlanFor(const PilotView& view, Aim aim, int target, glm::vec2 u, bool here, Plan& plan, float& cost) const;
+    // PlanFor's steps, for one aimed food in one direction (the Trial).
+    struct Trial;
+    // The foods that leave with the aimed one (false when one of them must not go).
+    bool GatherGroup(Trial& t) const;
+    // The face a food comes down with, in the worst of a few errors in its spin and flight time:
+    // how far past the edge it turns (1: exactly the other face up, -1 not at all).
+    float Turned(const Trial& t, const PilotView::FoodView& f, float slide, const glm::vec3& leaveAt, float seconds,
+                 bool wantUp) const;
+    // Whether the pan can start a toss at `start` and go on as far as the toss carries it.
+    bool Reachable(const Trial& t, const glm::vec3& start) const;
+    // For a flip from `start`: the worst margin over the foods of the toss that want turning.
+    float FlipMargin(const Trial& t, const glm::vec3& start) const;
+    // A flip from where the pan is, a flip from the best spot to start from, a serve onto the
+    // dish: where the toss starts, leaves and lands, and its cost; false when it will not do.
+    bool FlipHere(Trial& t, float& cost) const;
+    bool FlipFromBestSpot(Trial& t, float& cost) const;
+    bool ServeOnDish(Trial& t, float& cost) const;
     // Carries the pan toward `to` no faster than lets every food stay on it; true on arrival.
     bool Carry(const PilotView& view, PointerHand& hand, const glm::vec3& to, float dt, float maxSpeed = 3.0f);
     void Follow(const PilotView& view, PointerHand& hand, float dt);
