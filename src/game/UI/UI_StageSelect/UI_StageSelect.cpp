@@ -101,28 +101,45 @@ UI_StageSelect* UI_StageSelect::Build(GameObject* canvas) {
     GameObject* layouts = Node("Layouts", area);
     layouts->SetActive(false);
 
-    engine::Ref<UI_StageSelect> self(select);
-    auto wire = [self](sButton* b, const char* id) {
-        std::string sent = id;
-        b->onClick.AddListener([self, sent] {
-            if (UI_StageSelect* s = self.get()) s->ButtonIsPressed(sent);
-        });
-        return b;
-    };
+    // Made in this order: the order of the area's children, which drawing and updates follow.
+    select->BuildCard(area, layouts);
+    select->BuildCornerButtons(area, layouts);
+    select->BuildTotalStars(area, layouts);
+    select->BuildTitle(area, layouts);
+    select->BuildBestStars(area, layouts);
+    select->BuildLock(area, layouts);
+    select->BuildPaging(area, layouts);
+    select->BuildSlider(area, layouts);
+    return select;
+}
 
+sButton* UI_StageSelect::Wire(sButton* button, const char* id) {
+    engine::Ref<UI_StageSelect> self(this);
+    std::string sent = id;
+    button->onClick.AddListener([self, sent] {
+        if (UI_StageSelect* s = self.get()) s->ButtonIsPressed(sent);
+    });
+    return button;
+}
+
+void UI_StageSelect::BuildCard(GameObject* area, GameObject* layouts) {
     // A card under the stage's details and controls: a tray along the bottom when upright, a
     // column on the left when lying.
     GameObject* card = Node("Card", area);
     Picture(card, "Panel")->raycastTarget = false;
     PlaceByShape(card, layouts, Place{{0, 0}, {0, 1}, {0, 0.5f}, {4, -44}, {360, -124}},
                  Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-16, 228}});
+}
 
+void UI_StageSelect::BuildCornerButtons(GameObject* area, GameObject* layouts) {
     // Settings and links in the top corners.
-    sButton* option = wire(MakeSButton(area, "option", "", "Button_Cream", kCocoa, "Option", 44), "option");
+    sButton* option = Wire(MakeSButton(area, "option", "", "Button_Cream", kCocoa, "Option", 44), "option");
     PlaceByShape(&option->gameObject(), layouts, At({0, 1}, {14, -14}, {76, 76}), At({0, 1}, {14, -14}, {76, 76}));
-    sButton* link = wire(MakeSButton(area, "link", "", "Button_Cream", kCocoa, "Link", 44), "link");
+    sButton* link = Wire(MakeSButton(area, "link", "", "Button_Cream", kCocoa, "Link", 44), "link");
     PlaceByShape(&link->gameObject(), layouts, At({1, 1}, {-14, -14}, {76, 76}), At({1, 1}, {-14, -14}, {76, 76}));
+}
 
+void UI_StageSelect::BuildTotalStars(GameObject* area, GameObject* layouts) {
     // The player's stars against the maximum, in a capsule at the top.
     GameObject* total = Node("TotalStars", area);
     Picture(total, "Pill");
@@ -136,22 +153,27 @@ UI_StageSelect* UI_StageSelect::Build(GameObject* canvas) {
     GameObject* totalStar = Node("star", total);
     Picture(totalStar, "Star", false)->raycastTarget = false;
     Size(totalStar, 38, -1, 38);
-    select->text_totalStars = Label(total, "0/0", 28, kCocoa, TextAnchor::MiddleLeft, "text_totalStars");
-    select->text_totalStars->wrap = false;
+    text_totalStars = Label(total, "0/0", 28, kCocoa, TextAnchor::MiddleLeft, "text_totalStars");
+    text_totalStars->wrap = false;
+}
 
-    // The stage's title on a ribbon, its best stars below.
+void UI_StageSelect::BuildTitle(GameObject* area, GameObject* layouts) {
+    // The stage's title on a ribbon.
     GameObject* plate = Node("TitlePlate", area);
     Picture(plate, "Title_Plate");
     PlaceByShape(plate, layouts, At({0, 1}, {8, -110}, {356, 64}), At({0.5f, 1}, {0, -94}, {440, 64}));
-    select->text_title = Label(plate, "", 32, kWhite, TextAnchor::MiddleCenter, "text_title");
-    engine::RectOf(select->text_title->gameObject()).StretchToParent();
-    engine::RectOf(select->text_title->gameObject()).sizeDelta = {-120, -8};
-    engine::RectOf(select->text_title->gameObject()).anchoredPosition = {0, 4};
-    select->text_title->wrap = false;
-    auto* titleShadow = select->text_title->gameObject().AddComponent<sShadow>();
+    text_title = Label(plate, "", 32, kWhite, TextAnchor::MiddleCenter, "text_title");
+    engine::RectOf(text_title->gameObject()).StretchToParent();
+    engine::RectOf(text_title->gameObject()).sizeDelta = {-120, -8};
+    engine::RectOf(text_title->gameObject()).anchoredPosition = {0, 4};
+    text_title->wrap = false;
+    auto* titleShadow = text_title->gameObject().AddComponent<sShadow>();
     titleShadow->effectColor = {0.35f, 0.1f, 0.05f, 0.5f};
     titleShadow->effectDistance = {0, -2};
+}
 
+void UI_StageSelect::BuildBestStars(GameObject* area, GameObject* layouts) {
+    // The stage's best stars, below its title.
     GameObject* starRow = Node("stars", area);
     PlaceByShape(starRow, layouts, At({0, 1}, {76, -180}, {216, 64}), At({0.5f, 1}, {0, -166}, {216, 64}));
     auto* starLayout = starRow->AddComponent<engine::HorizontalLayoutGroup>();
@@ -167,8 +189,10 @@ UI_StageSelect* UI_StageSelect::Build(GameObject* canvas) {
     auto* row = starRow->AddComponent<UI_Stars>();
     for (engine::Image* star : starImages) row->img_stars.emplace_back(star);
     row->isFast = true;
-    select->stars = row;
+    stars = row;
+}
 
+void UI_StageSelect::BuildLock(GameObject* area, GameObject* layouts) {
     // The lock over a locked stage's cloaked foods: the padlock and the stars that open it.
     GameObject* lock = Node("lockUI", area);
     Picture(lock, "Lock_Plate", false)->raycastTarget = false;
@@ -186,35 +210,39 @@ UI_StageSelect* UI_StageSelect::Build(GameObject* canvas) {
     GameObject* needStar = Node("star", need);
     Picture(needStar, "Star", false)->raycastTarget = false;
     Size(needStar, 38, -1, 38);
-    select->text_lock = Label(need, "0", 34, kWhite, TextAnchor::MiddleLeft, "text_lock");
-    select->text_lock->wrap = false;
-    auto* lockShadow = select->text_lock->gameObject().AddComponent<sShadow>();
+    text_lock = Label(need, "0", 34, kWhite, TextAnchor::MiddleLeft, "text_lock");
+    text_lock->wrap = false;
+    auto* lockShadow = text_lock->gameObject().AddComponent<sShadow>();
     lockShadow->effectColor = {0.2f, 0.1f, 0.05f, 0.6f};
     lockShadow->effectDistance = {0, -2};
-    select->lockUI = lock;
+    lockUI = lock;
     lock->SetActive(false);
+}
 
+void UI_StageSelect::BuildPaging(GameObject* area, GameObject* layouts) {
     // Paging and play along the bottom (landscape: the arrows at the sides).
-    sButton* left = wire(MakeSButton(area, "left", "", nullptr, kCocoa, "Arrow_Left", 84), "left");
+    sButton* left = Wire(MakeSButton(area, "left", "", nullptr, kCocoa, "Arrow_Left", 84), "left");
     PlaceByShape(&left->gameObject(), layouts, At({0, 0}, {14, 100}, {84, 84}), At({0, 0}, {18, 124}, {92, 92}));
-    sButton* right = wire(MakeSButton(area, "right", "", nullptr, kCocoa, "Arrow_Right", 84), "right");
+    sButton* right = Wire(MakeSButton(area, "right", "", nullptr, kCocoa, "Arrow_Right", 84), "right");
     PlaceByShape(&right->gameObject(), layouts, At({0, 0}, {266, 100}, {84, 84}), At({1, 0}, {-18, 124}, {92, 92}));
-    sButton* play = wire(MakeSButton(area, "start", "", "Button_Green", kWhite, "Play", 64), "start");
+    sButton* play = Wire(MakeSButton(area, "start", "", "Button_Green", kWhite, "Play", 64), "start");
     PlaceByShape(&play->gameObject(), layouts, At({0, 0}, {102, 98}, {160, 88}), At({0.5f, 0}, {0, 124}, {260, 92}));
-    select->btn_Left = left;
-    select->btn_Right = right;
-    select->btn_Play = play;
-    select->playBackground = dynamic_cast<engine::Image*>(play->targetGraphic.get());
+    btn_Left = left;
+    btn_Right = right;
+    btn_Play = play;
+    playBackground = dynamic_cast<engine::Image*>(play->targetGraphic.get());
     for (engine::Image* i : play->gameObject().GetComponentsInChildren<engine::Image>(true))
-        if (i->gameObject().name == "icon") select->playIcon = i;
+        if (i->gameObject().name == "icon") playIcon = i;
     // The disabled look is its own picture; no extra tint over it.
     play->disabledColor = {1, 1, 1, 1};
+}
 
+void UI_StageSelect::BuildSlider(GameObject* area, GameObject* layouts) {
     // The slider: one step per stage.
     GameObject* sliderObject = Node("slider", area);
     PlaceByShape(sliderObject, layouts, At({0, 0}, {24, 42}, {316, 34}), At({0.5f, 0}, {0, 52}, {440, 34}));
     Picture(sliderObject, "Slider_Track");
-    auto* slider = sliderObject->AddComponent<engine::Slider>();
+    auto* sliderControl = sliderObject->AddComponent<engine::Slider>();
     GameObject* fillArea = Node("Fill Area", sliderObject);
     engine::RectOf(*fillArea).StretchToParent();
     engine::RectOf(*fillArea).sizeDelta = {-28, 0};
@@ -227,10 +255,9 @@ UI_StageSelect* UI_StageSelect::Build(GameObject* canvas) {
     GameObject* handle = Node("Handle", handleArea);
     engine::RectOf(*handle).sizeDelta = {46, 12};
     Picture(handle, "Slider_Handle", false)->raycastTarget = false;
-    slider->fillRect = &engine::RectOf(*fill);
-    slider->handleRect = &engine::RectOf(*handle);
-    select->slider = slider;
-    return select;
+    sliderControl->fillRect = &engine::RectOf(*fill);
+    sliderControl->handleRect = &engine::RectOf(*handle);
+    slider = sliderControl;
 }
 
 // --- data and paging ----------------------------------------------------------------------

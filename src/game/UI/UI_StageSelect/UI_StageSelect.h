@@ -79,6 +79,19 @@ public:
     void OnLanguageChange(LanguageType language) override;
 
 private:
+    // The pieces of the panel's tree, in the order Build makes them under `area`; each is laid
+    // out for both shapes through the templates under `layouts`.
+    void BuildCard(engine::GameObject* area, engine::GameObject* layouts);
+    void BuildCornerButtons(engine::GameObject* area, engine::GameObject* layouts);
+    void BuildTotalStars(engine::GameObject* area, engine::GameObject* layouts);
+    void BuildTitle(engine::GameObject* area, engine::GameObject* layouts);
+    void BuildBestStars(engine::GameObject* area, engine::GameObject* layouts);
+    void BuildLock(engine::GameObject* area, engine::GameObject* layouts);
+    void BuildPaging(engine::GameObject* area, engine::GameObject* layouts);
+    void BuildSlider(engine::GameObject* area, engine::GameObject* layouts);
+    // Makes `button` send `id` to ButtonIsPressed while the panel lives.
+    sButton* Wire(sButton* button, const char* id);
+
     int ClampIndex(int index) const;
     // The play button's state and look (its own picture and the padlock when disabled).
     void ShowPlayable(bool playable);
