@@ -46,6 +46,7 @@ std::vector<std::string> SceneServices::Missing() const {
     check(fancyMessage, "fancyMessage");
     check(option, "option");
     check(tutorial, "tutorial");
+    check(effectsLayer, "effectsLayer");
     check(autoPlay, "autoPlay");
     check(initializer, "initializer");
     check(devtools, "devtools");

@@ -16,8 +16,9 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+class RectTransform;
 class World;
-}
+}  // namespace engine
 
 // General library
 class AudioManager;
@@ -105,6 +106,8 @@ struct SceneServices {
     engine::Ref<UI_FancyMessage> fancyMessage;
     engine::Ref<UI_Option> option;
     engine::Ref<Tutorial> tutorial;  // the tutorial's scripts (Story)
+    // The canvas's layer "UIFX" the interface effects show under, in front of the panels.
+    engine::Ref<engine::RectTransform> effectsLayer;
     // Optional: the start-up scenes' logo, gone once the main scene's set-up is done.
     engine::Ref<Logo> logo;
     // Optional: a message over the play area; the main scene has none.

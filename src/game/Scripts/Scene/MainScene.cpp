@@ -105,6 +105,7 @@ engine::GameObject* BuildCanvas(const MainWorld::Handles& world) {
     // The interface effects (floating scores) in front of the panels.
     engine::GameObject* effects = engine::CreateUIObject("UIFX", root);
     engine::RectOf(*effects).StretchToParent();
+    services.effectsLayer = &engine::RectOf(*effects);
     UIFX_AddScore::RegisterEffect();
 
     // Over every panel: the input blocker and the fader.
