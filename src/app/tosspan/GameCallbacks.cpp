@@ -21,6 +21,7 @@
 #include "game/Lib/Lib.h"
 #include "game/Logo/StartupScenes.h"
 #include "game/Scripts/Scene/MainScene.h"
+#include "game/Tools/Sandbox/SandboxPlay.h"
 
 engine::AppCallbacks GameCallbacks(const GameCallbackOptions& options) {
     engine::AppCallbacks callbacks;
@@ -45,7 +46,7 @@ engine::AppCallbacks GameCallbacks(const GameCallbackOptions& options) {
         AssetCheck::ReportMissing();
         MainScene::Options main;
         main.pacing = true;
-        main.sandbox = sandbox;
+        if (sandbox) main.sandbox = [](const MainWorld::Handles& scene) { SandboxPlay::Build(scene); };
         Lib::InstallGameLibrary(MainScene::AssetFolder(main));
         RegisterStartupScenes(w.scenes);
         MainScene::Register(w.scenes, main);

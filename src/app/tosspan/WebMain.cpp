@@ -23,9 +23,9 @@
 #include "game/AutoPlay/Autopilot.h"
 #include "game/AutoPlay/PointerHand.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/Scripts/ControlLookup.h"
 #include "game/Scripts/Scene/Initializer.h"
+#include "game/Services/Instance.h"
 #include "game/Tools/PlayScript/PlayScript.h"
 #include "GameCallbacks.h"
 
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
             if (before) before(w);
             static bool started = false;
             if (started) return;
-            const Initializer* setup = FindInScene<Initializer>();
+            const Initializer* setup = OptionalInstance(&SceneServices::initializer);
             AutoPlay* autoPlay = setup && setup->done ? AutoPlay::instance() : nullptr;
             if (!autoPlay) return;
             started = true;

@@ -16,9 +16,10 @@
 #include "game/GeneralAsset/Jobs/Refresher.h"
 #include "game/GeneralAsset/Jobs/Routine.h"
 #include "game/GeneralAsset/Save/SaveDataUtility.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralAsset/Panels/UI_Blocker.h"
 #include "game/GeneralAsset/Panels/UI_Fader.h"
+#include "game/Services/Instance.h"
+#include "game/UI/UI_Dialogue/UI_MessageSystem.h"
 
 namespace {
 
@@ -65,6 +66,9 @@ void AutoPlay::SetFast(bool value) {
 
 AutoPlay* AutoPlay::Build(engine::GameObject* canvas) {
     AutoPlay* autoPlay = engine::GameObject::Create("AutoPlay")->AddComponent<AutoPlay>();
+    SceneServices::Current().autoPlay = autoPlay;
+    // Every message of the dialogues clicks itself through while the mode is on.
+    UI_MessageSystem::SetAutoClick([](std::function<void()> click) { RunDelayed(std::move(click)); });
     engine::Ref<engine::GameObject> parent(canvas);
     autoPlay->p_ui = [parent]() -> UI_AutoPlay* {
         engine::GameObject* at = parent.get();
@@ -73,11 +77,7 @@ AutoPlay* AutoPlay::Build(engine::GameObject* canvas) {
     return autoPlay;
 }
 
-AutoPlay* AutoPlay::instance() {
-    AutoPlay* found = FindInScene<AutoPlay>();
-    if (!found) engine::Log::Error("AutoPlay not found.");
-    return found;
-}
+AutoPlay* AutoPlay::instance() { return RequiredInstance(&SceneServices::autoPlay, "AutoPlay"); }
 
 engine::RoutineHandle AutoPlay::Enter() {
     if (AutoPlayState* state = State()) state->isActive = true;
@@ -154,7 +154,7 @@ engine::Routine AutoPlay::CR_Delayed(std::function<void()> onDelayed) {
 
 void AutoPlay::Log(const std::string& message) {
     if (!isActive()) return;
-    AutoPlay* self = FindInScene<AutoPlay>();
+    AutoPlay* self = OptionalInstance(&SceneServices::autoPlay);
     if (UI_AutoPlay* panel = self ? self->ui.get() : nullptr) panel->Log(message);
 }
 

@@ -10,11 +10,11 @@
 #include "game/AutoPlay/PilotView.h"
 #include "game/Game/Game.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/Scripts/CNS.h"
 #include "game/Scripts/ControlLookup.h"
 #include "game/Scripts/Stage.h"
+#include "game/Services/Instance.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
 
 namespace {
@@ -97,7 +97,7 @@ void Autopilot::Report(Record& r) {
 std::vector<Autopilot::StageReport> Autopilot::Reports() const {
     std::vector<StageReport> list;
     std::vector<Stage*> stages;
-    if (UI_StageSelect* select = FindInScene<UI_StageSelect>()) stages = select->stagesInOrder;
+    if (UI_StageSelect* select = OptionalInstance(&SceneServices::stageSelect)) stages = select->stagesInOrder;
     for (const Record& r : records)
         if (std::find(stages.begin(), stages.end(), r.stage) == stages.end()) stages.push_back(r.stage);
     for (Stage* stage : stages) {
@@ -143,7 +143,7 @@ bool Autopilot::TapIfThere(const std::string& control) {
 }
 
 void Autopilot::WatchAttempts() {
-    Game* game = FindInScene<Game>();
+    Game* game = OptionalInstance(&SceneServices::game);
     if (!game) return;
     const bool inGame = game->isInGame, failing = game->failing;
     if (inGame && !wasInGame) {
@@ -198,7 +198,7 @@ void Autopilot::Tick() {
         hand.Apply();
         return;
     }
-    Game* game = FindInScene<Game>();
+    Game* game = OptionalInstance(&SceneServices::game);
     if (game && game->isInGame) {
         idleSeconds = 0;
         attemptSeconds += world.time.deltaTime;
@@ -244,7 +244,7 @@ void Autopilot::Tick() {
             Finish("the attempt is over");
         } else if (options.goal == Goal::Attempt && ControlLookup::IsTappable("UI_StageSelect/start")) {
             // No attempt yet: the one of the stage shown.
-            UI_StageSelect* select = FindInScene<UI_StageSelect>();
+            UI_StageSelect* select = OptionalInstance(&SceneServices::stageSelect);
             if (select && select->currentStage && !select->currentStage->IsUnlocked())
                 Finish("the stage shown is locked");
             else
@@ -285,7 +285,7 @@ bool Autopilot::HandleScreens() {
 }
 
 void Autopilot::ChooseStage() {
-    UI_StageSelect* select = FindInScene<UI_StageSelect>();
+    UI_StageSelect* select = OptionalInstance(&SceneServices::stageSelect);
     if (!select || select->stagesInOrder.empty()) return;
     const std::vector<Stage*>& stages = select->stagesInOrder;
     for (Stage* stage : stages) RecordOf(stage);

@@ -3,11 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
-#include "game/GeneralAsset/SceneLookup.h"
+#include "game/Services/Instance.h"
 
-Logo* Logo::instance() {
-    return FindInScene<Logo>();
-}
+Logo* Logo::instance() { return OptionalInstance(&SceneServices::logo); }
 
 void Logo::Exit() {
     engine::Destroy(&gameObject());

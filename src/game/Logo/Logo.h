@@ -19,7 +19,7 @@ public:
     // The pending load of the main scene (empty until it has begun).
     std::shared_ptr<engine::AsyncOperation> async;
 
-    // The scene's logo, found on first use; nullptr, quietly, when the scene has none (the
+    // The scene's logo, made by its builder; nullptr, quietly, when the scene has none (the
     // main scene loaded on its own, as the sandbox and tests do) or after Exit.
     static Logo* instance();
 

@@ -11,6 +11,7 @@
 #include "game/Logo/Larkhollow.h"
 #include "game/Logo/Logo.h"
 #include "game/Logo/ReferenceCanvasScaler.h"
+#include "game/Services/SceneServices.h"
 #include "game/UI/Common/UIBuild.h"
 #include "game/UI/Common/UISprite.h"
 #include "game/UI/UI_Lib/ScaleFitter.h"
@@ -96,7 +97,7 @@ void BuildLogo(engine::Scene&) {
         image->raycastTarget = false;
     }
     CentredPicture(root, "Picture", "GLS_Logo", kLogoWidth, {0, 0});
-    root->AddComponent<Logo>();
+    SceneServices::Current().logo = root->AddComponent<Logo>();
 }
 
 }  // namespace StartupScenes

@@ -8,3 +8,47 @@ SceneServices* SceneServices::CurrentOrNull() {
     engine::World* world = engine::World::CurrentOrNull();
     return world ? &world->registry.Get<SceneServices>() : nullptr;
 }
+
+std::vector<std::string> SceneServices::Missing() const {
+    std::vector<std::string> missing;
+    auto check = [&missing](const auto& field, const char* name) {
+        if (!field) missing.emplace_back(name);
+    };
+    check(saveControl, "saveControl");
+    check(routine, "routine");
+    check(modalThread, "modalThread");
+    check(refresher, "refresher");
+    check(audioManager, "audioManager");
+    check(orientation, "orientation");
+    check(forceRenderRate, "forceRenderRate");
+    check(togglableManager, "togglableManager");
+    check(focusManager, "focusManager");
+    check(gameLanguage, "gameLanguage");
+    check(mainCanvas, "mainCanvas");
+    check(blocker, "blocker");
+    check(fader, "fader");
+    check(processing, "processing");
+    check(game, "game");
+    check(pan, "pan");
+    check(dish, "dish");
+    check(flip, "flip");
+    check(uiGame, "uiGame");
+    check(stageSelect, "stageSelect");
+    check(result, "result");
+    check(askDonation, "askDonation");
+    check(zoom, "zoom");
+    check(linkList, "linkList");
+    check(recommend, "recommend");
+    check(choices, "choices");
+    check(album, "album");
+    check(dialogue, "dialogue");
+    check(note, "note");
+    check(fancyMessage, "fancyMessage");
+    check(option, "option");
+    check(tutorial, "tutorial");
+    check(effectsLayer, "effectsLayer");
+    check(autoPlay, "autoPlay");
+    check(initializer, "initializer");
+    check(devtools, "devtools");
+    return missing;
+}

@@ -10,11 +10,15 @@
 //
 // Only forward declarations: reading a field needs the type's own header, and the include rules
 // (tests/structure/layers.txt) say which folders may include it.
+#include <string>
+#include <vector>
+
 #include "engine/core/Object.h"
 
 namespace engine {
+class RectTransform;
 class World;
-}
+}  // namespace engine
 
 // General library
 class AudioManager;
@@ -31,6 +35,36 @@ class TogglableManager;
 class UI_Blocker;
 class UI_Fader;
 class UI_Processing;
+
+// Play (read by the panels and the tools)
+class Dish;
+class FryingPan;
+class Game;
+
+// Panels
+class CentralMessage;
+class Logo;
+class Tutorial;
+class UI_AskDonation;
+class UI_Choices;
+class UI_Dialogue;
+class UI_FancyMessage;
+class UI_Flip;
+class UI_Game;
+class UI_LinkList;
+class UI_Note;
+class UI_Option;
+class UI_Recommend;
+class UI_Result;
+class UI_StageSelect;
+class UI_Tutorial;
+class UI_Zoom;
+
+// Composition
+class AutoPlay;
+class Devtools;
+class Initializer;
+class SandboxPlay;
 
 struct SceneServices {
     // The general library's hosts: made first, before any panel or play object.
@@ -50,6 +84,46 @@ struct SceneServices {
     engine::Ref<UI_Blocker> blocker;
     engine::Ref<UI_Fader> fader;
     engine::Ref<UI_Processing> processing;
+
+    // Play: the objects of one attempt (MainWorld).
+    engine::Ref<Game> game;
+    engine::Ref<FryingPan> pan;
+    engine::Ref<Dish> dish;
+
+    // Panels: each filled by its own Build, so a test scene made of the game's builders has it.
+    engine::Ref<UI_Flip> flip;
+    engine::Ref<UI_Game> uiGame;
+    engine::Ref<UI_StageSelect> stageSelect;
+    engine::Ref<UI_Result> result;
+    engine::Ref<UI_AskDonation> askDonation;
+    engine::Ref<UI_Zoom> zoom;
+    engine::Ref<UI_LinkList> linkList;
+    engine::Ref<UI_Recommend> recommend;
+    engine::Ref<UI_Choices> choices;
+    engine::Ref<UI_Tutorial> album;  // the tutorial's picture albums
+    engine::Ref<UI_Dialogue> dialogue;
+    engine::Ref<UI_Note> note;
+    engine::Ref<UI_FancyMessage> fancyMessage;
+    engine::Ref<UI_Option> option;
+    engine::Ref<Tutorial> tutorial;  // the tutorial's scripts (Story)
+    // The canvas's layer "UIFX" the interface effects show under, in front of the panels.
+    engine::Ref<engine::RectTransform> effectsLayer;
+    // Optional: the start-up scenes' logo, gone once the main scene's set-up is done.
+    engine::Ref<Logo> logo;
+    // Optional: a message over the play area; the main scene has none.
+    engine::Ref<CentralMessage> centralMessage;
+
+    // Composition: the automatic mode, the set-up, the developers' console and free play.
+    engine::Ref<AutoPlay> autoPlay;
+    engine::Ref<Initializer> initializer;
+    engine::Ref<Devtools> devtools;
+    // Optional: only with the developers' free play (MainScene::Options::sandbox).
+    engine::Ref<SandboxPlay> sandboxPlay;
+
+    // The names of the fields left empty, in the order above, but for the optional ones. After
+    // the game's builder has made the main scene the list is empty: a name in it is a service
+    // the builder forgot.
+    std::vector<std::string> Missing() const;
 
     // The current World's services (asserts that a World is current).
     static SceneServices& Current();

@@ -9,39 +9,37 @@
 #include "game/FlyingPan/FryingPan.h"
 #include "game/Food/Food.h"
 #include "game/Game/Game.h"
-#include "game/GeneralAsset/SceneSingleton.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/GeneralAsset/Panels/UI_Blocker.h"
 #include "game/Lib/Lib.h"
 #include "game/Scripts/FoodController.h"
 #include "game/Scripts/Stage.h"
+#include "game/Services/Instance.h"
 #include "game/UI/UI_Game/UI_Game.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
 #include "game/UI/UI_Tutorial/UI_Tutorial.h"
 
-namespace {
-// The blocker, once found, per World.
-struct TutorialBlockerSlot {
-    engine::Ref<UI_Blocker> blocker;
-    bool lookedUp = false;
-};
-}  // namespace
+Tutorial* Tutorial::Build(UI_Game* display, UI_Blocker* blocker) {
+    auto* host = engine::GameObject::Create("Tutorial")->AddComponent<Tutorial>();
+    host->inputBlocker = blocker;
+    SceneServices::Current().tutorial = host;
+    if (display) {
+        display->isCoaching = [] { return IsTeaching(); };
+        display->onExit = [] { End(); };
+    }
+    return host;
+}
 
-Tutorial* Tutorial::instance() { return FindSceneSingleton<Tutorial>("Tutorial"); }
+Tutorial* Tutorial::instance() { return RequiredInstance(&SceneServices::tutorial, "Tutorial"); }
 
 UI_Blocker* Tutorial::blocker() {
-    engine::World* world = engine::World::CurrentOrNull();
-    return world ? world->registry.Get<TutorialBlockerSlot>().blocker.get() : nullptr;
+    Tutorial* host = OptionalInstance(&SceneServices::tutorial);
+    return host ? host->inputBlocker.get() : nullptr;
 }
 
 engine::RoutineHandle Tutorial::Enter(const std::string& id) {
     Tutorial* host = instance();
     if (!host) return {};
-    auto& slot = host->world().registry.Get<TutorialBlockerSlot>();
-    if (!slot.lookedUp || !slot.blocker) {
-        slot.lookedUp = true;
-        if (engine::GameObject* o = host->world().objects.Find("Blocker_All")) slot.blocker = o->GetComponent<UI_Blocker>();
-    }
     host->StopAllRoutines();
     if (id == "First") return host->StartRoutine("First", host->First());
     if (id == "Bake") return host->StartRoutine("Bake", host->Bake());
@@ -49,22 +47,13 @@ engine::RoutineHandle Tutorial::Enter(const std::string& id) {
     return {};
 }
 
-namespace {
-// The host if one was made (asking must not make one).
-Tutorial* ExistingHost() {
-    engine::World* world = engine::World::CurrentOrNull();
-    engine::GameObject* o = world ? world->objects.Find("Tutorial") : nullptr;
-    return o ? o->GetComponent<Tutorial>() : nullptr;
-}
-}  // namespace
-
 bool Tutorial::IsTeaching() {
-    Tutorial* host = ExistingHost();
+    Tutorial* host = OptionalInstance(&SceneServices::tutorial);
     return host && host->IsRunning("First");
 }
 
 void Tutorial::End() {
-    Tutorial* host = ExistingHost();
+    Tutorial* host = OptionalInstance(&SceneServices::tutorial);
     if (!host || (!host->IsRunning("First") && !host->IsRunning("Bake"))) return;
     host->StopAllRoutines();
     Release();

@@ -8,8 +8,8 @@
 //
 //     Tutorial::Enter("First");
 //
-// The host is a service: made on first use as the object "Tutorial". Scripts are its routines,
-// and starting one stops any other.
+// The host is a service of the scene, made by its builder (Build). Scripts are its routines, and
+// starting one stops any other.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -17,6 +17,7 @@
 #include "engine/routine/Routine.h"
 
 class UI_Blocker;
+class UI_Game;
 
 class Tutorial : public engine::Component {
 public:
@@ -24,9 +25,13 @@ public:
     static constexpr const char* kVote = "Tutorial";
     static constexpr int kAuthority = 20;
 
-    // The host (made as the object "Tutorial" when the scene has none).
+    // Makes the host, the object "Tutorial", holding `blocker` (the input blocker over every
+    // panel, "Blocker_All"), and connects the in-game display to the scripts: its exit button
+    // waits for "First" to end, and leaving by it ends every script (End).
+    static Tutorial* Build(UI_Game* display, UI_Blocker* blocker);
+    // The host; the scene must have one.
     static Tutorial* instance();
-    // The input blocker on "Blocker_All", looked up when a script is first entered; may be null.
+    // The host's input blocker; may be null.
     static UI_Blocker* blocker();
 
     // Stops every running script and starts the script `id` ("First" or "Bake"); an unknown id
@@ -50,4 +55,5 @@ private:
     static void Release();
     // Stops the first food of the spawner's current foods where it is.
     static void HoldFirstFood();
+    engine::Ref<UI_Blocker> inputBlocker;
 };

@@ -23,6 +23,8 @@
 #include "game/Scripts/Scene/Initializer.h"
 #include "game/Scripts/Scene/MainScene.h"
 #include "game/Scripts/Stage.h"
+#include "game/Services/Instance.h"
+#include "game/Tools/Sandbox/SandboxPlay.h"
 #include "support/TestWorld.h"
 
 class MainSceneWorld {
@@ -37,7 +39,7 @@ public:
     void Launch(bool sandbox = false) {
         MainScene::Options options;
         options.assetFolder = TOSSPAN_ASSET_DIR;
-        options.sandbox = sandbox;
+        if (sandbox) options.sandbox = [](const MainWorld::Handles& scene) { SandboxPlay::Build(scene); };
         MainScene::Register(world->scenes, options);
         world->scenes.LoadScene(MainScene::kName);
         for (int i = 0; i < 120 && !Ready(); ++i) world.Frames(1);
@@ -46,7 +48,7 @@ public:
     }
 
     bool Ready() {
-        Initializer* init = engine::FindObjectOfType<Initializer>(true);
+        Initializer* init = OptionalInstance(&SceneServices::initializer);
         return init && init->done;
     }
 

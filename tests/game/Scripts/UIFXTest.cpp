@@ -6,6 +6,7 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Services/SceneServices.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
@@ -23,6 +24,7 @@ protected:
         canvas = engine::CreateUIObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
         container = engine::CreateUIObject("UIFX", canvas);
+        SceneServices::Current().effectsLayer = &engine::RectOf(*container);
         engine::CreateUIObject("Other", container);
         UIFX_Library::RegisterEffect("Pop", [](engine::Transform* parent) {
             engine::GameObject* o = engine::GameObject::Create("Pop", parent);

@@ -86,7 +86,7 @@ public:
         canvas->AddComponent<engine::Canvas>()->referenceResolution = {540, 960};
         canvas->AddComponent<TogglableManager>();
         flip = UI_Flip::Build(canvas);
-        game = UI_Game::Build(canvas);
+        game = UI_Game::Build(canvas, scene.game);
         select = UI_StageSelect::Build(canvas);
         links = UI_LinkList::Build(canvas);
         engine::GameObject* blocker = engine::CreateUIObject("Blocker_All", canvas);

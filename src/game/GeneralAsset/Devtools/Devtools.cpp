@@ -15,8 +15,8 @@
 #include "game/GeneralAsset/Devtools/CMD2ARG.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/GeneralAsset/Save/Prefs.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralAsset/Save/TextPattern.h"
+#include "game/Services/Instance.h"
 
 namespace {
 
@@ -36,11 +36,7 @@ void Tell(const char* key, const std::string& value) {
 
 }  // namespace
 
-Devtools* Devtools::instance() {
-    Devtools* found = FindInScene<Devtools>();
-    if (!found) engine::Log::Error("Devtools not found.");
-    return found;
-}
+Devtools* Devtools::instance() { return RequiredInstance(&SceneServices::devtools, "Devtools"); }
 
 void Devtools::Awake() { tempoRecord.assign(tempo.size(), 0.0f); }
 

@@ -3,9 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "game/Lib/Lib.h"
 #include "game/Scripts/Stage.h"
+#include "game/Services/SceneServices.h"
 
 Devtools_Commands* Devtools_Commands::Build() {
-    return engine::GameObject::Create("Devtools")->AddComponent<Devtools_Commands>();
+    auto* devtools = engine::GameObject::Create("Devtools")->AddComponent<Devtools_Commands>();
+    SceneServices::Current().devtools = devtools;
+    return devtools;
 }
 
 void Devtools_Commands::ExRun(const std::vector<std::string>& args) {

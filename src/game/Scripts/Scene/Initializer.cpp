@@ -23,13 +23,12 @@
 #include "game/Lib/BrokenAssets.h"
 #include "game/Lib/Lib.h"
 #include "game/Logo/Logo.h"
-#include "game/Tools/Sandbox/SandboxPlay.h"
 #include "game/Scripts/Stage.h"
 #include "game/Scripts/UIFX/UIFX_Library.h"
+#include "game/Services/Instance.h"
 #include "game/Story/Tutorial.h"
 #include "game/UI/UI_Dialogue/UI_Dialogue.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
-#include "game/GeneralAsset/SceneLookup.h"
 
 namespace {
 void LoadStageRecords() {
@@ -48,14 +47,14 @@ void Initializer::Start() { StartRoutine("CR_Setup", CR_Setup()); }
 
 void Initializer::Update() {
     if (!done || !Prefs::FlushFailedThisRun()) return;
-    UI_Dialogue* dialogue = FindInScene<UI_Dialogue>();
+    UI_Dialogue* dialogue = OptionalInstance(&SceneServices::dialogue);
     if (!dialogue || dialogue->isProcessing) return;
     if (std::optional<lstring> notice = Prefs::TakeSaveFailureNotice()) dialogue->Enter({notice->value()});
 }
 
 engine::Routine Initializer::CR_Setup() {
     // The steps' frames are not paced: the loading bar fills as fast as the machine can go.
-    if (ForceRenderRate* pacer = FindInScene<ForceRenderRate>()) pacer->holdOff = true;
+    if (ForceRenderRate* frames = pacer.get()) frames->holdOff = true;
     if (AdMob* ads = AdMob::instance()) {
         ads->Initialize();
         ads->RequestBanner();
@@ -118,7 +117,7 @@ engine::Routine Initializer::CR_Setup() {
     if (Flags::First().count() <= 0) {
         ++Flags::First();
         // The developers' sandbox takes the scene over instead.
-        if (!FindInScene<SandboxPlay>()) Tutorial::Enter("First");
+        if (!sandbox) Tutorial::Enter("First");
     }
     if (FocusManager* focus = FocusManager::instance()) focus->allowSave = true;
     GUILoadingScreen::Exit();
@@ -132,13 +131,14 @@ engine::Routine Initializer::CR_Setup() {
     } else {
         // One found later (an album read when it first opens) is told then.
         BrokenAssets::OnReport([] {
-            if (UI_Dialogue* dialogue = FindInScene<UI_Dialogue>()) dialogue->Enter({BrokenAssets::Message().value()});
+            if (UI_Dialogue* dialogue = OptionalInstance(&SceneServices::dialogue))
+                dialogue->Enter({BrokenAssets::Message().value()});
         });
     }
     if (!Prefs::IsSaving()) notices.push_back(Prefs::saveDisabledReason().value());
     if (!notices.empty())
-        if (UI_Dialogue* dialogue = FindInScene<UI_Dialogue>()) dialogue->Enter(std::move(notices));
-    if (ForceRenderRate* pacer = FindInScene<ForceRenderRate>()) pacer->holdOff = false;
+        if (UI_Dialogue* dialogue = OptionalInstance(&SceneServices::dialogue)) dialogue->Enter(std::move(notices));
+    if (ForceRenderRate* frames = pacer.get()) frames->holdOff = false;
     done = true;
     StartRoutine("CR_ReportReady", CR_ReportReady());
 }

@@ -15,7 +15,10 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+
+class ForceRenderRate;
 
 class Initializer : public engine::Component {
 public:
@@ -26,6 +29,10 @@ public:
     float count = 0;
     // The set-up has handed over to the stage select.
     bool done = false;
+    // Given by the scene's builder: the frame pacer (held off while the set-up runs), and
+    // whether the developers' free play takes the scene over (then no tutorial starts).
+    engine::Ref<ForceRenderRate> pacer;
+    bool sandbox = false;
 
     void Start() override;
     // After the set-up: a flush that failed later in the run (the disk filled during play) is

@@ -14,6 +14,7 @@
 #include "game/AdMob/BannerViewController.h"
 #include "game/Flags/Flags.h"
 #include "game/Game/StickyHint.h"
+#include "game/GeneralAsset/Display/ForceRenderRate.h"
 #include "game/GeneralAsset/Jobs/ModalThread.h"
 #include "game/GeneralAsset/Panels/TogglableManager.h"
 #include "game/GeneralAsset/Panels/UI_Blocker.h"
@@ -26,11 +27,11 @@
 #include "game/Lib/Lib.h"
 #include "game/Scripts/ArtTextures.h"
 #include "game/Scripts/Scene/Initializer.h"
-#include "game/Tools/Sandbox/SandboxHud.h"
-#include "game/Tools/Sandbox/SandboxPlay.h"
 #include "game/Scripts/Scene/MainWorld.h"
 #include "game/Scripts/PlayAreaFit.h"
 #include "game/Scripts/UIFX/UIFX_AddScore.h"
+#include "game/Services/Instance.h"
+#include "game/Story/Tutorial.h"
 #include "game/AutoPlay/AutoPlay.h"
 #include "game/AutoPlay/Autopilot.h"
 #include "game/UI/UI_AskDonation/UI_AskDonation.h"
@@ -48,10 +49,6 @@
 #include "game/UI/UI_Tutorial/UI_Tutorial.h"
 
 namespace {
-struct MainCanvasSlot {
-    engine::Ref<engine::GameObject> canvas;
-};
-
 // The reference size the canvas scales from: the game's portrait phone screen.
 constexpr float kDesignWidth = 540, kDesignHeight = 960;
 
@@ -62,7 +59,7 @@ void BuildServices(const MainScene::Options& options) {
 
     engine::GameObject* services = engine::GameObject::Create("Services");
     services->AddComponent<ModalThread>();
-    services->AddComponent<GameLanguage>();
+    SceneServices::Current().gameLanguage = services->AddComponent<GameLanguage>();
     services->AddComponent<FocusManager>();
     services->AddComponent<Flags>();
     engine::GameObject::Create("BGM")->AddComponent<BGM>()->entries = BGM::LoadGameEntries();
@@ -80,13 +77,13 @@ engine::GameObject* BuildCanvas(const MainWorld::Handles& world) {
     engine::GameObject* root = engine::CreateUIObject("Canvas");
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->referenceResolution = {kDesignWidth, kDesignHeight};
-    root->AddComponent<MainCanvas>();
-    root->AddComponent<TogglableManager>();
-    engine::World::Current().registry.Get<MainCanvasSlot>().canvas = root;
+    SceneServices& services = SceneServices::Current();
+    services.mainCanvas = root->AddComponent<MainCanvas>();
+    services.togglableManager = root->AddComponent<TogglableManager>();
 
     // Panels, bottom to top.
     UI_Flip::Build(root);
-    UI_Game::Build(root);
+    UI_Game::Build(root, world.game);
     UI_StageSelect::Build(root);
     UI_Result::Build(root);
     UI_AskDonation::Build(root);
@@ -108,10 +105,11 @@ engine::GameObject* BuildCanvas(const MainWorld::Handles& world) {
     // The interface effects (floating scores) in front of the panels.
     engine::GameObject* effects = engine::CreateUIObject("UIFX", root);
     engine::RectOf(*effects).StretchToParent();
+    services.effectsLayer = &engine::RectOf(*effects);
     UIFX_AddScore::RegisterEffect();
 
     // Over every panel: the input blocker and the fader.
-    FullScreen("Blocker_All", root)->AddComponent<UI_Blocker>();
+    services.blocker = FullScreen("Blocker_All", root)->AddComponent<UI_Blocker>();
     FullScreen("Fader", root)->AddComponent<UI_Fader>();
     return root;
 }
@@ -160,16 +158,18 @@ void MainScene::Build(const Options& options) {
     const MainWorld::Handles built = MainWorld::Build(world);
     engine::GameObject* canvas = BuildCanvas(built);
     if (built.fit) built.fit->hud = InGameDisplay(canvas);
-    if (options.sandbox) {
-        auto* play = engine::GameObject::Create("SandboxPlay")->AddComponent<SandboxPlay>();
-        play->scene = built;
-        SandboxHud::Build(play);
-    }
+    if (options.sandbox) options.sandbox(built);
     engine::GameObject::Create("StickyHint")->AddComponent<StickyHint>();
-    engine::GameObject::Create("Initializer")->AddComponent<Initializer>();
+    auto* setup = engine::GameObject::Create("Initializer")->AddComponent<Initializer>();
+    setup->pacer = built.pacer;
+    setup->sandbox = bool(options.sandbox);
+    SceneServices& services = SceneServices::Current();
+    services.initializer = setup;
+    // The tutorial's scripts, over the in-game display and the input blocker.
+    Tutorial::Build(services.uiGame.get(), services.blocker.get());
 }
 
 engine::GameObject* MainScene::Canvas() {
-    engine::World* world = engine::World::CurrentOrNull();
-    return world ? world->registry.Get<MainCanvasSlot>().canvas.get() : nullptr;
+    MainCanvas* canvas = OptionalInstance(&SceneServices::mainCanvas);
+    return canvas ? &canvas->gameObject() : nullptr;
 }

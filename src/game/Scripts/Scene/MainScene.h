@@ -6,7 +6,10 @@
 // set-up (Initializer) runs when the scene starts.
 //
 //     MainScene::Register(world.scenes, {});   // then load "Main" (or the start-up scenes)
+#include <functional>
 #include <string>
+
+#include "game/Scripts/Scene/MainWorld.h"
 
 namespace engine {
 class GameObject;
@@ -23,9 +26,10 @@ public:
         // Shadows and the camera's zoom (the view the drag is read in).
         bool shadows = true;
         bool zoom = true;
-        // Developers' free play on top (SandboxPlay with its buttons): keys drop foods, reset
-        // and switch the fire; it takes over from the stage select once the set-up is done.
-        bool sandbox = false;
+        // Developers' free play on top, built over the world once the canvas is made
+        // (SandboxPlay::Build: keys drop foods, reset and switch the fire); it takes over from
+        // the stage select once the set-up is done, and the first launch's tutorial stays off.
+        std::function<void(const MainWorld::Handles&)> sandbox;
     };
 
     static constexpr const char* kName = "Main";

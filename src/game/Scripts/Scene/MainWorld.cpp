@@ -69,6 +69,7 @@
 #include "game/Scripts/Zoom.h"
 #include "game/Seasonings/Seasonings.h"
 #include "game/Seasonings/Ssng_shake.h"
+#include "game/Services/SceneServices.h"
 #include "game/Stove/Stove.h"
 
 namespace {
@@ -741,6 +742,12 @@ MainWorld::Handles MainWorld::Build(const Options& options) {
     h.game = Find<Game>(make("Game"));
     // Last: it gathers the shadow-receiving materials of everything above.
     if (options.shadows && pan) h.shadow = Find<ShadowCamera>(make("ShadowCamera", &pan->transform()));
+
+    // The play objects the panels and the tools read.
+    SceneServices& services = SceneServices::Current();
+    services.game = h.game;
+    services.pan = h.pan;
+    services.dish = h.dish;
 
     PlayerCamera::Show("Main");
     return h;

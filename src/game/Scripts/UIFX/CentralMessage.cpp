@@ -8,17 +8,9 @@
 #include "engine/ui/TextMesh.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/Scripts/UIFX/WorldPicture.h"
+#include "game/Services/Instance.h"
 
-namespace {
-struct CentralMessageSlot {
-    engine::Ref<CentralMessage> last;
-};
-}  // namespace
-
-CentralMessage* CentralMessage::s() {
-    engine::World* world = engine::World::CurrentOrNull();
-    return world ? world->registry.Get<CentralMessageSlot>().last.get() : nullptr;
-}
+CentralMessage* CentralMessage::s() { return OptionalInstance(&SceneServices::centralMessage); }
 
 CentralMessage* CentralMessage::Build(engine::Transform* parent) {
     engine::GameObject* o = engine::GameObject::Create("CentralMessage", parent);
@@ -32,11 +24,11 @@ CentralMessage* CentralMessage::Build(engine::Transform* parent) {
     back->SetActive(false);
     auto* message = o->AddComponent<CentralMessage>();
     message->back = back;
+    SceneServices::Current().centralMessage = message;
     return message;
 }
 
 void CentralMessage::Awake() {
-    world().registry.Get<CentralMessageSlot>().last = this;
     messages.clear();
     if (engine::GameObject* b = back.get()) b->SetActive(false);
     if (engine::TextMesh* t = text()) t->SetText("");

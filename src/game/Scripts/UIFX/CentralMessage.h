@@ -1,7 +1,7 @@
 #pragma once
 // A message in the middle of the scene, on a capsule: messages queue up and each is shown for
 // three seconds of game time, blinking off for a moment once every 1/0.7 seconds; when the queue
-// is empty the text and the capsule go away. The last one created is CentralMessage::s().
+// is empty the text and the capsule go away. The last one built is CentralMessage::s().
 // Each message shown is told as the event "Message" {panel "CentralMessage", text}.
 #include <deque>
 #include <string>
@@ -21,7 +21,7 @@ public:
     // Seconds each message stays.
     static constexpr float kSeconds = 3;
 
-    // The last one created in the current World, or nullptr.
+    // The last one built (Build) in the current World, or nullptr.
     static CentralMessage* s();
     // Makes one under `parent`: the text with its capsule behind, readable from a camera
     // looking along the object's +Z.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/Services/Instance.h"
 
 UIFX_Library::Statics& UIFX_Library::statics() {
     return engine::World::Current().registry.Get<Statics>();
@@ -47,16 +48,13 @@ UIFX* UIFX_Library::SpawnEffect(const std::string& id) {
     UIFX* fx = it->second->Get(true);
     if (!fx) return nullptr;
     fx->id = id;
-    if (!s.lookedForParent) {
-        s.lookedForParent = true;
-        engine::GameObject* container = engine::World::Current().objects.Find("UIFX");
-        if (container)
-            s.parent = &engine::RectOf(*container);
-        else
-            engine::Log::Error("No object named UIFX found in the scene!");
+    engine::RectTransform* parent = OptionalInstance(&SceneServices::effectsLayer);
+    if (!parent && !s.toldNoLayer) {
+        s.toldNoLayer = true;
+        engine::Log::Error("No object named UIFX found in the scene!");
     }
     engine::Transform& t = fx->transform();
-    if (engine::RectTransform* parent = s.parent.get()) {
+    if (parent) {
         if (t.parent() != &parent->transform()) t.SetParent(&parent->transform(), true);
         t.SetAsLastSibling();
     }

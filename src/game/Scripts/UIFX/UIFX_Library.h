@@ -2,7 +2,8 @@
 // The pools of interface effects. The effect templates are the World's object templates in
 // the folder "UIFX" (registered as "UIFX/<name>" with RegisterEffect); Initialize makes one
 // pool per template, capped at the template's copyCount. Spawned effects are shown under the
-// scene object named "UIFX", in front of its other children. Per World; main thread only.
+// scene's effects layer (SceneServices::effectsLayer, the canvas's "UIFX"), in front of its other
+// children. Per World; main thread only.
 //
 //     UIFX_Library::RegisterEffect("AddScore", [](engine::Transform* parent) { ... });
 //     UIFX_Library::Initialize();                    // start-up
@@ -24,9 +25,7 @@ class UIFX_Library {
 public:
     struct Statics {
         std::map<std::string, std::unique_ptr<ObjectPool<UIFX>>> dictionary;
-        engine::Ref<engine::RectTransform> parent;       // the scene's "UIFX" container
-        engine::Ref<engine::RectTransform> parentFront;  // unused
-        bool lookedForParent = false;
+        bool toldNoLayer = false;  // a scene without the effects layer is told once
         std::vector<std::string> folder;                       // effect names registered in "UIFX"
         std::vector<engine::Ref<engine::GameObject>> sources;  // the pools' templates
     };

@@ -17,13 +17,13 @@
 #include "game/Flags/Flags.h"
 #include "game/Game/Game.h"
 #include "game/GeneralAsset/Settings/Options.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/GeneralAsset/Panels/TogglableManager.h"
 #include "game/GeneralScripts/GameLanguage.h"
 #include "game/Lib/Lib.h"
 #include "game/Scripts/SlowMode.h"
 #include "game/Scripts/Stage.h"
+#include "game/Services/Instance.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
 
 namespace {
@@ -69,14 +69,14 @@ Json PlayState::Final() {
     final["frame"] = world.time.frameCount;
 
     Json panels = Json::array();
-    if (TogglableManager* manager = FindInScene<TogglableManager>(); manager && manager->dictionary)
+    if (TogglableManager* manager = OptionalInstance(&SceneServices::togglableManager); manager && manager->dictionary)
         for (const auto& [name, ref] : *manager->dictionary)
             if (Togglable* t = ref.get(); t && t->IsVisible()) panels.push_back(name);
     final["panels"] = panels;
 
-    Game* game = FindInScene<Game>();
+    Game* game = OptionalInstance(&SceneServices::game);
     Json select;
-    if (UI_StageSelect* s = FindInScene<UI_StageSelect>()) {
+    if (UI_StageSelect* s = OptionalInstance(&SceneServices::stageSelect)) {
         select["index"] = s->currentStageIndex;
         select["stage"] = s->currentStage ? s->currentStage->name : "";
         select["title"] = s->currentStage ? s->currentStage->title.value() : "";
@@ -109,7 +109,7 @@ Json PlayState::Final() {
     Json options = Json::object();
     for (const Options::OptionInstance& o : Options::optionInstances()) options[o.id] = o.selectedID;
     final["options"] = options;
-    GameLanguage* language = FindInScene<GameLanguage>();
+    GameLanguage* language = OptionalInstance(&SceneServices::gameLanguage);
     final["language"] = LanguageName(language ? language->currentLanguage() : LanguageType::En);
     final["timeScale"] = world.time.timeScale;
     final["slowAllowed"] = SlowMode::IsAllowed();
@@ -117,8 +117,8 @@ Json PlayState::Final() {
     final["currentStage"] = game && game->currentStage ? game->currentStage->name : "";
     Json view;
     const engine::Camera* camera = engine::Camera::main();
-    const FryingPan* pan = FindInScene<FryingPan>();
-    const Dish* dish = FindInScene<Dish>();
+    const FryingPan* pan = OptionalInstance(&SceneServices::pan);
+    const Dish* dish = OptionalInstance(&SceneServices::dish);
     view["pan"] = ViewOf(camera, pan ? &pan->gameObject() : nullptr);
     view["dish"] = ViewOf(camera, dish ? &dish->gameObject() : nullptr);
     final["view"] = view;

@@ -1,8 +1,9 @@
 #include "game/Tools/Sandbox/SandboxPlay.h"
 
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/Scripts/Scene/Initializer.h"
+#include "game/Services/Instance.h"
+#include "game/Tools/Sandbox/SandboxHud.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
 
 #include <cmath>
@@ -21,16 +22,24 @@
 #include "game/Scripts/Stage.h"
 #include "game/Stove/Stove.h"
 
+SandboxPlay* SandboxPlay::Build(const MainWorld::Handles& scene) {
+    auto* play = engine::GameObject::Create("SandboxPlay")->AddComponent<SandboxPlay>();
+    play->scene = scene;
+    SceneServices::Current().sandboxPlay = play;
+    SandboxHud::Build(play);
+    return play;
+}
+
 void SandboxPlay::Start() {
     // In the main scene the sandbox takes over once the set-up has opened the stage select.
-    waitingForSetUp = engine::FindObjectOfType<Initializer>(true) != nullptr;
+    waitingForSetUp = OptionalInstance(&SceneServices::initializer) != nullptr;
     if (waitingForSetUp) return;
     if (scene.pan) scene.pan->Enter();
     BeginAttempt();
 }
 
 void SandboxPlay::TakeOverFromStageSelect() {
-    if (UI_StageSelect* select = FindInScene<UI_StageSelect>()) select->Exit();
+    if (UI_StageSelect* select = OptionalInstance(&SceneServices::stageSelect)) select->Exit();
     BeginAttempt();
 }
 
@@ -102,7 +111,7 @@ Food* SandboxPlay::DropKind(int index) {
 
 void SandboxPlay::Update() {
     if (waitingForSetUp) {
-        Initializer* init = engine::FindObjectOfType<Initializer>(true);
+        Initializer* init = OptionalInstance(&SceneServices::initializer);
         if (init && !init->done) return;
         waitingForSetUp = false;
         TakeOverFromStageSelect();
@@ -123,7 +132,7 @@ void SandboxPlay::Update() {
         restartPending = game->failing;
         // In the main scene a served dish goes on to the result screen and the stage select;
         // the sandbox takes over again from there.
-        if (!restartPending && FindInScene<UI_StageSelect>()) waitingForStageSelect = true;
+        if (!restartPending && OptionalInstance(&SceneServices::stageSelect)) waitingForStageSelect = true;
         else if (!restartPending) Invoke("BeginAttempt", 2.0f, [this] { BeginAttempt(); });
     } else if (waitingForStageSelect) {
         if (!Togglable::IsVisible("UI_StageSelect")) return;

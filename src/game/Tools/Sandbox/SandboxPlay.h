@@ -20,6 +20,10 @@ class Stage;
 
 class SandboxPlay : public engine::Component {
 public:
+    // Builds the free play over the world `scene` (the object "SandboxPlay" and its buttons,
+    // SandboxHud); MainScene::Options::sandbox takes it.
+    static SandboxPlay* Build(const MainWorld::Handles& scene);
+
     MainWorld::Handles scene;
     // Oil in the pan at the start of an attempt, 0..1.
     float startOil = 0.25f;

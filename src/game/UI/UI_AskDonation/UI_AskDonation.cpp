@@ -8,17 +8,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Flags/Flags.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/Scripts/LinkSettings.h"
+#include "game/Services/Instance.h"
 #include "game/UI/Common/PanelButton.h"
 #include "game/UI/Common/PanelFrame.h"
 #include "game/UI/Common/UIBuild.h"
 
-UI_AskDonation* UI_AskDonation::instance() {
-    UI_AskDonation* found = FindInScene<UI_AskDonation>();
-    if (!found) engine::Log::Error("UI_AskDonation not found.");
-    return found;
-}
+UI_AskDonation* UI_AskDonation::instance() { return RequiredInstance(&SceneServices::askDonation, "UI_AskDonation"); }
 
 void UI_AskDonation::Enter() {
     if (Flags::HideDonation()) return;
@@ -46,6 +42,7 @@ UI_AskDonation* UI_AskDonation::Build(engine::GameObject* canvas) {
     using namespace UIBuild;
     engine::GameObject* root = PanelFrame::Root("UI_AskDonation", canvas);
     auto* panel = root->AddComponent<UI_AskDonation>();
+    SceneServices::Current().askDonation = panel;
     PanelFrame::Card frame = PanelFrame::MakeCard(root, {460, 560}, {620, 430}, "Donation_Title");
     panel->adSpaceTargets.push_back(frame.safeArea);
 

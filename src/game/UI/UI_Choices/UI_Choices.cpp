@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
+#include "game/Services/Instance.h"
 #include "game/UI/Common/UIBuild.h"
 #include "game/UI/Common/UI_Button.h"
 
@@ -26,11 +26,7 @@ constexpr float kCloseSize = 60;
 
 }  // namespace
 
-UI_Choices* UI_Choices::instance() {
-    UI_Choices* found = FindInScene<UI_Choices>();
-    if (!found) engine::Log::Error("UI_Choices not found.");
-    return found;
-}
+UI_Choices* UI_Choices::instance() { return RequiredInstance(&SceneServices::choices, "UI_Choices"); }
 
 //   UI_Choices      Togglable, the panel
 //     Veil          over the game; a tap on it cancels (when allowed)
@@ -44,6 +40,7 @@ UI_Choices* UI_Choices::Build(engine::GameObject* canvas) {
     engine::RectOf(*root).StretchToParent();
     root->AddComponent<Togglable>();
     auto* panel = root->AddComponent<UI_Choices>();
+    SceneServices::Current().choices = panel;
     engine::Ref<UI_Choices> self(panel);
 
     engine::GameObject* cancel = Node("Veil", root);

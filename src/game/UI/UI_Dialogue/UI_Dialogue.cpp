@@ -1,12 +1,7 @@
 #include "game/UI/UI_Dialogue/UI_Dialogue.h"
 
-#include <typeinfo>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/ObjectRegistry.h"
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
@@ -15,59 +10,30 @@
 #include "engine/ui/RectTransform.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/Lib/Lib.h"
+#include "game/Services/Instance.h"
 #include "game/UI/Common/OrientedRect.h"
 #include "game/UI/Common/UIBuild.h"
 
 namespace {
 
-// Out of line: g++ 12 warns about the string concatenation once it is inlined.
-[[gnu::noinline]] void ReportMissing(const char* name) {
-    std::string message(name);
-    message += " not found.";
-    engine::Log::Error(message);
-}
-
-// The first panel in the scene whose type is exactly T (a UI_Note is a UI_Dialogue too).
-template <class T>
-struct ExactPanelSlot {
-    engine::Ref<T> instance;
-};
-
-template <class T>
-T* FindExact(const char* name) {
-    engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return nullptr;
-    auto& slot = world->registry.Get<ExactPanelSlot<T>>();
-    if (T* cached = slot.instance.get(); cached && !cached->IsDestroyed()) return cached;
-    T* found = nullptr;
-    for (UI_Dialogue* candidate : engine::FindObjectsOfType<UI_Dialogue>(true))
-        if (typeid(*candidate) == typeid(T)) {
-            found = static_cast<T*>(candidate);
-            break;
-        }
-    slot.instance = found;
-    if (!found) ReportMissing(name);
-    return found;
-}
-
 constexpr float kTitleHeight = 58;
 
 }  // namespace
 
-UI_Dialogue* UI_Dialogue::instance() {
-    return FindExact<UI_Dialogue>("UI_Dialogue");
-}
+UI_Dialogue* UI_Dialogue::instance() { return RequiredInstance(&SceneServices::dialogue, "UI_Dialogue"); }
 
-UI_Note* UI_Note::instance() {
-    return FindExact<UI_Note>("UI_Note");
-}
+UI_Note* UI_Note::instance() { return RequiredInstance(&SceneServices::note, "UI_Note"); }
 
 UI_Dialogue* UI_Dialogue::Build(engine::GameObject* canvas) {
-    return BuildPanel<UI_Dialogue>(canvas, "UI_Dialogue", false);
+    UI_Dialogue* panel = BuildPanel<UI_Dialogue>(canvas, "UI_Dialogue", false);
+    SceneServices::Current().dialogue = panel;
+    return panel;
 }
 
 UI_Note* UI_Note::Build(engine::GameObject* canvas) {
-    return BuildPanel<UI_Note>(canvas, "UI_Note", true);
+    UI_Note* panel = BuildPanel<UI_Note>(canvas, "UI_Note", true);
+    SceneServices::Current().note = panel;
+    return panel;
 }
 
 template <class T>

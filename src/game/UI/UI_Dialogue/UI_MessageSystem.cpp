@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
-#include "game/AutoPlay/AutoPlay.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/GeneralAsset/Panels/UI_Togglable.h"
 #include "game/Scripts/CNS.h"
@@ -16,7 +16,21 @@ void SetShown(engine::GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
 }
 
+struct AutoClickState {
+    UI_MessageSystem::AutoClick autoClick;
+};
+
+void AutoClickPage(const std::function<void()>& click) {
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return;
+    if (const UI_MessageSystem::AutoClick& autoClick = world->registry.Get<AutoClickState>().autoClick) autoClick(click);
+}
+
 }  // namespace
+
+void UI_MessageSystem::SetAutoClick(AutoClick autoClick) {
+    engine::World::Current().registry.Get<AutoClickState>().autoClick = std::move(autoClick);
+}
 
 std::vector<std::string> UI_MessageSystem::SplitPages(const std::string& message_all) {
     std::vector<std::string> pages;
@@ -91,7 +105,7 @@ engine::Routine UI_MessageSystem::ShowSetMessage(std::string message_all) {
         if (typist) typist->SetText(page);
         TellShown(page);
         isClicked = false;
-        AutoPlay::RunDelayed(click);
+        AutoClickPage(click);
         while ((typist = textTypeBehaviour.get()) && typist->isTyping) {
             if ((profile.allowSkip && isClicked) || CNS::debugSkip) typist->End();
             co_await engine::NextFrame();
@@ -100,7 +114,7 @@ engine::Routine UI_MessageSystem::ShowSetMessage(std::string message_all) {
         // Typed: the arrow blinks until the tap that closes the page (not the one that skipped).
         StartRoutine("CR_Blink", CR_Blink());
         isClicked = false;
-        AutoPlay::RunDelayed(click);
+        AutoClickPage(click);
         while (!isClicked && !CNS::fastforward) co_await engine::NextFrame();
 
         float f = 0;

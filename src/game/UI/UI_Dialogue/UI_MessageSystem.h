@@ -5,8 +5,10 @@
 //
 // Per page: typing (a tap ends it early when the profile allows skipping; that tap does not
 // also close the page) -> waiting for a tap, arrow blinking -> fading out over 0.25 s. In the
-// automatic mode every page taps itself 0.5 s after it starts and again after it is typed.
+// automatic mode every page taps itself 0.5 s after it starts and again after it is typed (the
+// mode connects itself through SetAutoClick).
 // Every page shown is told as the event "Message" (panel, text) of the panel it belongs to.
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -28,6 +30,12 @@ public:
     static constexpr float kFadeSpeed = 4;
     // What separates the pages of one message.
     static constexpr const char* kPageBreak = "$$";
+
+    // What may tap a page by itself: called with the tap when a page starts and again when it has
+    // been typed. The automatic mode sets it when it is built (AutoPlay::Build). Per World; empty
+    // (nobody taps but the player) until set.
+    using AutoClick = std::function<void(std::function<void()> click)>;
+    static void SetAutoClick(AutoClick autoClick);
 
     engine::Ref<engine::Text> text_title;
     // What an empty title hides (the title text's object when not set).

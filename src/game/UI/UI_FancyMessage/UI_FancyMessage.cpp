@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/GeneralScripts/OutlineShadow.h"
 #include "game/Lib/Lib.h"
+#include "game/Services/Instance.h"
 #include "game/UI/Common/UIBuild.h"
 
 namespace {
@@ -37,11 +37,7 @@ std::shared_ptr<engine::Texture> StripeTexture(const char* id) {
 
 }  // namespace
 
-UI_FancyMessage* UI_FancyMessage::instance() {
-    UI_FancyMessage* found = FindInScene<UI_FancyMessage>();
-    if (!found) engine::Log::Error("UI_FancyMessage not found.");
-    return found;
-}
+UI_FancyMessage* UI_FancyMessage::instance() { return RequiredInstance(&SceneServices::fancyMessage, "UI_FancyMessage"); }
 
 //   UI_FancyMessage   Togglable, the panel
 //     Model           the band's area across the middle (scaled vertically)
@@ -56,6 +52,7 @@ UI_FancyMessage* UI_FancyMessage::Build(engine::GameObject* canvas) {
     // The banner only tells; the restarted attempt goes on under it.
     root->AddComponent<Togglable>()->pauseModalThread = false;
     auto* panel = root->AddComponent<UI_FancyMessage>();
+    SceneServices::Current().fancyMessage = panel;
 
     engine::GameObject* modelObject = Node("Model", root);
     auto& band = engine::RectOf(*modelObject);

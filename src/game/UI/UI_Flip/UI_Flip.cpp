@@ -9,16 +9,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Food/Food.h"
-#include "game/GeneralAsset/SceneLookup.h"
+#include "game/Services/Instance.h"
 #include "game/UI/Common/UIBuild.h"
 #include "game/UI/Common/UI_NodeLine.h"
 #include "game/UI/UI_Flip/UI_Flip_Instance.h"
 
-UI_Flip* UI_Flip::instance() {
-    UI_Flip* found = FindInScene<UI_Flip>();
-    if (!found) engine::Log::Error("UI_Flip not found.");
-    return found;
-}
+UI_Flip* UI_Flip::instance() { return RequiredInstance(&SceneServices::flip, "UI_Flip"); }
 
 UI_Flip* UI_Flip::Build(engine::GameObject* canvas) {
     using namespace UIBuild;
@@ -26,6 +22,7 @@ UI_Flip* UI_Flip::Build(engine::GameObject* canvas) {
     engine::GameObject* layer = Node("UI_Flip", canvas);
     engine::RectOf(*layer).StretchToParent();
     auto* flip = layer->AddComponent<UI_Flip>();
+    SceneServices::Current().flip = flip;
 
     // The template: a bubble with the number, or the check mark once the food is done.
     engine::GameObject* counter = Node("Counter", layer);

@@ -11,30 +11,27 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Flags/Flags.h"
 #include "game/Game/Game.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/SL/SL.h"
 #include "game/SL/SLText.h"
 #include "game/Scripts/SlowMode.h"
-#include "game/Story/Tutorial.h"
+#include "game/Services/Instance.h"
 #include "game/UI/Common/UIBuild.h"
 #include "game/UI/Common/UISprite.h"
 #include "game/UI/Common/UI_Button.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
 
-UI_Game* UI_Game::instance() {
-    UI_Game* found = FindInScene<UI_Game>();
-    if (!found) engine::Log::Error("UI_Game not found.");
-    return found;
-}
+UI_Game* UI_Game::instance() { return RequiredInstance(&SceneServices::uiGame, "UI_Game"); }
 
-UI_Game* UI_Game::Build(engine::GameObject* canvas) {
+UI_Game* UI_Game::Build(engine::GameObject* canvas, Game* game) {
     using namespace UIBuild;
     engine::GameObject* root = Node("UI_Game", canvas);
     engine::RectOf(*root).StretchToParent();
     // Play goes on under it: it does not hold the job queue (which would freeze the pan).
     root->AddComponent<Togglable>()->pauseModalThread = false;
     auto* ui = root->AddComponent<UI_Game>();
+    SceneServices::Current().uiGame = ui;
+    ui->game = game;
 
     // The overlay first, so the buttons draw over it; it never takes the pointer from the pan.
     engine::GameObject* overlay = Node("img_slowEffect", root);
@@ -78,8 +75,8 @@ void UI_Game::Enter() {
     Show();
     RefreshToggle();
     ExitSlowEffect();
-    // Not while the first launch's tutorial coaches the player: its script ends it (Tutorial).
-    ShowExitButton(bool(Flags::First()) && !Tutorial::IsTeaching());
+    // Not while the first launch's tutorial coaches the player: its script ends it.
+    ShowExitButton(bool(Flags::First()) && !(isCoaching && isCoaching()));
 }
 
 void UI_Game::Exit() {
@@ -93,7 +90,7 @@ void UI_Game::ShowExitButton(bool b) {
 
 void UI_Game::ButtonIsPressed(const std::string& id) {
     if (id == "exit") {
-        Tutorial::End();
+        if (onExit) onExit();
         if (Game* game = Game::instance()) game->Exit();
         if (UI_StageSelect* select = UI_StageSelect::instance()) select->Enter(select->currentStageIndex);
     } else if (id == "slow") {
@@ -109,8 +106,8 @@ void UI_Game::ButtonIsPressed(const std::string& id) {
 void UI_Game::RefreshToggle() {
     engine::Image* image = img_toggle.get();
     if (!image || sprite_toggle.size() < 2) return;
-    Game* game = FindInScene<Game>();
-    image->sprite = sprite_toggle[game && game->isSlowModeEnabled ? 0 : 1];
+    Game* play = game.get();
+    image->sprite = sprite_toggle[play && play->isSlowModeEnabled ? 0 : 1];
 }
 
 void UI_Game::EnterSlowEffect() {

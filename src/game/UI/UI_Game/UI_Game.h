@@ -19,14 +19,16 @@ class GameObject;
 class Image;
 struct Sprite;
 }  // namespace engine
+class Game;
 class UI_Button;
 
 class UI_Game : public UI_Togglable {
 public:
     static UI_Game* instance();
     // Makes the panel under the main canvas: the root "UI_Game" with its Togglable, the two
-    // buttons in the top corners and the slow-motion overlay over the whole screen.
-    static UI_Game* Build(engine::GameObject* canvas);
+    // buttons in the top corners and the slow-motion overlay over the whole screen. `game` is
+    // the play controller whose slow motion the switch shows.
+    static UI_Game* Build(engine::GameObject* canvas, Game* game);
 
     // The offer that unlocks slow motion, run as a free-standing routine when "slow" is pressed
     // while it is locked: the choices panel asks whether to watch a video; a video watched to its
@@ -39,6 +41,12 @@ public:
     engine::Ref<engine::Image> img_slowEffect;
     engine::Ref<UI_Button> btn_exit;
     engine::Ref<UI_Button> btn_slow;
+    engine::Ref<Game> game;
+    // Connected by whoever teaches the player (the tutorial's scripts, Tutorial::Build): while
+    // `isCoaching` answers true the exit button stays hidden; `onExit` runs first when the player
+    // leaves by it. Empty: no coaching.
+    std::function<bool()> isCoaching;
+    std::function<void()> onExit;
 
     // Shows the panel with the switch as it is, no overlay, and the exit button once the
     // player has been through the first launch (the flag First).

@@ -10,19 +10,15 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/Scripts/LinkSettings.h"
+#include "game/Services/Instance.h"
 #include "game/UI/Common/PanelButton.h"
 #include "game/UI/Common/PanelFrame.h"
 #include "game/UI/Common/UIBuild.h"
 #include "game/UI/Common/UI_Button.h"
 #include "game/UI/UI_LinkList/UI_LinkList_Instance.h"
 
-UI_LinkList* UI_LinkList::instance() {
-    UI_LinkList* found = FindInScene<UI_LinkList>();
-    if (!found) engine::Log::Error("UI_LinkList not found.");
-    return found;
-}
+UI_LinkList* UI_LinkList::instance() { return RequiredInstance(&SceneServices::linkList, "UI_LinkList"); }
 
 void UI_LinkList::Enter(std::function<void()> exitAction) {
     Show();
@@ -77,6 +73,7 @@ UI_LinkList* UI_LinkList::Build(engine::GameObject* canvas) {
     using namespace UIBuild;
     engine::GameObject* root = PanelFrame::Root("UI_LinkList", canvas);
     auto* panel = root->AddComponent<UI_LinkList>();
+    SceneServices::Current().linkList = panel;
     PanelFrame::Card frame = PanelFrame::MakeCard(root, {460, 560}, {640, 520}, "Link_Title");
     panel->adSpaceTargets.push_back(frame.safeArea);
 

@@ -2,15 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
+#include "game/Services/Instance.h"
 #include "game/UI/UI_Option/UI_Option_Core.h"
 
-UI_Option* UI_Option::instance() {
-    UI_Option* found = FindInScene<UI_Option>();
-    if (!found) engine::Log::Error("UI_Option not found.");
-    return found;
-}
+UI_Option* UI_Option::instance() { return RequiredInstance(&SceneServices::option, "UI_Option"); }
 
 void UI_Option::Enter() {
     Togglable::Cancel(gameObject().name, "Default");

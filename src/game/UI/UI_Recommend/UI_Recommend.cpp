@@ -7,17 +7,13 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/Scripts/LinkSettings.h"
+#include "game/Services/Instance.h"
 #include "game/UI/Common/PanelButton.h"
 #include "game/UI/Common/PanelFrame.h"
 #include "game/UI/Common/UIBuild.h"
 
-UI_Recommend* UI_Recommend::instance() {
-    UI_Recommend* found = FindInScene<UI_Recommend>();
-    if (!found) engine::Log::Error("UI_Recommend not found.");
-    return found;
-}
+UI_Recommend* UI_Recommend::instance() { return RequiredInstance(&SceneServices::recommend, "UI_Recommend"); }
 
 void UI_Recommend::Enter(std::function<void()> exitAction) {
     Show();
@@ -43,6 +39,7 @@ UI_Recommend* UI_Recommend::Build(engine::GameObject* canvas) {
     using namespace UIBuild;
     engine::GameObject* root = PanelFrame::Root("UI_Recommend", canvas);
     auto* panel = root->AddComponent<UI_Recommend>();
+    SceneServices::Current().recommend = panel;
     PanelFrame::Card frame = PanelFrame::MakeCard(root, {460, 520}, {640, 460}, "");
     panel->adSpaceTargets.push_back(frame.safeArea);
 

@@ -4,10 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/GeneralScripts/SE.h"
 #include "game/Scripts/CNS.h"
+#include "game/Services/Instance.h"
 #include "game/UI/UI_Result/NewRecordUI.h"
 #include "game/UI/UI_Result/UI_Result_Bar.h"
 #include "game/UI/UI_Result/UI_Result_Check.h"
@@ -15,11 +15,7 @@
 #include "game/UI/UI_Result/UI_Stars.h"
 #include "game/UI/UI_Zoom/UI_Zoom.h"
 
-UI_Result* UI_Result::instance() {
-    UI_Result* found = FindInScene<UI_Result>();
-    if (!found) engine::Log::Error("UI_Result not found.");
-    return found;
-}
+UI_Result* UI_Result::instance() { return RequiredInstance(&SceneServices::result, "UI_Result"); }
 
 void UI_Result::Enter(const ResultData& data, bool newBest) {
     isProcessing = true;

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/GeneralScripts/OutlineShadow.h"
 #include "game/GeneralScripts/sShadow.h"
+#include "game/Services/SceneServices.h"
 #include "game/UI/Common/PanelButton.h"
 #include "game/UI/Common/PanelFrame.h"
 #include "game/UI/Common/UIBuild.h"
@@ -176,6 +177,7 @@ NewRecordUI* MakeNewRecord(GameObject* card, GameObject* totalBox) {
 UI_Result* UI_Result::Build(engine::GameObject* canvas) {
     GameObject* root = PanelFrame::Root("UI_Result", canvas);
     auto* panel = root->AddComponent<UI_Result>();
+    SceneServices::Current().result = panel;
     PanelFrame::Card frame = PanelFrame::MakeCard(root, kPortraitCard, kLandscapeCard, "Title_Result");
     panel->adSpaceTargets.push_back(frame.safeArea);
 

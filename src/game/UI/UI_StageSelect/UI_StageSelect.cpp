@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "game/Game/Game.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/GeneralScripts/sButton.h"
 #include "game/GeneralScripts/sShadow.h"
@@ -19,6 +18,7 @@
 #include "game/Scripts/CNS.h"
 #include "game/Scripts/FoodController.h"
 #include "game/Scripts/Stage.h"
+#include "game/Services/Instance.h"
 #include "game/UI/Common/UIBuild.h"
 #include "game/UI/Common/UISprite.h"
 
@@ -80,11 +80,7 @@ sButton* MakeSButton(GameObject* parent, const char* id, const std::string& capt
 
 }  // namespace
 
-UI_StageSelect* UI_StageSelect::instance() {
-    UI_StageSelect* found = FindInScene<UI_StageSelect>();
-    if (!found) engine::Log::Error("UI_StageSelect not found.");
-    return found;
-}
+UI_StageSelect* UI_StageSelect::instance() { return RequiredInstance(&SceneServices::stageSelect, "UI_StageSelect"); }
 
 // --- the panel's tree ---------------------------------------------------------------------
 
@@ -93,6 +89,7 @@ UI_StageSelect* UI_StageSelect::Build(GameObject* canvas) {
     engine::RectOf(*root).StretchToParent();
     root->AddComponent<Togglable>();
     auto* select = root->AddComponent<UI_StageSelect>();
+    SceneServices::Current().stageSelect = select;
 
     // Everything sits in one area that the banner advertisement may shorten from below.
     GameObject* area = Node("Area", root);

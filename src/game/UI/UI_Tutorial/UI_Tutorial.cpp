@@ -9,11 +9,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/GeneralScripts/sButton.h"
 #include "game/Lib/Lib.h"
 #include "game/SL/SL.h"
+#include "game/Services/Instance.h"
 #include "game/UI/Common/OrientedRect.h"
 #include "game/UI/Common/UIBuild.h"
 #include "game/UI/Common/UISprite.h"
@@ -55,11 +55,7 @@ sButton* PageButton(GameObject* parent, const char* id, const char* sprite, cons
 
 }  // namespace
 
-UI_Tutorial* UI_Tutorial::instance() {
-    UI_Tutorial* found = FindInScene<UI_Tutorial>();
-    if (!found) engine::Log::Error("UI_Tutorial not found.");
-    return found;
-}
+UI_Tutorial* UI_Tutorial::instance() { return RequiredInstance(&SceneServices::album, "UI_Tutorial"); }
 
 //   UI_Tutorial        Togglable, the panel
 //     Veil             dims the game and keeps the pointer from the pan while the album is open
@@ -73,6 +69,7 @@ UI_Tutorial* UI_Tutorial::Build(GameObject* canvas) {
     engine::RectOf(*root).StretchToParent();
     root->AddComponent<Togglable>();
     auto* panel = root->AddComponent<UI_Tutorial>();
+    SceneServices::Current().album = panel;
 
     GameObject* veil = Node("Veil", root);
     engine::RectOf(*veil).StretchToParent();

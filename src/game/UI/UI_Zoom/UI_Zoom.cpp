@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "game/AdMob/AdMob.h"
 #include "engine/core/Log.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/Scripts/Dish.h"
+#include "game/Services/Instance.h"
 
 namespace {
 
@@ -14,11 +14,7 @@ void ShowBanner(bool show) {
 
 }  // namespace
 
-UI_Zoom* UI_Zoom::instance() {
-    UI_Zoom* found = FindInScene<UI_Zoom>();
-    if (!found) engine::Log::Error("UI_Zoom not found.");
-    return found;
-}
+UI_Zoom* UI_Zoom::instance() { return RequiredInstance(&SceneServices::zoom, "UI_Zoom"); }
 
 void UI_Zoom::Enter(std::function<void()> exitAction) {
     onExit = std::move(exitAction);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Services/SceneServices.h"
 #include "game/UI/Common/PanelButton.h"
 #include "game/UI/Common/PanelFrame.h"
 #include "game/UI/Common/UIBuild.h"
@@ -16,6 +17,7 @@ UI_Zoom* UI_Zoom::Build(engine::GameObject* canvas) {
     using namespace UIBuild;
     engine::GameObject* root = PanelFrame::Root("UI_Zoom", canvas);
     auto* panel = root->AddComponent<UI_Zoom>();
+    SceneServices::Current().zoom = panel;
     // The view hides the banner while open: no room to keep free for it.
     panel->reserveAdSpace = false;
 

@@ -16,7 +16,7 @@
 #include "game/UI/UI_Lib/RectSwitcher.h"
 #include "game/UI/UI_Lib/ScaleFitter.h"
 #include "game/UI/UI_Lib/UI_CopyTransform.h"
-#include "game/UI/UI_Lib/UI_DegenerateLister.h"
+#include "game/UI/Common/UI_DegenerateLister.h"
 #include "game/UI/UI_Lib/UI_Lister.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"

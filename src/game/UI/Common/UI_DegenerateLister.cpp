@@ -1,4 +1,4 @@
-#include "game/UI/UI_Lib/UI_DegenerateLister.h"
+#include "game/UI/Common/UI_DegenerateLister.h"
 
 #include "engine/core/GameObject.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "game/GeneralScripts/ObjectPool.h"
-#include "game/UI/UI_Lib/UI_DegenerateLister_Entry.h"
+#include "game/UI/Common/UI_DegenerateLister_Entry.h"
 #include "game/UI/UI_Lib/UI_Lister.h"
 
 class UI_DegenerateLister : public UI_Lister {
