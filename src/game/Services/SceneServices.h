@@ -11,6 +11,7 @@
 // Only forward declarations: reading a field needs the type's own header, and the include rules
 // (tests/structure/layers.txt) say which folders may include it.
 #include "engine/core/Object.h"
+#include "engine/platform/ads/AdKind.h"
 
 namespace engine {
 class World;
@@ -32,6 +33,12 @@ class UI_Blocker;
 class UI_Fader;
 class UI_Processing;
 
+// Advertising
+class AdMob;
+class BannerViewController;
+template <engine::AdKind Kind>
+class FullScreenAdController;
+
 struct SceneServices {
     // The general library's hosts: made first, before any panel or play object.
     engine::Ref<SaveControl> saveControl;
@@ -50,6 +57,12 @@ struct SceneServices {
     engine::Ref<UI_Blocker> blocker;
     engine::Ref<UI_Fader> fader;
     engine::Ref<UI_Processing> processing;
+
+    // Advertising: the service and its three controllers, on one object (AdMob::Build).
+    engine::Ref<AdMob> adMob;
+    engine::Ref<BannerViewController> bannerViewController;
+    engine::Ref<FullScreenAdController<engine::AdKind::Interstitial>> interstitialAdController;
+    engine::Ref<FullScreenAdController<engine::AdKind::Rewarded>> rewardedAdController;
 
     // The current World's services (asserts that a World is current).
     static SceneServices& Current();

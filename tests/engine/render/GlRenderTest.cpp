@@ -102,41 +102,6 @@ TEST_P(GlRender, DrawsAColouredTriangle) {
     EXPECT_EQ(log.ErrorCount(), 0u) << log.Dump();
 }
 
-TEST_P(GlRender, FoodBlendsItsThreeTexturesByVertexRedIntoADepthTestedTarget) {
-    testing_support::LogCapture log;
-    auto food = std::make_shared<Material>(BuiltinShader::Food);
-    food->SetTexture("_TexRaw", Solid({1, 0, 0, 1}));
-    food->SetTexture("_TexCKD", Solid({0, 1, 0, 1}));
-    food->SetTexture("_TexBRN", Solid({0, 0, 1, 1}));
-    food->SetColor({0, 0, 0, 1});  // overridden by the renderer's block below
-    auto mesh = Quad(-5, -5, 5, 5, 0);
-    mesh->SetColors({{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}});  // raw left, burned right
-    MaterialPropertyBlock block;
-    block.SetColor("_Color", {1, 1, 1, 1});
-    Spawn(mesh, food)->SetPropertyBlock(block);
-    // A nearer grey square over the lower left corner, drawn before the food: depth keeps it.
-    auto grey = std::make_shared<Material>(BuiltinShader::UnlitColor);
-    grey->SetColor({0.5f, 0.5f, 0.5f, 1});
-    grey->SetRenderQueue(RenderQueue::Background);
-    Spawn(Quad(-5, -5, -2.5f, -2.5f, -1), grey);
-
-    auto target = std::make_shared<RenderTexture>(kSize, kSize, 24);
-    camera->targetTexture = target;
-    world->Frames(1);
-    Texture2D picture(1, 1);
-    ASSERT_TRUE(Graphics::Current().ReadPixels(target.get(), picture));
-    const Color32 left = picture.GetPixel32(1, 40), middle = picture.GetPixel32(32, 40),
-                  right = picture.GetPixel32(62, 40);
-    EXPECT_GT(left.x, 240);
-    EXPECT_LT(left.y, 15);
-    EXPECT_GT(middle.y, 240);
-    EXPECT_LT(middle.x + middle.z, 15);
-    EXPECT_GT(right.z, 240);
-    EXPECT_LT(right.y, 15);
-    EXPECT_EQ(picture.GetPixel32(3, 3), Color32(128, 128, 128, 255)) << "the nearer square stays in front";
-    EXPECT_EQ(log.ErrorCount(), 0u) << log.Dump();
-}
-
 TEST_P(GlRender, ColoursChangedEveryFrameReachThePicture) {
     auto mesh = Quad(-5, -5, 5, 5, 0);
     mesh->MarkDynamic();

@@ -20,8 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/AdMob/AdMob.h"
 #include "game/AdMob/BannerViewController.h"
-#include "game/AdMob/InterstitialAdController.h"
-#include "game/AdMob/RewardedAdController.h"
+#include "game/AdMob/FullScreenAdController.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/GeneralAsset/Panels/UI_Togglable.h"
 #include "game/GeneralAsset/Basics/WallClock.h"
@@ -51,7 +50,7 @@ struct Ads {
         engine::AdsSdk::Install(*world, std::make_unique<engine::OfflineAdsSdk>(*world, settings));
         At(0);
         cam = engine::GameObject::Create("Cam")->AddComponent<Cam>();
-        ads = AdMob::instance();
+        ads = AdMob::Build();
     }
     explicit Ads(OfflineAdsMode mode) : Ads(Settings(mode)) {}
     static OfflineAdsSettings Settings(OfflineAdsMode mode) {
@@ -110,7 +109,7 @@ struct Heard {
 
 }  // namespace
 
-TEST(AdMob, MakesItselfWithItsThreeControllers) {
+TEST(AdMob, IsBuiltWithItsThreeControllersAsTheScenesServices) {
     Ads a;
     ASSERT_TRUE(a.ads);
     EXPECT_EQ(a.ads->gameObject().name, "AdMob");
@@ -173,7 +172,7 @@ TEST(AdMob, AnInterstitialShowsUntilItsCloseButtonAndRestartsTheGate) {
     a.At(5 * 60 + 240);
     EXPECT_TRUE(a.ads->IsEnoughTimePassedForInterstitial());
     a.world.Seconds(0.6);
-    EXPECT_TRUE(InterstitialAdController::instance()->interstitialAd);
+    EXPECT_TRUE(InterstitialAdController::instance()->ad);
     EXPECT_EQ(a.log.ErrorCount(), 0u) << a.log.Dump();
 }
 
@@ -458,7 +457,7 @@ TEST(AdMob, ALoadWithNeitherAdNorErrorIsAnUnexpectedError) {
     EXPECT_EQ(a.Lines(LogLevel::Error),
               (std::vector<std::string>{"Unexpected error: Interstitial load event fired with null ad and null error.",
                                         "Unexpected error: Rewarded load event fired with null ad and null error."}));
-    EXPECT_FALSE(InterstitialAdController::instance()->interstitialAd);
+    EXPECT_FALSE(InterstitialAdController::instance()->ad);
     EXPECT_FALSE(RewardedAdController::instance()->Loaded());
 }
 

@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 class Initializer : public engine::Component {
 public:

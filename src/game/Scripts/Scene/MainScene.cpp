@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/AdMob/AdMob.h"
 #include "game/AdMob/BannerViewController.h"
 #include "game/Flags/Flags.h"
 #include "game/Game/StickyHint.h"
@@ -31,6 +32,7 @@
 #include "game/Scripts/Scene/MainWorld.h"
 #include "game/Scripts/PlayAreaFit.h"
 #include "game/Scripts/UIFX/UIFX_AddScore.h"
+#include "game/Services/Instance.h"
 #include "game/AutoPlay/AutoPlay.h"
 #include "game/AutoPlay/Autopilot.h"
 #include "game/UI/UI_AskDonation/UI_AskDonation.h"
@@ -128,7 +130,7 @@ std::function<std::vector<PlayAreaFit::Rect>(glm::vec2)> InGameDisplay(engine::G
             s = std::exp2(lw + (lh - lw) * c->matchWidthOrHeight);
         }
         const float spare = 8 * s, top = (14 + 80) * s + spare;
-        if (!banner) banner = engine::FindObjectOfType<BannerViewController>(true);
+        if (!banner) banner = OptionalInstance(&SceneServices::bannerViewController);
         const float strip = banner ? banner->GetHeightInPixels() : 0;
         std::vector<PlayAreaFit::Rect> covered;
         covered.emplace_back(0, screen.y - top, (14 + 80) * s + spare, screen.y);
@@ -167,6 +169,8 @@ void MainScene::Build(const Options& options) {
     }
     engine::GameObject::Create("StickyHint")->AddComponent<StickyHint>();
     engine::GameObject::Create("Initializer")->AddComponent<Initializer>();
+    // Advertising, which the initializer starts first thing.
+    AdMob::Build();
 }
 
 engine::GameObject* MainScene::Canvas() {

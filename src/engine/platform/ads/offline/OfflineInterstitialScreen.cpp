@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/core/World.h"
+#include "engine/platform/ads/offline/OfflineAdArtwork.h"
 #include "engine/platform/ads/offline/OfflineAdInventory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,8 +18,9 @@ namespace engine {
 
 using namespace offline_ads;
 
-OfflineInterstitialScreen* OfflineInterstitialScreen::Build(Art& art, const OfflineCreative& creative,
-                                                            const ScreenTexts& texts, double closeDelaySeconds,
+OfflineInterstitialScreen* OfflineInterstitialScreen::Build(Art& art, std::shared_ptr<const OfflineAdArtwork> artwork,
+                                                            const OfflineCreative& creative, const ScreenTexts& texts,
+                                                            double closeDelaySeconds,
                                                             std::function<float()> displayScale) {
     GameObject* root = OverlayRoot("Ad_Interstitial", 30010, displayScale());
     auto* self = root->AddComponent<OfflineInterstitialScreen>();
@@ -43,7 +45,7 @@ OfflineInterstitialScreen* OfflineInterstitialScreen::Build(Art& art, const Offl
     });
     self->card = card;
     GameObject* dish = CreateUIObject("dish", card);
-    Dish(dish, art, creative);
+    artwork->Build(dish, art, creative);
     self->dish = dish;
     Label(Node("headline", card, {0.06f, 0.29f}, {0.94f, 0.42f}), texts.headline, 26, kInk,
           TextAnchor::MiddleCenter);

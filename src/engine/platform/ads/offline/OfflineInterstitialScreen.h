@@ -1,10 +1,11 @@
 #pragma once
 // The offline network's interstitial on the screen: the advertiser's colour over the whole
-// screen with a card advertising one stage (the dish, the title, a line, a button) and the "Ad"
+// screen with a card (the creative's artwork, its headline, a line, a button) and the "Ad"
 // badge. Its close button, an object named "close" below the root "Ad_Interstitial", appears
 // `closeDelaySeconds` of unscaled time after the screen opened; until then a countdown stands in
 // its place. The screen swallows every tap; a tap on the card counts as a click.
 #include <functional>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -13,14 +14,15 @@
 namespace engine {
 
 class Canvas;
+class OfflineAdArtwork;
 class Text;
 struct OfflineCreative;
 
 class OfflineInterstitialScreen : public Component {
 public:
-    static OfflineInterstitialScreen* Build(offline_ads::Art& art, const OfflineCreative& creative,
-                                            const offline_ads::ScreenTexts& texts, double closeDelaySeconds,
-                                            std::function<float()> displayScale);
+    static OfflineInterstitialScreen* Build(offline_ads::Art& art, std::shared_ptr<const OfflineAdArtwork> artwork,
+                                            const OfflineCreative& creative, const offline_ads::ScreenTexts& texts,
+                                            double closeDelaySeconds, std::function<float()> displayScale);
 
     std::function<void()> onClose;
     std::function<void()> onClick;
