@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/core/World.h"
 #include "engine/platform/ads/offline/OfflineAdArtwork.h"
 #include "engine/platform/ads/offline/OfflineAdInventory.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,10 +22,8 @@ OfflineInterstitialScreen* OfflineInterstitialScreen::Build(Art& art, std::share
                                                             std::function<float()> displayScale) {
     GameObject* root = OverlayRoot("Ad_Interstitial", 30010, displayScale());
     auto* self = root->AddComponent<OfflineInterstitialScreen>();
-    self->canvas = root->GetComponent<Canvas>();
-    self->displayScale = std::move(displayScale);
+    self->Opened(std::move(displayScale));
     self->closeDelaySeconds = closeDelaySeconds;
-    self->openedAt = root->world().time.unscaledTime;
 
     // The backdrop catches every tap the card and the button do not.
     glm::vec4 deep = glm::vec4(glm::vec3(creative.color) * 0.85f, 1);
@@ -72,16 +68,6 @@ OfflineInterstitialScreen* OfflineInterstitialScreen::Build(Art& art, std::share
 
     self->Layout();
     return self;
-}
-
-double OfflineInterstitialScreen::elapsed() const { return world().time.unscaledTime - openedAt; }
-
-void OfflineInterstitialScreen::Update() {
-    if (Canvas* c = canvas.get(); c && displayScale) {
-        c->scaleFactor = displayScale();
-        c->FitScreen(Input::Current().screenSize());
-    }
-    Layout();
 }
 
 void OfflineInterstitialScreen::Layout() {

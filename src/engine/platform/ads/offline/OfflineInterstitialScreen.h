@@ -7,37 +7,28 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/platform/ads/offline/OfflineAdLook.h"
+#include "engine/platform/ads/offline/OfflineFullScreen.h"
 
 namespace engine {
 
-class Canvas;
 class OfflineAdArtwork;
 class Text;
 struct OfflineCreative;
 
-class OfflineInterstitialScreen : public Component {
+class OfflineInterstitialScreen : public OfflineFullScreen {
 public:
     static OfflineInterstitialScreen* Build(offline_ads::Art& art, std::shared_ptr<const OfflineAdArtwork> artwork,
                                             const OfflineCreative& creative, const offline_ads::ScreenTexts& texts,
                                             double closeDelaySeconds, std::function<float()> displayScale);
 
     std::function<void()> onClose;
-    std::function<void()> onClick;
-    std::function<float()> displayScale;
     double closeDelaySeconds = 3;
 
-    // Unscaled seconds since the screen opened.
-    double elapsed() const;
-    void Update() override;
-
 private:
-    void Layout();
+    void Layout() override;
 
-    double openedAt = 0;  // unscaled time
-    Ref<Canvas> canvas;
     Ref<GameObject> burst, card, dish, action, countdown, close;
     Ref<Text> countdownText;
 };

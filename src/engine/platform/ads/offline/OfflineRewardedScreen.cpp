@@ -5,11 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/platform/ads/offline/OfflineAdArtwork.h"
 #include "engine/platform/ads/offline/OfflineAdInventory.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -31,10 +29,8 @@ OfflineRewardedScreen* OfflineRewardedScreen::Build(Art& art, std::shared_ptr<co
                                                     double videoSeconds, std::function<float()> displayScale) {
     GameObject* root = OverlayRoot("Ad_Rewarded", 30020, displayScale());
     auto* self = root->AddComponent<OfflineRewardedScreen>();
-    self->canvas = root->GetComponent<Canvas>();
-    self->displayScale = std::move(displayScale);
+    self->Opened(std::move(displayScale));
     self->videoSeconds = videoSeconds;
-    self->startedAt = root->world().time.unscaledTime;
     self->rewardIn = texts.rewardIn;
     self->artwork = std::move(artwork);
 
@@ -97,14 +93,8 @@ OfflineRewardedScreen* OfflineRewardedScreen::Build(Art& art, std::shared_ptr<co
     return self;
 }
 
-double OfflineRewardedScreen::elapsed() const { return world().time.unscaledTime - startedAt; }
-
 void OfflineRewardedScreen::Update() {
-    if (Canvas* c = canvas.get(); c && displayScale) {
-        c->scaleFactor = displayScale();
-        c->FitScreen(Input::Current().screenSize());
-    }
-    Layout();
+    OfflineFullScreen::Update();
     if (!done && elapsed() >= videoSeconds) {
         done = true;
         if (onFinished) onFinished();

@@ -9,42 +9,36 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/platform/ads/offline/OfflineAdLook.h"
+#include "engine/platform/ads/offline/OfflineFullScreen.h"
 
 namespace engine {
 
-class Canvas;
 class Image;
 class OfflineAdArtwork;
 class Text;
 struct OfflineCreative;
 
-class OfflineRewardedScreen : public Component {
+class OfflineRewardedScreen : public OfflineFullScreen {
 public:
     static OfflineRewardedScreen* Build(offline_ads::Art& art, std::shared_ptr<const OfflineAdArtwork> artwork,
                                         const OfflineCreative& creative, const offline_ads::ScreenTexts& texts,
                                         double videoSeconds, std::function<float()> displayScale);
 
     std::function<void()> onSkip;
-    std::function<void()> onClick;
     std::function<void()> onFinished;
-    std::function<float()> displayScale;
     double videoSeconds = 5;
 
-    // Unscaled seconds since the video started.
-    double elapsed() const;
     bool finished() const { return done; }
+    // Lays the screen out, then reports onFinished once the video is over.
     void Update() override;
 
 private:
-    void Layout();
+    void Layout() override;
 
-    double startedAt = 0;  // unscaled time
     bool done = false;
     std::string rewardIn;  // "Reward in {0} s"
-    Ref<Canvas> canvas;
     std::shared_ptr<const OfflineAdArtwork> artwork;
     Ref<GameObject> burst, video, headline, action;
     Ref<Text> seconds, caption;
