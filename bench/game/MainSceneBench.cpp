@@ -25,7 +25,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlRenderBackend.h"
-#include "engine/ui/UIRendering.h"
+#include "engine/ui/gl/UIRendering.h"
 #include "game/Flags/Flags.h"
 #include "game/Game/Game.h"
 #include "game/GeneralAsset/Save/Prefs.h"

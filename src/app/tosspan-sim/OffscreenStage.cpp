@@ -11,7 +11,7 @@
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIRendering.h"
+#include "engine/ui/gl/UIRendering.h"
 #include "game/Lib/Lib.h"
 
 std::unique_ptr<OffscreenStage> OffscreenStage::Open(const char* command, int width, int height,

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "game/AdMob/AdMob.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/GeneralAsset/Panels/TogglableManager.h"
 #include "game/GeneralAsset/Panels/UI_Blocker.h"
@@ -132,6 +133,8 @@ int RunPanels(int argc, char** argv) {
         engine::RectOf(*blocker).StretchToParent();
         blocker->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
         blocker->AddComponent<UI_Blocker>();
+        // The advertising the zoom panel hides its banner through (no banner is requested here).
+        AdMob::Build();
         manager->Initialize();
 
         auto step = [&](double seconds) { stage->Seconds(seconds); };

@@ -8,7 +8,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlRenderBackend.h"
-#include "engine/ui/UIRendering.h"
+#include "engine/ui/gl/UIRendering.h"
 #include "game/Tools/Scenario/Scenario.h"
 #include "game/Scripts/Zoom.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace engine {
 

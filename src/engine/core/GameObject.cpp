@@ -3,7 +3,7 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace engine {
 

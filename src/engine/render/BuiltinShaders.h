@@ -4,10 +4,6 @@
 //   "Unlit/VertexColor"  vertex colour times _Color (white)
 //   "Unlit/Texture"      _MainTex (with _MainTex_ST) times _Color times the vertex colour
 //   "Unlit/Transparent"  the same, alpha blended in the transparent queue, no depth writes
-//   "Custom/Food"        doneness blend: _TexRaw at vertex red 0, _TexCKD at 0.5, _TexBRN at 1
-//                        (linear between), times _Color; _ZBias shifts the surface along the
-//                        view direction by that many world units (negative: toward the camera)
-//                        so that overlapping foods keep a fixed order; both faces drawn
 //   "Unlit/Additive"     _MainTex times _Color times the vertex colour, added to the picture
 //                        (src * a + dst) in the transparent queue, no depth writes (flames)
 //   "Particles/Billboard" camera-facing quads of a ParticleSystemRenderer: _MainTex times _Color
@@ -37,7 +33,6 @@ constexpr const char* UnlitColor = "Unlit/Color";
 constexpr const char* UnlitVertexColor = "Unlit/VertexColor";
 constexpr const char* UnlitTexture = "Unlit/Texture";
 constexpr const char* UnlitTransparent = "Unlit/Transparent";
-constexpr const char* Food = "Custom/Food";
 constexpr const char* UnlitAdditive = "Unlit/Additive";
 constexpr const char* ParticlesBillboard = "Particles/Billboard";
 constexpr const char* ParticlesAdditive = "Particles/Additive";

@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Event.h"
+#include "engine/core/Event.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 // frame's Input (pointer, primary button, wheel, keys, typed text) and the frame's unscaled
 // time, runs every registered window function and ends the ImGui frame. The widgets' logic
 // therefore runs the same with or without drawing, in the window, headless and in a replay;
-// InstallImmediateGuiRendering (ImmediateGuiRendering.h) puts the result on the screen after
+// InstallImmediateGuiRendering (gl/ImmediateGuiRendering.h) puts the result on the screen after
 // the canvas.
 //
 //     ImmediateGui& gui = ImmediateGui::Of(world);

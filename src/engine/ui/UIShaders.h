@@ -1,6 +1,6 @@
 #pragma once
 // Shaders for canvas graphics with a material of their own (Graphic::material). They are drawn
-// by the UI pass (render/gl/GlUiPass.h): positions in screen pixels through ObjectToClipPos,
+// by the UI pass (ui/gl/GlUiPass.h): positions in screen pixels through ObjectToClipPos,
 // "_MainTex" is the graphic's texture, "_UITime" the game clock in seconds, the vertex colour
 // the graphic's colour; they write premultiplied colour.
 //

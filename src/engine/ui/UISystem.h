@@ -44,7 +44,7 @@ public:
     bool IsPointerOverUI() const { return bool(pointer.pointerEnter); }
     const PointerEventData& pointerData() const { return pointer; }
 
-    // Builds this frame's draw list. The UI pass (InstallUIRendering, src/engine/ui/UIRendering.h)
+    // Builds this frame's draw list. The UI pass (InstallUIRendering, src/engine/ui/gl/UIRendering.h)
     // calls it as a Graphics overlay, after the cameras; headless runs build none.
     const UIDrawList& BuildDrawList();
     const UIDrawList& drawList() const { return list; }

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 class AdLoadRetry {
 public:

@@ -8,28 +8,28 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/ads/AdsSdk.h"
+#include "engine/platform/ads/offline/OfflineAdArtwork.h"
 #include "game/AdMob/BannerViewController.h"
-#include "game/AdMob/InterstitialAdController.h"
-#include "game/AdMob/RewardedAdController.h"
-#include "game/GeneralAsset/SceneSingleton.h"
+#include "game/AdMob/DishArtwork.h"
+#include "game/AdMob/FullScreenAdController.h"
 #include "game/GeneralAsset/Panels/UI_Togglable.h"
 #include "game/GeneralAsset/Basics/WallClock.h"
 #include "game/Scripts/Cam.h"
+#include "game/Services/Instance.h"
 
-namespace {
-template <class Controller>
-void EnsureController(engine::GameObject& host) {
-    if (!engine::FindObjectOfType<Controller>(true)) host.AddComponent<Controller>();
+AdMob* AdMob::Build() {
+    engine::GameObject* host = engine::GameObject::Create("AdMob");
+    auto* ads = host->AddComponent<AdMob>();
+    SceneServices& services = SceneServices::Current();
+    services.adMob = ads;
+    services.bannerViewController = host->AddComponent<BannerViewController>();
+    services.interstitialAdController = host->AddComponent<InterstitialAdController>();
+    services.rewardedAdController = host->AddComponent<RewardedAdController>();
+    engine::OfflineAdArtwork::Install(host->world(), std::make_shared<DishArtwork>());
+    return ads;
 }
-}  // namespace
 
-AdMob* AdMob::instance() { return FindSceneSingleton<AdMob>("AdMob"); }
-
-void AdMob::Awake() {
-    EnsureController<BannerViewController>(gameObject());
-    EnsureController<InterstitialAdController>(gameObject());
-    EnsureController<RewardedAdController>(gameObject());
-}
+AdMob* AdMob::instance() { return RequiredInstance(&SceneServices::adMob, "AdMob"); }
 
 void AdMob::Initialize() {
     engine::AdsSdk::Current().Initialize([](const engine::InitializationStatus&) {});

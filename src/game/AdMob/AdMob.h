@@ -2,8 +2,8 @@
 // The game's advertising service, over the advertising interface (engine/platform/ads): it
 // starts the network, requests the banner, the interstitial and the rewarded video, keeps the
 // flags callers wait on, applies the interstitial's time gate and routes the rewarded video's
-// outcome to the caller's RewardedProfile. A service host: AdMob::instance() makes it (with its
-// three controllers on its object) when the scene has none.
+// outcome to the caller's RewardedProfile. The scene's builder makes it with its three
+// controllers on one object (Build); nothing makes it on demand.
 //
 // Start-up calls, before anything else: Initialize(), RequestBanner(), RequestInterstitial(),
 // RequrestRewarded(); all return at once and the ads arrive later. Then:
@@ -58,11 +58,13 @@ public:
     std::string rewardedID_Android, rewardedID_iOS;
     bool testMode = true;
 
-    // The scene's service (made, with its controllers, when the scene has none).
+    // Makes the object "AdMob" with the service and its three controllers (banner, interstitial,
+    // rewarded), fills their fields of the scene's services and gives the offline network the
+    // game's artwork (DishArtwork).
+    static AdMob* Build();
+    // The scene's service; nullptr, with "AdMob not found." once per World, when it has none.
     static AdMob* instance();
 
-    // Adds the three controllers to this object unless the scene has them.
-    void Awake() override;
     // Watches the screen's size once the banner is requested: after a resize, a full-screen
     // switch or a turn of the device, the banner is made again for the new width (an adaptive
     // banner's size is chosen at creation), shown or hidden as before, and every panel makes

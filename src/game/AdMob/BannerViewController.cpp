@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/ads/AdsSdk.h"
 #include "game/AdMob/AdEvent.h"
-#include "game/GeneralAsset/SceneLookup.h"
+#include "game/Services/Instance.h"
 
 #ifndef TOSSPAN_AD_UNIT_BANNER
 #error "TOSSPAN_AD_UNIT_BANNER is set by src/game/AdMob/generate.cmake"
@@ -13,9 +13,7 @@
 const char* const BannerViewController::adUnitId = TOSSPAN_AD_UNIT_BANNER;
 
 BannerViewController* BannerViewController::instance() {
-    BannerViewController* found = FindInScene<BannerViewController>();
-    if (!found) engine::Log::Error("BannerViewController not found.");
-    return found;
+    return RequiredInstance(&SceneServices::bannerViewController, "BannerViewController");
 }
 
 void BannerViewController::CreateBannerView() {

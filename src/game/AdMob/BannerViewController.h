@@ -19,8 +19,8 @@ public:
     // The banner's ad unit identifier, a setting of the build (TOSSPAN_AD_UNIT_BANNER).
     static const char* const adUnitId;
 
-    // The scene's controller; nullptr, with the error "BannerViewController not found.", when
-    // there is none (AdMob adds one to its object).
+    // The scene's controller (AdMob::Build makes it); nullptr, with the error
+    // "BannerViewController not found." once per World, when there is none.
     static BannerViewController* instance();
 
     // The view, or none.

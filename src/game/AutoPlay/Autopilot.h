@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/AutoPlay/AttemptPilot.h"
 #include "game/AutoPlay/HumanEyes.h"
 #include "game/AutoPlay/HumanLimits.h"

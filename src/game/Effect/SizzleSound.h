@@ -3,7 +3,7 @@
 // food. Sizzles push `heat` up every frame (SetHeat); it falls back by 10 per second. While the
 // fire burns the volume is clamp01(heat + 0.05); with the fire off it is 0. One in the scene.
 #include "engine/core/Component.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 class SizzleSound : public engine::Component {
 public:

@@ -12,7 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/Food/FoodCollider.h"
 #include "game/GeneralAsset/Priority/PriorityBool.h"
 

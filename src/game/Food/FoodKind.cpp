@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/Food/Decoration.h"
+#include "game/Food/FoodShader.h"
 #include "game/Food/Meal.h"
 #include "game/Food/SoftDeform.h"
 #include "game/Food/SolidDeform.h"
@@ -95,7 +96,8 @@ engine::GameObject* FoodKind::BuildTemplate(engine::Transform* parent, const Foo
     engine::GameObject* model = engine::GameObject::Create("model", &root->transform());
     model->AddComponent<engine::MeshFilter>()->SetSharedMesh(FoodMesh::Make(mesh, id));
     auto* renderer = model->AddComponent<engine::MeshRenderer>();
-    auto material = std::make_shared<engine::Material>(engine::BuiltinShader::Food, id);
+    FoodShader::Register();
+    auto material = std::make_shared<engine::Material>(FoodShader::Name, id);
     const FoodLook::Textures* painted = look ? &look->body : nullptr;
     material->SetTexture("_TexRaw", painted && painted->raw ? painted->raw : Speckled(rawColor, mesh.seed * 3 + 1));
     material->SetTexture("_TexCKD",

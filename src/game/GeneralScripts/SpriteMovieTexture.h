@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Texture.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 class SpriteMovieTexture : public engine::Component {
 public:

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneManager.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 class Logo : public engine::Component {
 public:

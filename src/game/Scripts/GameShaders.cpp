@@ -2,6 +2,7 @@
 
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Shader.h"
+#include "game/Food/FoodShader.h"
 
 namespace {
 using engine::BlendMode;
@@ -214,6 +215,7 @@ void main() {
 }  // namespace
 
 void GameShaders::Register() {
+    FoodShader::Register();
     if (Shader::FindQuietly(Basic)) return;
     Shader::Register(BasicShader(GameShaders::Basic, kBasicFragment));
     Shader::Register(BasicShader(GameShaders::ShadowReceiver, kReceiverFragment));

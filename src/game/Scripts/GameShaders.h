@@ -1,6 +1,6 @@
 #pragma once
 // The game's own shaders, registered with the engine's shader library on first use (Register
-// is idempotent, main thread only):
+// is idempotent, main thread only), with the food's "Custom/Food" (game/Food/FoodShader.h):
 //   "Custom/Basic/Basic"      scenery: _MainTex (with _MainTex_ST) x _Color x vertex colour x
 //                             2 x the global ambient "_Amb" (grey 0.5 leaves the art as painted)
 //   "Custom/Basic/ShadowReceiver"  the same, darkened by the shadow camera's picture: world

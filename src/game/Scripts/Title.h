@@ -4,8 +4,8 @@
 // The game opens the stage select directly; a scene may put this in front of it.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
-#include "engine/ui/Event.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Event.h"
 #include "game/GeneralAsset/Save/Prefs.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 // A seasoning that is shown at height 2 above the food and shakes its model for a second.
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/Seasonings/Seasoning.h"
 
 class Ssng_shake : public Seasoning {

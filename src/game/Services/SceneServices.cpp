@@ -50,5 +50,9 @@ std::vector<std::string> SceneServices::Missing() const {
     check(autoPlay, "autoPlay");
     check(initializer, "initializer");
     check(devtools, "devtools");
+    check(adMob, "adMob");
+    check(bannerViewController, "bannerViewController");
+    check(interstitialAdController, "interstitialAdController");
+    check(rewardedAdController, "rewardedAdController");
     return missing;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/platform/ads/AdKind.h"
 
 namespace engine {
 class RectTransform;
@@ -35,6 +36,12 @@ class TogglableManager;
 class UI_Blocker;
 class UI_Fader;
 class UI_Processing;
+
+// Advertising
+class AdMob;
+class BannerViewController;
+template <engine::AdKind Kind>
+class FullScreenAdController;
 
 // Play (read by the panels and the tools)
 class Dish;
@@ -120,11 +127,16 @@ struct SceneServices {
     // Optional: only with the developers' free play (MainScene::Options::sandbox).
     engine::Ref<SandboxPlay> sandboxPlay;
 
+    // Advertising: the service and its three controllers, on one object (AdMob::Build).
+    engine::Ref<AdMob> adMob;
+    engine::Ref<BannerViewController> bannerViewController;
+    engine::Ref<FullScreenAdController<engine::AdKind::Interstitial>> interstitialAdController;
+    engine::Ref<FullScreenAdController<engine::AdKind::Rewarded>> rewardedAdController;
+
     // The names of the fields left empty, in the order above, but for the optional ones. After
     // the game's builder has made the main scene the list is empty: a name in it is a service
     // the builder forgot.
     std::vector<std::string> Missing() const;
-
     // The current World's services (asserts that a World is current).
     static SceneServices& Current();
     // The same, or nullptr when no World is current.

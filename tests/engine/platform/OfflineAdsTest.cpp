@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/ads/AdsSdk.h"
+#include "engine/platform/ads/offline/OfflineAdArtwork.h"
 #include "engine/platform/ads/offline/OfflineAdInventory.h"
 #include "engine/platform/ads/offline/OfflineAdsSdk.h"
 #include "engine/ui/RectTransform.h"
@@ -298,6 +300,44 @@ TEST(OfflineAds, TheRewardedVideoGrantsItsRewardAfterFiveSecondsAndCloses) {
     EXPECT_EQ(events.paid, 1);
     net.world.Frames(1);
     EXPECT_FALSE(net.Find("Ad_Rewarded"));
+}
+
+namespace {
+// Artwork that says where it was built and how far its video played.
+struct RecordingArtwork final : OfflineAdArtwork {
+    mutable std::vector<std::string> builtUnder;
+    mutable double played = -1;
+    void Build(GameObject* parent, offline_ads::Art&, const OfflineCreative& creative) const override {
+        builtUnder.push_back(parent->name + ":" + creative.id);
+    }
+    void Play(GameObject*, float, double seconds) const override { played = seconds; }
+};
+}  // namespace
+
+// Without artwork of its World's the network shows the creative's picture; with one, every
+// screen builds the creative with it and the video plays it.
+TEST(OfflineAds, EachScreenShowsTheCreativeWithTheArtworkOfItsWorld) {
+    Network net;
+    auto plain = net.LoadRewarded();
+    ASSERT_TRUE(plain);
+    plain->Show([](const Reward&) {});
+    EXPECT_TRUE(net.Find("Ad_Rewarded/video/picture"));
+    plain->Destroy();
+
+    auto artwork = std::make_shared<RecordingArtwork>();
+    OfflineAdArtwork::Install(*net.world, artwork);
+    auto interstitial = net.LoadInterstitial();
+    ASSERT_TRUE(interstitial);
+    interstitial->Show();
+    auto rewarded = net.LoadRewarded();
+    ASSERT_TRUE(rewarded);
+    rewarded->Show([](const Reward&) {});
+    net.world.Seconds(1);
+    ASSERT_EQ(artwork->builtUnder.size(), 2u);
+    EXPECT_EQ(artwork->builtUnder[0].substr(0, 5), "dish:");
+    EXPECT_EQ(artwork->builtUnder[1].substr(0, 6), "video:");
+    EXPECT_NEAR(artwork->played, 1, 0.05);
+    EXPECT_FALSE(net.Find("Ad_Rewarded/video/picture"));
 }
 
 TEST(OfflineAds, ARewardedVideoClosedEarlyGrantsNothing) {

@@ -82,7 +82,8 @@ protected:
     Camera* camera = nullptr;
     std::shared_ptr<Mesh> mesh = Triangle();
     std::shared_ptr<Material> opaque = std::make_shared<Material>(BuiltinShader::UnlitVertexColor);
-    std::shared_ptr<Material> food = std::make_shared<Material>(BuiltinShader::Food);
+    // Opaque, drawn in an order of their own by a "_ZBias" of each (the game's foods).
+    std::shared_ptr<Material> food = std::make_shared<Material>(BuiltinShader::UnlitTexture);
     std::shared_ptr<Material> sprite = std::make_shared<Material>(BuiltinShader::UnlitTransparent);
 };
 

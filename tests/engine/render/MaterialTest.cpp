@@ -79,7 +79,7 @@ TEST(Material, GettersFallBackToTheShaderDefault) {
 
 TEST(Material, CopiesAreIndependent) {
     auto texture = std::make_shared<Texture2D>(1, 1);
-    Material food(BuiltinShader::Food, "Egg");
+    Material food(TestShader(), "Egg");
     food.SetTexture("_TexRaw", texture);
     food.EnableKeyword("SHADOW");
     Material copy(food);
@@ -123,7 +123,7 @@ TEST(Shader, RegisteringANameTwiceKeepsTheFirst) {
     again.passes.push_back(ShaderPass{});
     EXPECT_EQ(Shader::Register(again), TestShader());
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "registered twice"));
-    EXPECT_EQ(Shader::Find("Custom/Food")->passCount(), 1);
+    EXPECT_EQ(Shader::Find(BuiltinShader::UnlitTexture)->passCount(), 1);
     EXPECT_EQ(Shader::PropertyToID("_TexCKD"), Shader::PropertyToID("_TexCKD"));
     EXPECT_EQ(Shader::PropertyName(Shader::PropertyToID("_TexBRN")), "_TexBRN");
 }

@@ -15,7 +15,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIRendering.h"
+#include "engine/ui/gl/UIRendering.h"
 #include "support/SharedGlContext.h"
 #include "support/TestWorld.h"
 

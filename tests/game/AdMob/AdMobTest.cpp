@@ -4,30 +4,34 @@
 // tilt, and the log lines of each mode of TOSSPAN_ADS.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/ads/AdsSdk.h"
+#include "engine/platform/ads/offline/OfflineAdArtwork.h"
 #include "engine/platform/ads/offline/OfflineAdInventory.h"
 #include "engine/platform/ads/offline/OfflineAdsSdk.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/AdMob/AdMob.h"
 #include "game/AdMob/BannerViewController.h"
-#include "game/AdMob/InterstitialAdController.h"
-#include "game/AdMob/RewardedAdController.h"
+#include "game/AdMob/DishArtwork.h"
+#include "game/AdMob/FullScreenAdController.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/GeneralAsset/Panels/UI_Togglable.h"
 #include "game/GeneralAsset/Basics/WallClock.h"
 #include "game/Lib/Lib.h"
 #include "game/Scripts/Stage.h"
 #include "game/Scripts/Cam.h"
+#include "game/Scripts/Scene/MainScene.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
@@ -40,6 +44,14 @@ namespace {
 // 2024-05-01 09:00:00 UTC.
 constexpr int64_t kStart = WallClock::kUnixEpochTicks + int64_t(1714554000) * DateTime::kTicksPerSecond;
 
+// The lines `log` holds at `level`, in order.
+std::vector<std::string> LinesAt(const testing_support::LogCapture& log, LogLevel level) {
+    std::vector<std::string> lines;
+    for (const auto& l : log.lines())
+        if (l.level == level) lines.push_back(l.message);
+    return lines;
+}
+
 struct Ads {
     testing_support::TestWorld world;
     testing_support::LogCapture log;
@@ -51,7 +63,7 @@ struct Ads {
         engine::AdsSdk::Install(*world, std::make_unique<engine::OfflineAdsSdk>(*world, settings));
         At(0);
         cam = engine::GameObject::Create("Cam")->AddComponent<Cam>();
-        ads = AdMob::instance();
+        ads = AdMob::Build();
     }
     explicit Ads(OfflineAdsMode mode) : Ads(Settings(mode)) {}
     static OfflineAdsSettings Settings(OfflineAdsMode mode) {
@@ -85,12 +97,7 @@ struct Ads {
     }
 
     // The lines logged at `level`, in order.
-    std::vector<std::string> Lines(LogLevel level) const {
-        std::vector<std::string> lines;
-        for (const auto& l : log.lines())
-            if (l.level == level) lines.push_back(l.message);
-        return lines;
-    }
+    std::vector<std::string> Lines(LogLevel level) const { return LinesAt(log, level); }
     // Whether `expected` appear among the info lines in this order (others may come between).
     bool LoggedInOrder(const std::vector<std::string>& expected) const {
         size_t at = 0;
@@ -110,7 +117,7 @@ struct Heard {
 
 }  // namespace
 
-TEST(AdMob, MakesItselfWithItsThreeControllers) {
+TEST(AdMob, IsBuiltWithItsThreeControllersAsTheScenesServices) {
     Ads a;
     ASSERT_TRUE(a.ads);
     EXPECT_EQ(a.ads->gameObject().name, "AdMob");
@@ -119,6 +126,40 @@ TEST(AdMob, MakesItselfWithItsThreeControllers) {
     EXPECT_EQ(&InterstitialAdController::instance()->gameObject(), &a.ads->gameObject());
     EXPECT_EQ(&RewardedAdController::instance()->gameObject(), &a.ads->gameObject());
     EXPECT_EQ(a.log.ErrorCount(), 0u) << a.log.Dump();
+}
+
+TEST(AdMob, TheMainScenesBuilderMakesItAndTheStartUpStartsItsLoadsWithoutAMiss) {
+    testing_support::TestWorld world;
+    testing_support::LogCapture log;
+    MainScene::Options options;
+    options.assetFolder = TOSSPAN_ASSET_DIR;
+    MainScene::Register(world->scenes, options);
+    world->scenes.LoadScene(MainScene::kName);
+    world.Frames(1);
+    AdMob* ads = AdMob::instance();
+    ASSERT_TRUE(ads) << log.Dump();
+    EXPECT_EQ(&BannerViewController::instance()->gameObject(), &ads->gameObject());
+    EXPECT_EQ(&InterstitialAdController::instance()->gameObject(), &ads->gameObject());
+    EXPECT_EQ(&RewardedAdController::instance()->gameObject(), &ads->gameObject());
+    EXPECT_TRUE(dynamic_cast<const DishArtwork*>(engine::OfflineAdArtwork::Of(*world).get()))
+        << "the house ads show the game's dish";
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Loading interstitial ad.")) << log.Dump();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Loading rewarded ad.")) << log.Dump();
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "not found.")) << log.Dump();
+}
+
+TEST(AdMob, NothingMakesItWhenTheSceneHasNoneAndTheMissIsToldOnce) {
+    testing_support::TestWorld world;
+    testing_support::LogCapture log;
+    EXPECT_EQ(AdMob::instance(), nullptr);
+    EXPECT_EQ(AdMob::instance(), nullptr);
+    EXPECT_EQ(InterstitialAdController::instance(), nullptr);
+    EXPECT_EQ(RewardedAdController::instance(), nullptr);
+    EXPECT_EQ(BannerViewController::instance(), nullptr);
+    EXPECT_EQ(world->objects.Find("AdMob"), nullptr);
+    EXPECT_EQ(LinesAt(log, LogLevel::Error),
+              (std::vector<std::string>{"AdMob not found.", "InterstitialAdController not found.",
+                                        "RewardedAdController not found.", "BannerViewController not found."}));
 }
 
 struct GateCase {
@@ -173,7 +214,7 @@ TEST(AdMob, AnInterstitialShowsUntilItsCloseButtonAndRestartsTheGate) {
     a.At(5 * 60 + 240);
     EXPECT_TRUE(a.ads->IsEnoughTimePassedForInterstitial());
     a.world.Seconds(0.6);
-    EXPECT_TRUE(InterstitialAdController::instance()->interstitialAd);
+    EXPECT_TRUE(InterstitialAdController::instance()->ad);
     EXPECT_EQ(a.log.ErrorCount(), 0u) << a.log.Dump();
 }
 
@@ -270,6 +311,27 @@ TEST(AdMob, AFailedLoadIsTriedAgainAfterThirtySecondsDoublingUpToFiveMinutes) {
     ASSERT_NE(RewardedAdController::instance(), nullptr);
     EXPECT_TRUE(RewardedAdController::instance()->Loaded());
     EXPECT_TRUE(a.log.Contains(LogLevel::Info, "Interstitial ad loaded with response : "));
+}
+
+// The house ads show the game's dish: in the video its food is tossed in the pan.
+TEST(AdMob, TheRewardedVideoTossesTheAdvertisedFoodInItsPan) {
+    Ads a;
+    a.StartUp();
+    a.ads->ShowRewarded({});
+    engine::GameObject* screen = a.world->objects.Find("Ad_Rewarded");
+    ASSERT_TRUE(screen);
+    engine::Transform* video = screen->transform().Find("video");
+    ASSERT_TRUE(video);
+    for (const char* part : {"disc", "pan", "food"}) EXPECT_TRUE(video->Find(part)) << part;
+    engine::Transform* food = video->Find("food");
+    ASSERT_TRUE(food);
+    std::vector<float> heights;
+    for (int i = 0; i < 4; ++i) {
+        a.world.Seconds(0.3);
+        heights.push_back(engine::RectOf(food->gameObject()).anchoredPosition.y);
+    }
+    EXPECT_GT(*std::max_element(heights.begin(), heights.end()), 1) << "up in the air";
+    EXPECT_NE(heights[0], heights[1]) << "moving";
 }
 
 TEST(AdMob, ASkippedRewardedVideoClosesWithoutFinishing) {
@@ -458,7 +520,7 @@ TEST(AdMob, ALoadWithNeitherAdNorErrorIsAnUnexpectedError) {
     EXPECT_EQ(a.Lines(LogLevel::Error),
               (std::vector<std::string>{"Unexpected error: Interstitial load event fired with null ad and null error.",
                                         "Unexpected error: Rewarded load event fired with null ad and null error."}));
-    EXPECT_FALSE(InterstitialAdController::instance()->interstitialAd);
+    EXPECT_FALSE(InterstitialAdController::instance()->ad);
     EXPECT_FALSE(RewardedAdController::instance()->Loaded());
 }
 

@@ -14,7 +14,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlRenderBackend.h"
-#include "engine/ui/UIRendering.h"
+#include "engine/ui/gl/UIRendering.h"
 #include "game/GeneralScripts/GUILoadingScreen/GUILoadingScreen.h"
 #include "game/Lib/Lib.h"
 #include "game/Logo/StartupScenes.h"

@@ -19,7 +19,7 @@
 #include "engine/render/RenderTexturePool.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/FlyingPan/FryingPan.h"
 #include "game/Food/Food.h"
 #include "game/Food/FoodLibrary.h"

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "engine/render/Material.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/render/Renderer.h"
 #include "game/Food/Deformable.h"
 #include "game/Scripts/Dish.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 #include "game/Food/Deformable.h"
 #include "game/Food/Sizzle.h"
 #include "game/Scripts/CNS.h"

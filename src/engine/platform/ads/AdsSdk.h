@@ -13,7 +13,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
+#include "engine/platform/ads/AdKind.h"
 #include "engine/platform/ads/AdTypes.h"
 #include "engine/platform/ads/BannerView.h"
 #include "engine/platform/ads/InterstitialAd.h"
@@ -22,6 +24,10 @@
 namespace engine {
 
 class World;
+
+// The interface of a kind of full-screen ad: InterstitialAd or RewardedAd.
+template <AdKind Kind>
+using FullScreenAdOf = std::conditional_t<Kind == AdKind::Interstitial, InterstitialAd, RewardedAd>;
 
 class AdsSdk {
 public:

@@ -2,8 +2,8 @@
 // A banner: a strip of the screen that a network fills with an ad. Made by
 // AdsSdk::CreateBannerView, visible from the start (Hide and Show switch it), empty until a
 // load fills it. Events arrive on the main thread, during a frame.
+#include "engine/core/Event.h"
 #include "engine/platform/ads/AdTypes.h"
-#include "engine/ui/Event.h"
 
 namespace engine {
 

@@ -2,8 +2,10 @@
 // What interstitial and rewarded ads share: a loaded ad that covers the screen when shown, once.
 // Events arrive on the main thread; onAdFullScreenContentOpened arrives before Show returns,
 // so a caller that polls a flag set by it sees the flag at once.
+#include <functional>
+
+#include "engine/core/Event.h"
 #include "engine/platform/ads/AdTypes.h"
-#include "engine/ui/Event.h"
 
 namespace engine {
 
@@ -24,6 +26,11 @@ public:
     // Closes it if it shows and lets it go; no event follows.
     virtual void Destroy() = 0;
     virtual ResponseInfo GetResponseInfo() const = 0;
+
+protected:
+    // What each kind's Show does: opens the ad (onAdFullScreenContentOpened, or
+    // onAdFullScreenContentFailed); `rewarded` is the rewarded kind's grant (empty for the other).
+    virtual void Open(std::function<void(const Reward&)> rewarded) = 0;
 };
 
 }  // namespace engine

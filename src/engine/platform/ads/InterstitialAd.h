@@ -7,7 +7,7 @@ namespace engine {
 class InterstitialAd : public FullScreenAd {
 public:
     // Opens the ad over everything (onAdFullScreenContentOpened, or onAdFullScreenContentFailed).
-    virtual void Show() = 0;
+    void Show() { Open({}); }
 };
 
 }  // namespace engine

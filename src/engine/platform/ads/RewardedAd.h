@@ -11,7 +11,7 @@ public:
     // Opens the video (onAdFullScreenContentOpened, or onAdFullScreenContentFailed). `rewarded`
     // runs once the video was watched to its end, with what it granted; a video closed early
     // grants nothing.
-    virtual void Show(std::function<void(const Reward&)> rewarded) = 0;
+    void Show(std::function<void(const Reward&)> rewarded) { Open(std::move(rewarded)); }
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 // next due time. One in the scene, found on first use; blocks the main thread while it waits.
 #include "engine/core/Component.h"
 #include "engine/platform/FramePacer.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 class ForceRenderRate : public engine::Component {
 public:

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/GeneralAsset/Priority/Disjunction.h"
 
 class ModalThread : public engine::Component {

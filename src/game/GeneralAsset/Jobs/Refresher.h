@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/GeneralAsset/Jobs/IRefresh.h"
 
 class Refresher : public engine::Component {

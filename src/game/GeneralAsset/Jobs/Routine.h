@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 class Routine : public engine::Component {
 public:

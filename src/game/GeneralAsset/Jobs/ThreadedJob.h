@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 class ThreadedJob {
 public:

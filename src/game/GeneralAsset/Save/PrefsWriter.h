@@ -3,7 +3,7 @@
 // across scene changes. It also carries CR_Check, a periodic tree write that the game does not
 // start.
 #include "engine/core/Component.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 class PrefsWriter : public engine::Component {
 public:

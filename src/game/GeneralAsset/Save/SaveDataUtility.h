@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/GeneralAsset/Save/Prefs.h"
 #include "game/GeneralAsset/Save/PrefsFile.h"
 #include "game/GeneralAsset/Save/SaveFileIo.h"

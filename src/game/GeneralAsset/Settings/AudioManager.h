@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/GeneralAsset/Priority/PriorityGeneric.h"
 
 class AudioManager : public engine::Component {

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/AdMob/AdMob.h"
 #include "game/AdMob/BannerViewController.h"
 #include "game/Flags/Flags.h"
 #include "game/Game/StickyHint.h"
@@ -126,7 +127,7 @@ std::function<std::vector<PlayAreaFit::Rect>(glm::vec2)> InGameDisplay(engine::G
             s = std::exp2(lw + (lh - lw) * c->matchWidthOrHeight);
         }
         const float spare = 8 * s, top = (14 + 80) * s + spare;
-        if (!banner) banner = engine::FindObjectOfType<BannerViewController>(true);
+        if (!banner) banner = OptionalInstance(&SceneServices::bannerViewController);
         const float strip = banner ? banner->GetHeightInPixels() : 0;
         std::vector<PlayAreaFit::Rect> covered;
         covered.emplace_back(0, screen.y - top, (14 + 80) * s + spare, screen.y);
@@ -167,6 +168,8 @@ void MainScene::Build(const Options& options) {
     services.initializer = setup;
     // The tutorial's scripts, over the in-game display and the input blocker.
     Tutorial::Build(services.uiGame.get(), services.blocker.get());
+    // Advertising, which the initializer starts first thing.
+    AdMob::Build();
 }
 
 engine::GameObject* MainScene::Canvas() {

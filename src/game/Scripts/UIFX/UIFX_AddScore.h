@@ -12,7 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/Scripts/UIFX/UIFX.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 // the scene set on it. A press alone does nothing, and is not passed on to the elements behind.
 // The options screen's row arrows are made of it.
 #include "engine/core/Component.h"
-#include "engine/ui/Event.h"
+#include "engine/core/Event.h"
 #include "engine/ui/PointerEvents.h"
 
 class PressHandler : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerClickHandler {

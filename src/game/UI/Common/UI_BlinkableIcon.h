@@ -3,8 +3,8 @@
 // frame for 0.1 s and hides it for 0.1 s, three times.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
-#include "engine/ui/Event.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 

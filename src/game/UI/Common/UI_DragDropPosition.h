@@ -2,7 +2,7 @@
 // Tells when a drag starts on it and when something is dropped on it (the developer tools'
 // draggable panels, a stage map's pins). Both listeners get the pointer's event data.
 #include "engine/core/Component.h"
-#include "engine/ui/Event.h"
+#include "engine/core/Event.h"
 #include "engine/ui/PointerEvents.h"
 
 class UI_DragDropPosition : public engine::Component,

@@ -4,7 +4,7 @@
 // channel as the gleam's progress.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Graphic.h"
 
 class UI_Shinable : public engine::Component {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/GeneralAsset/Panels/UI_Togglable.h"
 #include "game/UI/UI_Dialogue/MessageProfile.h"
 #include "game/UI/UI_Dialogue/UI_MessageSystem.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/GeneralAsset/Panels/UI_Togglable.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/GeneralScripts/sUIGroup.h"
 
 class NewRecordUI : public sUIGroup {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 #include "game/GeneralAsset/Panels/UI_Togglable.h"
 #include "game/Scripts/ResultData.h"

@@ -62,7 +62,7 @@ protected:
         result = UI_Result::Build(scene.canvas);
         zoom = UI_Zoom::Build(scene.canvas);
         zoom->zoomCamera = zoomCamera;
-        AdMob::instance();
+        AdMob::Build();
         BannerViewController::instance()->bannerView = std::make_shared<RecordingBanner>(banner);
         scene.Ready();
     }

@@ -1,6 +1,6 @@
 #pragma once
-// What the offline network can serve: the game's house ads (creatives) and the texts of the
-// network's own screens, each in several languages, read from a JSON file under the asset
+// What the offline network can serve: house ads (creatives) and the texts of the network's own
+// screens, each in several languages, read from a JSON file under the asset
 // folders (format in docs/offline-ads.md). Texts are picked in the device's language, as a
 // network's ads are, falling back to English.
 #include <map>
@@ -17,10 +17,10 @@ using LocalizedText = std::map<std::string, std::string, std::less<>>;
 
 struct OfflineCreative {
     std::string id;
-    LocalizedText headline;  // what is advertised: a stage's title
+    LocalizedText headline;  // what is advertised
     LocalizedText body;      // one line below it
     LocalizedText action;    // the button's word
-    std::string picture;     // asset path of the dish's picture
+    std::string picture;     // asset path of its picture (what OfflineAdArtwork shows)
     glm::vec4 color{1, 1, 1, 1};  // the advertiser's colour
 };
 

@@ -111,15 +111,6 @@ Button* CloseButton(GameObject* parent, Art& art) {
     return button;
 }
 
-GameObject* Dish(GameObject* parent, Art& art, const OfflineCreative& creative) {
-    glm::vec4 pale = glm::mix(creative.color, kWhite, 0.55f);
-    Picture(Node("disc", parent), art.Get("ui/ads/disc.png"), pale)->raycastTarget = false;
-    Picture(Node("pan", parent, {0.02f, 0.10f}, {0.98f, 0.66f}), art.Get("ui/ads/pan.png"))->raycastTarget = false;
-    GameObject* food = Node("food", parent, {0.18f, 0.30f}, {0.66f, 0.86f});
-    Picture(food, art.Get(creative.picture))->raycastTarget = false;
-    return food;
-}
-
 GameObject* ActionButton(GameObject* parent, Art& art, const OfflineCreative& creative, const std::string& caption,
                          int sizeDp) {
     GameObject* action = CreateUIObject("action", parent);

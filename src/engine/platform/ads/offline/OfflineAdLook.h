@@ -1,8 +1,8 @@
 #pragma once
 // The pieces the offline network's screens are built from: its pictures (ui/ads/, painted by
-// tools/ui_art), canvas nodes, labels, the "Ad" badge, the close button and the advertised
-// dish (a frying pan holding the creative's food on a disc of its colour). Screens are laid
-// out in dp: their canvases scale by the display scale.
+// tools/ui_art), canvas nodes, labels, the "Ad" badge, the close button and the call to action
+// (the creative's own artwork is OfflineAdArtwork's). Screens are laid out in dp: their
+// canvases scale by the display scale.
 #include <map>
 #include <memory>
 #include <string>
@@ -63,9 +63,6 @@ Text* Label(GameObject* parent, const std::string& content, int sizeDp, glm::vec
 GameObject* Badge(GameObject* parent, Art& art, const std::string& label, glm::vec2 size);
 // A close button named "close", 40 dp: a dark disc with a white cross.
 Button* CloseButton(GameObject* parent, Art& art);
-// The advertised dish filling `parent` (square): a disc of the creative's colour, the pan and the
-// food in it. Returns the food's object (the rewarded video tosses it).
-GameObject* Dish(GameObject* parent, Art& art, const OfflineCreative& creative);
 // A call-to-action pill in the creative's colour with `caption`.
 GameObject* ActionButton(GameObject* parent, Art& art, const OfflineCreative& creative, const std::string& caption,
                          int sizeDp);

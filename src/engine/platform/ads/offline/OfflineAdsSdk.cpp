@@ -7,8 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/ads/offline/OfflineAdsNetwork.h"
 #include "engine/platform/ads/offline/OfflineBannerView.h"
-#include "engine/platform/ads/offline/OfflineInterstitialAd.h"
-#include "engine/platform/ads/offline/OfflineRewardedAd.h"
+#include "engine/platform/ads/offline/OfflineFullScreenAd.h"
 
 namespace engine {
 
@@ -48,11 +47,11 @@ float OfflineAdsSdk::DisplayScale() const { return network->DisplayScale(); }
 
 namespace {
 
-// Serves a load for `adUnitId`: the completion with a new ad of type Ad, or with the error.
-template <class Done, class Make>
-void Load(const std::shared_ptr<OfflineAdsNetwork>& network, const std::string& adUnitId, Done done, Make make) {
+// Serves a load for `adUnitId`: the completion with a new ad of the kind, or with the error.
+template <AdKind Kind, class Done>
+void Load(const std::shared_ptr<OfflineAdsNetwork>& network, const std::string& adUnitId, Done done) {
     std::weak_ptr<OfflineAdsNetwork> weak = network;
-    network->After(network->settings.loadSeconds, [weak, adUnitId, done = std::move(done), make] {
+    network->After(network->settings.loadSeconds, [weak, adUnitId, done = std::move(done)] {
         auto net = weak.lock();
         if (!net || !done) return;
         OfflineAdsNetwork::Served served = net->Serve(adUnitId);
@@ -65,24 +64,18 @@ void Load(const std::shared_ptr<OfflineAdsNetwork>& network, const std::string& 
         state.creative = *served.creative;
         state.response = served.response;
         state.loadedAt = net->Now();
-        done(make(std::move(state), net->settings), std::nullopt);
+        done(std::make_shared<OfflineFullScreenAd<Kind>>(std::move(state), net->settings.reward), std::nullopt);
     });
 }
 
 }  // namespace
 
 void OfflineAdsSdk::LoadInterstitial(const std::string& adUnitId, const AdRequest&, InterstitialLoaded done) {
-    Load(network, adUnitId, std::move(done),
-                                [](OfflineFullScreenState state, const OfflineAdsSettings&) {
-                                    return std::make_shared<OfflineInterstitialAd>(std::move(state));
-                                });
+    Load<AdKind::Interstitial>(network, adUnitId, std::move(done));
 }
 
 void OfflineAdsSdk::LoadRewarded(const std::string& adUnitId, const AdRequest&, RewardedLoaded done) {
-    Load(network, adUnitId, std::move(done),
-                            [](OfflineFullScreenState state, const OfflineAdsSettings& settings) {
-                                return std::make_shared<OfflineRewardedAd>(std::move(state), settings.reward);
-                            });
+    Load<AdKind::Rewarded>(network, adUnitId, std::move(done));
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-// The offline ad network: an AdsSdk that needs no server. It serves the game's own house ads
-// (ads/offline_inventory.json: each advertises one of the game's stages) in rotation, drawn on
-// canvases of its own in front of the game: a banner strip ("Ad_Banner"), an interstitial with a
+// The offline ad network: an AdsSdk that needs no server. It serves house ads (the creatives of
+// ads/offline_inventory.json, with the artwork the game gives: OfflineAdArtwork.h) in rotation,
+// drawn on canvases of its own in front of the game: a banner strip ("Ad_Banner"), an interstitial with a
 // close button that appears after 3 s ("Ad_Interstitial/close") and a 5 s rewarded video with a
 // countdown and a close button ("Ad_Rewarded/close"). Loads complete after a short delay of
 // unscaled time; the mode (TOSSPAN_ADS) makes them fail or never fill, or makes showings fail.

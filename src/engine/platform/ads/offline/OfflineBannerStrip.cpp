@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/ads/offline/OfflineAdArtwork.h"
 #include "engine/platform/ads/offline/OfflineAdInventory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,8 +16,9 @@ namespace engine {
 
 using namespace offline_ads;
 
-OfflineBannerStrip* OfflineBannerStrip::Build(Art& art, const OfflineCreative& creative, const ScreenTexts& texts,
-                                              AdSize size, AdPosition position, std::function<float()> displayScale) {
+OfflineBannerStrip* OfflineBannerStrip::Build(Art& art, const OfflineAdArtwork& artwork, const OfflineCreative& creative,
+                                              const ScreenTexts& texts, AdSize size, AdPosition position,
+                                              std::function<float()> displayScale) {
     GameObject* root = OverlayRoot("Ad_Banner", 30000, displayScale());
     auto* self = root->AddComponent<OfflineBannerStrip>();
     self->canvas = root->GetComponent<Canvas>();
@@ -36,7 +38,7 @@ OfflineBannerStrip* OfflineBannerStrip::Build(Art& art, const OfflineCreative& c
     const float thumb = h - 8;
     GameObject* dish = CreateUIObject("dish", strip);
     Pin(dish, {0, 0.5f}, {thumb, thumb}, {6, 0});
-    Dish(dish, art, creative);
+    artwork.Build(dish, art, creative);
     GameObject* badge = Badge(strip, art, texts.ad, {24, 14});
     Pin(badge, {0, 1}, {24, 14}, {3, -3});
 

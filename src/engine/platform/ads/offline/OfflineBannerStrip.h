@@ -1,6 +1,6 @@
 #pragma once
 // The offline network's banner on the screen: a strip along the bottom (or top) edge holding
-// the advertised dish, the stage's title, a line of text, a button and the "Ad" badge. It sits
+// the creative's artwork, its headline, a line of text, a button and the "Ad" badge. It sits
 // on a canvas of its own named "Ad_Banner", in front of the game's interface. A tap anywhere
 // on it counts as a click.
 #include <functional>
@@ -13,12 +13,14 @@
 namespace engine {
 
 class Canvas;
+class OfflineAdArtwork;
 struct OfflineCreative;
 
 class OfflineBannerStrip : public Component {
 public:
     // Builds the strip (a new root object) for `creative`, `size` dp big at `position`.
-    static OfflineBannerStrip* Build(offline_ads::Art& art, const OfflineCreative& creative,
+    static OfflineBannerStrip* Build(offline_ads::Art& art, const OfflineAdArtwork& artwork,
+                                     const OfflineCreative& creative,
                                      const offline_ads::ScreenTexts& texts, AdSize size, AdPosition position,
                                      std::function<float()> displayScale);
 

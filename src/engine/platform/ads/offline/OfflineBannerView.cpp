@@ -4,6 +4,7 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/ads/offline/OfflineAdsNetwork.h"
+#include "engine/platform/ads/offline/OfflineAdArtwork.h"
 #include "engine/platform/ads/offline/OfflineBannerStrip.h"
 
 namespace engine {
@@ -50,10 +51,11 @@ void OfflineBannerView::Fill(const OfflineCreative& creative) {
     DestroyRoot(root);
     std::weak_ptr<OfflineAdsNetwork> weakNet = network;
     OfflineBannerStrip* strip =
-        OfflineBannerStrip::Build(net->art, creative, net->Texts(creative), size, position, [weakNet] {
-            auto n = weakNet.lock();
-            return n ? n->DisplayScale() : 1.0f;
-        });
+        OfflineBannerStrip::Build(net->art, *OfflineAdArtwork::Of(net->world), creative, net->Texts(creative), size,
+                                  position, [weakNet] {
+                                      auto n = weakNet.lock();
+                                      return n ? n->DisplayScale() : 1.0f;
+                                  });
     std::weak_ptr<OfflineBannerView> weak = weak_from_this();
     strip->onClick = [weak] {
         if (auto self = weak.lock(); self && !self->destroyed) self->onAdClicked.Invoke();

@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/core/World.h"
+#include "engine/platform/ads/offline/OfflineAdArtwork.h"
 #include "engine/platform/ads/offline/OfflineAdInventory.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,15 +16,14 @@ namespace engine {
 
 using namespace offline_ads;
 
-OfflineInterstitialScreen* OfflineInterstitialScreen::Build(Art& art, const OfflineCreative& creative,
-                                                            const ScreenTexts& texts, double closeDelaySeconds,
+OfflineInterstitialScreen* OfflineInterstitialScreen::Build(Art& art, std::shared_ptr<const OfflineAdArtwork> artwork,
+                                                            const OfflineCreative& creative, const ScreenTexts& texts,
+                                                            double closeDelaySeconds,
                                                             std::function<float()> displayScale) {
     GameObject* root = OverlayRoot("Ad_Interstitial", 30010, displayScale());
     auto* self = root->AddComponent<OfflineInterstitialScreen>();
-    self->canvas = root->GetComponent<Canvas>();
-    self->displayScale = std::move(displayScale);
+    self->Opened(std::move(displayScale));
     self->closeDelaySeconds = closeDelaySeconds;
-    self->openedAt = root->world().time.unscaledTime;
 
     // The backdrop catches every tap the card and the button do not.
     glm::vec4 deep = glm::vec4(glm::vec3(creative.color) * 0.85f, 1);
@@ -43,7 +41,7 @@ OfflineInterstitialScreen* OfflineInterstitialScreen::Build(Art& art, const Offl
     });
     self->card = card;
     GameObject* dish = CreateUIObject("dish", card);
-    Dish(dish, art, creative);
+    artwork->Build(dish, art, creative);
     self->dish = dish;
     Label(Node("headline", card, {0.06f, 0.29f}, {0.94f, 0.42f}), texts.headline, 26, kInk,
           TextAnchor::MiddleCenter);
@@ -70,16 +68,6 @@ OfflineInterstitialScreen* OfflineInterstitialScreen::Build(Art& art, const Offl
 
     self->Layout();
     return self;
-}
-
-double OfflineInterstitialScreen::elapsed() const { return world().time.unscaledTime - openedAt; }
-
-void OfflineInterstitialScreen::Update() {
-    if (Canvas* c = canvas.get(); c && displayScale) {
-        c->scaleFactor = displayScale();
-        c->FitScreen(Input::Current().screenSize());
-    }
-    Layout();
 }
 
 void OfflineInterstitialScreen::Layout() {

@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
+#include "engine/platform/ads/offline/OfflineAdArtwork.h"
 #include "engine/platform/ads/offline/OfflineAdInventory.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,9 +17,6 @@ namespace engine {
 using namespace offline_ads;
 
 namespace {
-constexpr double kTossSeconds = 1.25;  // one toss and flip of the food
-constexpr float kPi = 3.14159265f;
-
 std::string Format(std::string pattern, int value) {
     size_t at = pattern.find("{0}");
     if (at != std::string::npos) pattern.replace(at, 3, std::to_string(value));
@@ -29,15 +24,15 @@ std::string Format(std::string pattern, int value) {
 }
 }  // namespace
 
-OfflineRewardedScreen* OfflineRewardedScreen::Build(Art& art, const OfflineCreative& creative, const ScreenTexts& texts,
+OfflineRewardedScreen* OfflineRewardedScreen::Build(Art& art, std::shared_ptr<const OfflineAdArtwork> artwork,
+                                                    const OfflineCreative& creative, const ScreenTexts& texts,
                                                     double videoSeconds, std::function<float()> displayScale) {
     GameObject* root = OverlayRoot("Ad_Rewarded", 30020, displayScale());
     auto* self = root->AddComponent<OfflineRewardedScreen>();
-    self->canvas = root->GetComponent<Canvas>();
-    self->displayScale = std::move(displayScale);
+    self->Opened(std::move(displayScale));
     self->videoSeconds = videoSeconds;
-    self->startedAt = root->world().time.unscaledTime;
     self->rewardIn = texts.rewardIn;
+    self->artwork = std::move(artwork);
 
     glm::vec4 night = glm::vec4(glm::vec3(creative.color) * 0.45f, 1);
     Picture(Node("backdrop", root), art.Get("ui/ads/plain.png"), night, true);
@@ -45,7 +40,7 @@ OfflineRewardedScreen* OfflineRewardedScreen::Build(Art& art, const OfflineCreat
     Picture(burst, art.Get("ui/ads/burst.png"), {1, 1, 1, 0.6f})->raycastTarget = false;
     self->burst = burst;
 
-    // The video: a clear area that takes the clicks, the dish playing inside it.
+    // The video: a clear area that takes the clicks, the artwork playing inside it.
     GameObject* video = CreateUIObject("video", root);
     Image* area = Picture(video, art.Get("ui/ads/plain.png"), {1, 1, 1, 0}, true);
     auto* button = video->AddComponent<Button>();
@@ -53,8 +48,7 @@ OfflineRewardedScreen* OfflineRewardedScreen::Build(Art& art, const OfflineCreat
     button->onClick.AddListener([self] {
         if (self->onClick) self->onClick();
     });
-    self->food = Dish(video, art, creative);
-    if (Transform* pan = video->transform().Find("pan")) self->pan = &pan->gameObject();
+    self->artwork->Build(video, art, creative);
     self->video = video;
 
     GameObject* headline = CreateUIObject("headline", root);
@@ -99,14 +93,8 @@ OfflineRewardedScreen* OfflineRewardedScreen::Build(Art& art, const OfflineCreat
     return self;
 }
 
-double OfflineRewardedScreen::elapsed() const { return world().time.unscaledTime - startedAt; }
-
 void OfflineRewardedScreen::Update() {
-    if (Canvas* c = canvas.get(); c && displayScale) {
-        c->scaleFactor = displayScale();
-        c->FitScreen(Input::Current().screenSize());
-    }
-    Layout();
+    OfflineFullScreen::Update();
     if (!done && elapsed() >= videoSeconds) {
         done = true;
         if (onFinished) onFinished();
@@ -124,16 +112,7 @@ void OfflineRewardedScreen::Layout() {
     if (GameObject* a = action.get())
         Pin(a, {0.5f, 0.5f}, {std::min(screen.x * 0.6f, 260.0f), 50}, {0, screen.y * 0.03f - side * 0.5f - 36});
 
-    // One toss per kTossSeconds: the pan kicks, the food rises and falls in an arc, turning over
-    // once on the way, and squashes a little as it lands.
-    float u = float(std::fmod(t, kTossSeconds) / kTossSeconds);
-    if (GameObject* p = pan.get()) RectOf(*p).anchoredPosition = {0, -side * 0.04f * std::max(0.0f, 1 - u * 6)};
-    if (GameObject* f = food.get()) {
-        RectOf(*f).anchoredPosition = {0, 4 * u * (1 - u) * side * 0.3f};
-        float turn = std::max(std::abs(std::cos(kPi * u)), 0.08f);
-        glm::vec2 squash = u < 0.08f ? glm::vec2(1.12f, 0.88f) : glm::vec2(1);
-        f->transform().SetLocalScale({squash.x, squash.y * turn, 1});
-    }
+    if (GameObject* v = video.get(); v && artwork) artwork->Play(v, side, t);
 
     int left = int(std::ceil(videoSeconds - t));
     if (Text* s = seconds.get()) s->SetText(std::to_string(std::max(left, 0)));

@@ -1,3 +1,5 @@
+// The World's SDK (AdsSdk::Current, Of, Install): the one installed, else the offline network.
+// Defined here, beside the network it makes, so the interface (ads/) knows nothing of it.
 #include "engine/platform/ads/AdsSdk.h"
 
 #include "engine/core/World.h"

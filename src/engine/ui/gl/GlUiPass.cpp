@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlUiPass.h"
+#include "engine/ui/gl/GlUiPass.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "engine/ui/UIRendering.h"
+#include "engine/ui/gl/UIRendering.h"
 
 #include <memory>
 
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/gl/GlUiPass.h"
+#include "engine/ui/gl/GlUiPass.h"
 #include "engine/ui/UIShaders.h"
 #include "engine/ui/UISystem.h"
 

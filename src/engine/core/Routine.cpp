@@ -1,7 +1,7 @@
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 #include "engine/core/World.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlImmediateGuiPass.h"
+#include "engine/ui/gl/GlImmediateGuiPass.h"
 
 #include "engine/render/gl/GlApi.h"
 #include <imgui.h>

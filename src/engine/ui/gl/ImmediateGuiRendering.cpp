@@ -1,10 +1,10 @@
-#include "engine/ui/ImmediateGuiRendering.h"
+#include "engine/ui/gl/ImmediateGuiRendering.h"
 
 #include <memory>
 
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/gl/GlImmediateGuiPass.h"
+#include "engine/ui/gl/GlImmediateGuiPass.h"
 #include "engine/ui/ImmediateGui.h"
 
 namespace engine {
