@@ -32,6 +32,21 @@ class UI_Blocker;
 class UI_Fader;
 class UI_Processing;
 
+// The cooking rules and play
+class Cam;
+class Dish;
+class Effect;
+class FoodController;
+class FoodLibrary;
+class PlayReferee;
+class FryingPan;
+class Game;
+class Oil;
+class Seasonings;
+class Sensitivity;
+class SizzleSound;
+class Tweet;
+
 struct SceneServices {
     // The general library's hosts: made first, before any panel or play object.
     engine::Ref<SaveControl> saveControl;
@@ -50,6 +65,24 @@ struct SceneServices {
     engine::Ref<UI_Blocker> blocker;
     engine::Ref<UI_Fader> fader;
     engine::Ref<UI_Processing> processing;
+
+    // The cooking scene (MainWorld): the pan and its oil, the dish, the spawner and the food
+    // templates, the seasonings, the effects and the frying sound, the camera holder, the
+    // control settings; the play controller, which the foods also see as their referee.
+    engine::Ref<FryingPan> fryingPan;
+    engine::Ref<Oil> oil;
+    engine::Ref<Dish> dish;
+    engine::Ref<FoodController> foodController;
+    engine::Ref<FoodLibrary> foodLibrary;
+    engine::Ref<Seasonings> seasonings;
+    engine::Ref<Effect> effect;
+    engine::Ref<SizzleSound> sizzleSound;
+    engine::Ref<Cam> cam;
+    engine::Ref<Sensitivity> sensitivity;
+    engine::Ref<Game> game;
+    engine::Ref<PlayReferee> referee;
+    // The options panel's share button.
+    engine::Ref<Tweet> tweet;
 
     // The current World's services (asserts that a World is current).
     static SceneServices& Current();

@@ -28,6 +28,7 @@
 #include "game/Lib/Lib.h"
 #include "game/Scripts/Stage.h"
 #include "game/Scripts/Cam.h"
+#include "game/Services/SceneServices.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
@@ -51,6 +52,7 @@ struct Ads {
         engine::AdsSdk::Install(*world, std::make_unique<engine::OfflineAdsSdk>(*world, settings));
         At(0);
         cam = engine::GameObject::Create("Cam")->AddComponent<Cam>();
+        SceneServices::Current().cam = cam;
         ads = AdMob::instance();
     }
     explicit Ads(OfflineAdsMode mode) : Ads(Settings(mode)) {}

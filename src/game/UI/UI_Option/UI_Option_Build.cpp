@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/Scripts/Tweet.h"
+#include "game/Services/SceneServices.h"
 #include "game/UI/Common/Link.h"
 #include "game/UI/Common/PressHandler.h"
 #include "game/UI/Common/UIBuild.h"
@@ -121,7 +122,7 @@ UI_Option* UI_Option::Build(GameObject* canvas) {
     auto* core = root->AddComponent<UI_Option_Core>();
     panel->core = core;
     // The share publisher lives with the screen, which is always in the scene.
-    root->AddComponent<Tweet>();
+    SceneServices::Current().tweet = root->AddComponent<Tweet>();
 
     // The game behind stays in view, dimmed, and out of reach of taps.
     GameObject* backdrop = Node("Backdrop", root);

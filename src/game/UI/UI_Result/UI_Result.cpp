@@ -4,10 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/GeneralAsset/SceneLookup.h"
+#include "game/GeneralAsset/Basics/CNS.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
+#include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralScripts/SE.h"
-#include "game/Scripts/CNS.h"
 #include "game/UI/UI_Result/NewRecordUI.h"
 #include "game/UI/UI_Result/UI_Result_Bar.h"
 #include "game/UI/UI_Result/UI_Result_Check.h"
