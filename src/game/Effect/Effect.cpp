@@ -5,7 +5,7 @@
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystemRenderer.h"
-#include "game/GeneralAsset/SceneSingleton.h"
+#include "game/Services/Instance.h"
 
 namespace {
 void EmitAt(engine::ParticleSystem* ps, const glm::vec3& pos, int count) {
@@ -22,7 +22,7 @@ engine::ParticleSystem* MakeSystem(engine::Transform& parent, const char* name, 
 }
 }  // namespace
 
-Effect* Effect::instance() { return FindSceneSingleton<Effect>("Effect"); }
+Effect* Effect::instance() { return RequiredInstance(&SceneServices::effect, "Effect"); }
 
 void Effect::MakeSpinAt(const glm::vec3& pos) { EmitAt(ps_spin.get(), pos, 1); }
 void Effect::MakeStarsAt(const glm::vec3& pos) { EmitAt(ps_star.get(), pos, 5); }

@@ -21,7 +21,7 @@ public:
         std::shared_ptr<engine::Texture> smoke, star, splash, spin;
     };
 
-    // Found in the scene on first use (made when the scene has none).
+    // The scene's effects; nullptr, with the error "Effect not found." (once), when it has none.
     static Effect* instance();
 
     engine::Ref<engine::ParticleSystem> ps_smoke, ps_star, ps_splash, ps_spin;

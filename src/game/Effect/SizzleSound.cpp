@@ -5,10 +5,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/Game/Game.h"
-#include "game/GeneralAsset/SceneSingleton.h"
+#include "game/Services/Instance.h"
 
-SizzleSound* SizzleSound::instance() { return FindSceneSingleton<SizzleSound>("SizzleSound"); }
+SizzleSound* SizzleSound::instance() { return RequiredInstance(&SceneServices::sizzleSound, "SizzleSound"); }
 
 void SizzleSound::Enter() { RestartRoutine("CR_Enter", CR_Enter()); }
 
@@ -21,8 +20,7 @@ engine::Routine SizzleSound::CR_Enter() {
         source->Play();
     }
     for (;;) {
-        Game* game = Game::instance();
-        if (game && game->fireOn) {
+        if (fireOn && fireOn()) {
             volume = std::clamp(heat + 0.05f, 0.0f, 1.0f);
             float step = world().time.deltaTime * 10.0f;
             heat = heat <= step ? 0.0f : heat - step;

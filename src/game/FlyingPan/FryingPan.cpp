@@ -7,9 +7,9 @@
 #include "engine/core/World.h"
 #include "game/FlyingPan/Move.h"
 #include "game/FlyingPan/QueueGate.h"
-#include "game/GeneralAsset/SceneLookup.h"
+#include "game/Services/Instance.h"
 
-FryingPan* FryingPan::instance() { return RequireInScene<FryingPan>("FryingPan"); }
+FryingPan* FryingPan::instance() { return RequiredInstance(&SceneServices::fryingPan, "FryingPan"); }
 
 void FryingPan::Enter() {
     StopAllRoutines();

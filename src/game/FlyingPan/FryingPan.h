@@ -13,7 +13,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/Food/FoodCollider.h"
+#include "game/FlyingPan/FoodCollider.h"
 #include "game/GeneralAsset/Priority/PriorityBool.h"
 
 namespace engine {
@@ -22,8 +22,8 @@ class GameObject;
 
 class FryingPan : public FoodCollider {
 public:
-    // Found in the scene on first use; nullptr (with the error "<name> not found.", once) when
-    // the scene has none.
+    // The scene's pan (SceneServices::fryingPan); nullptr, with the error "FryingPan not found."
+    // (once), when the scene has none.
     static FryingPan* instance();
 
     // The pan's velocity this frame, world units per second (0 while it may not move).

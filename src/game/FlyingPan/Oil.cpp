@@ -10,7 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/FlyingPan/FryingPan.h"
-#include "game/Game/Published.h"
+#include "game/Services/Instance.h"
 
 namespace {
 float Clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
@@ -21,7 +21,7 @@ glm::vec3 ClampLength(const glm::vec3& v, float limit) {
 }
 }  // namespace
 
-Oil* Oil::s() { return Published<Oil>(); }
+Oil* Oil::s() { return OptionalInstance(&SceneServices::oil); }
 
 float Oil::Level() {
     Oil* oil = s();
@@ -29,7 +29,6 @@ float Oil::Level() {
 }
 
 void Oil::Awake() {
-    Publish(this);
     transform().SetLocalPosition(glm::vec3(0));
 }
 
@@ -64,7 +63,8 @@ engine::Routine Oil::Go() {
         if (auto* r = gameObject().GetComponent<engine::Renderer>())
             if (auto mat = r->material()) mat->SetTextureOffset("_MainTex", glm::vec2(r1, r2));
 
-        glm::vec3 panVelocity = FryingPan::instance() ? FryingPan::instance()->velocity : glm::vec3(0);
+        const FryingPan* p = pan.get();
+        glm::vec3 panVelocity = p ? p->velocity : glm::vec3(0);
         angVel = ClampLength(glm::vec3(panVelocity.z, 0, -panVelocity.x), 2.0f);
         rot += angVel * dt;
         float len = glm::length(rot), pull = dt * len;

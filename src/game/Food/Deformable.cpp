@@ -13,8 +13,8 @@
 #include "game/FlyingPan/FryingPan.h"
 #include "game/Food/Decoration.h"
 #include "game/Food/Food.h"
-#include "game/Game/Game.h"
-#include "game/Scripts/CNS.h"
+#include "game/Food/PlayReferee.h"
+#include "game/GeneralAsset/Basics/CNS.h"
 #include "game/Stove/Stove.h"
 
 engine::GameObject* Deformable::model() {
@@ -132,7 +132,7 @@ Deformable::HeatContext Deformable::BeginHeat(bool canHeat) {
     heat.burnAllowed = !pan || pan->allowBurn.GetValue();
     Food* f = food.get();
     heat.directFire = f && f->isDirectFire;
-    Game* game = Game::instance();
+    PlayReferee* game = PlayReferee::instance();
     if (Stove* stove = game ? game->stove.get() : nullptr) {
         heat.hasStove = true;
         heat.stovePosition = stove->transform().position();

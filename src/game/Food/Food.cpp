@@ -12,18 +12,18 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "game/Effect/Effect.h"
+#include "game/Effect/SoundGate.h"
 #include "game/FlyingPan/FryingPan.h"
 #include "game/FlyingPan/Move.h"
 #include "game/FlyingPan/Oil.h"
+#include "game/FlyingPan/Sensitivity.h"
 #include "game/Food/Deformable.h"
+#include "game/Food/DishCollider.h"
 #include "game/Food/FoodResources.h"
+#include "game/Food/Ground.h"
+#include "game/Food/PlayReferee.h"
 #include "game/Food/Sizzle.h"
-#include "game/Game/Game.h"
-#include "game/Game/Ground.h"
-#include "game/Game/Sensitivity.h"
-#include "game/Game/SoundGate.h"
-#include "game/Scripts/CNS.h"
-#include "game/Scripts/Dish.h"
+#include "game/GeneralAsset/Basics/CNS.h"
 #include "game/Seasonings/Seasonings.h"
 #include "game/Stove/Stove.h"
 
@@ -93,7 +93,7 @@ engine::Routine Food::CR_Simulate() {
         }
         velocity = glm::vec3(0);
         if (state == State::OnGround || transform().position().y < -4.0f) {
-            if (Game* game = Game::instance()) game->FailBy(this);
+            if (PlayReferee* game = PlayReferee::instance()) game->FailBy(this);
             break;
         }
         if (state == State::OnDish) {
@@ -121,7 +121,7 @@ engine::Routine Food::CR_Simulate() {
 
 engine::Routine Food::CR_Baking() {
     for (;;) {
-        Game* game = Game::instance();
+        PlayReferee* game = PlayReferee::instance();
         if (game && game->fireOn) {
             isHeating = state == State::OnPan || isDirectFire;
         } else {
@@ -140,7 +140,7 @@ void Food::LandOnSurface(const glm::vec3& point, const glm::vec3& normal) {
 
 void Food::SimulateInAir() {
     const float dt = world().time.deltaTime;
-    Game* game = Game::instance();
+    PlayReferee* game = PlayReferee::instance();
     currentStick = 0;
     velocity += kDown * dt * CNS::foodFallSpeed * gravityFactor;
     transform().Rotate(angularVelocity * dt * CNS::foodRotateSpeed, engine::Space::Self);
@@ -173,7 +173,7 @@ void Food::SimulateInAir() {
             state = State::OnPan;
             if (game) game->LandedOnPan(this);
         }
-        if (Owner<Dish>(hit->collider)) {
+        if (Owner<DishCollider>(hit->collider)) {
             state = State::OnDish;
             if (game) game->LandedOnDish(this);
         }
@@ -290,7 +290,7 @@ void Food::PanCast() {
     position = transform().position();
     if (position.y < groundHeight) {
         state = State::OnGround;
-        if (Game* game = Game::instance()) game->LandedOnGround(this);
+        if (PlayReferee* game = PlayReferee::instance()) game->LandedOnGround(this);
         transform().SetPosition(glm::vec3(position.x, -4.4f, position.z));
     }
 }
@@ -313,7 +313,7 @@ void Food::Launch() {
     state = State::InAir;
     hasLastFrameData = false;
     isHeating = false;
-    if (Game* game = Game::instance()) game->LaunchInAir(this);
+    if (PlayReferee* game = PlayReferee::instance()) game->LaunchInAir(this);
 }
 
 float Food::TossPull(float drag, float pullBack, float oilLevel, int jump) {
@@ -347,7 +347,7 @@ void Food::Season(int ind) {
 void Food::Die() {
     if (engine::GameObject* s = shadow.get()) engine::Destroy(s);
     engine::Destroy(&gameObject());
-    if (Game* game = Game::instance()) game->Fail();
+    if (PlayReferee* game = PlayReferee::instance()) game->Fail();
 }
 
 void Food::MakeSizzle() {

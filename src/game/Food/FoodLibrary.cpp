@@ -11,13 +11,12 @@
 #include "engine/render/Texture.h"
 #include "game/Food/Food.h"
 #include "game/Food/SoftDeform.h"
-#include "game/Game/Published.h"
+#include "game/Services/Instance.h"
 
-FoodLibrary* FoodLibrary::s() { return Published<FoodLibrary>(); }
+FoodLibrary* FoodLibrary::s() { return OptionalInstance(&SceneServices::foodLibrary); }
 
 void FoodLibrary::Awake() {
     engine::DontDestroyOnLoad(&gameObject());
-    Publish(this);
     Setup();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The food templates: every child of `foodParent` that carries a Food, in child order, kept
-// inactive so the templates stay invisible. Lives across scene loads; published as
-// FoodLibrary::s() when created.
+// inactive so the templates stay invisible. Lives across scene loads.
 #include <string_view>
 #include <vector>
 
@@ -15,6 +14,7 @@ class Food;
 
 class FoodLibrary : public engine::Component {
 public:
+    // The scene's library (SceneServices::foodLibrary), or nullptr.
     static FoodLibrary* s();
 
     engine::Ref<engine::GameObject> foodParent;

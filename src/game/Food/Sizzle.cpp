@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "game/Effect/SizzleSound.h"
 #include "game/Food/Food.h"
-#include "game/Game/Game.h"
+#include "game/Food/PlayReferee.h"
 #include "game/Stove/Stove.h"
 
 void Sizzle::Gather() {
@@ -35,7 +35,7 @@ engine::Routine Sizzle::CR_Enter() {
             engine::Destroy(&gameObject());
             co_return;
         }
-        Game* game = Game::instance();
+        PlayReferee* game = PlayReferee::instance();
         Stove* stove = game ? game->stove.get() : nullptr;
         const glm::vec3 position = food->transform().position();
         float rate = stove ? stove->GetBurnRate(position, food->isDirectFire) : 0.0f;

@@ -9,7 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "game/Food/Decoration.h"
 #include "game/Food/Food.h"
-#include "game/Game/Game.h"
+#include "game/Food/PlayReferee.h"
 
 namespace {
 const glm::vec3 kUp(0, 1, 0);
@@ -65,7 +65,7 @@ void SoftDeform::ApplyDeformation() {
     const glm::mat4 toWorld = t.localToWorldMatrix();
     const glm::mat4 toLocal = glm::inverse(toWorld);
     const glm::vec3 localDown = glm::normalize(glm::vec3(toLocal * glm::vec4(kDown, 0)));
-    Game* game = Game::instance();
+    PlayReferee* game = PlayReferee::instance();
     const bool inGame = game && game->isInGame;
     HeatContext heat = BeginHeat(inGame);
     engine::Collider* collider = currentCollider.get();

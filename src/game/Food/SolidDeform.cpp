@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/Food/Food.h"
-#include "game/Game/Game.h"
+#include "game/Food/PlayReferee.h"
 
 void SolidDeform::ApplyDeformation() {
     Food* f = food.get();
@@ -20,7 +20,7 @@ void SolidDeform::ApplyDeformation() {
         }
         m->transform().SetPosition(position + c * camDist);
     }
-    Game* game = Game::instance();
+    PlayReferee* game = PlayReferee::instance();
     const bool heating = currentCollider && game && game->fireOn;
     if (!heating) return;
     HeatContext heat = BeginHeat(true);

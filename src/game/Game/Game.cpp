@@ -1,5 +1,7 @@
 #include "game/Game/Game.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
@@ -8,37 +10,25 @@
 #include "game/AdMob/AdMob.h"
 #include "game/Effect/Effect.h"
 #include "game/Effect/SizzleSound.h"
+#include "game/Effect/SoundGate.h"
 #include "game/Flags/Flags.h"
 #include "game/FlyingPan/FryingPan.h"
 #include "game/FlyingPan/Oil.h"
 #include "game/Food/Deformable.h"
 #include "game/Food/Food.h"
+#include "game/GeneralAsset/Basics/CNS.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralScripts/BGM.h"
-#include "game/Game/SoundGate.h"
 #include "game/Lib/Lib.h"
 #include "game/SL/SL.h"
-#include "game/Scripts/CNS.h"
 #include "game/Scripts/Dish.h"
 #include "game/Scripts/FoodController.h"
 #include "game/Scripts/Stage.h"
 #include "game/Seasonings/Seasonings.h"
+#include "game/Services/Instance.h"
 #include "game/Stove/Stove.h"
-#include "game/UI/UI_AskDonation/UI_AskDonation.h"
-#include "game/UI/UI_FancyMessage/UI_FancyMessage.h"
-#include "game/UI/UI_Flip/UI_Flip.h"
-#include "game/UI/UI_Game/UI_Game.h"
-#include "game/UI/UI_Result/UI_Result.h"
-#include "game/UI/UI_StageSelect/UI_StageSelect.h"
 
 namespace {
-// The scene's one of a kind, or nullptr (told once per World as an error).
-template <class T>
-T* Required(std::string_view name) {
-    return RequireInScene<T>(name);
-}
-
 std::string StageName(const Stage* stage) { return stage ? stage->name : std::string(); }
 
 // The attempt at a stage that is running: its plays so far and one.
@@ -46,13 +36,14 @@ int AttemptNumber(const Stage* stage) { return stage ? stage->playCount + 1 : 0;
 
 std::string StarsText(int stars) { return std::to_string(stars) + (stars == 1 ? " star" : " stars"); }
 
-// The banner message over the screen (the failure and success banners).
-void ShowBanner(const std::string& text, const glm::vec4& color) {
-    if (UI_FancyMessage* banner = UI_FancyMessage::instance()) banner->Enter(text, color);
+// Tells the display, when it is connected.
+template <class Hook, class... Args>
+void Tell(const Hook& hook, Args&&... args) {
+    if (hook) hook(std::forward<Args>(args)...);
 }
 }  // namespace
 
-Game* Game::instance() { return Required<Game>("Game"); }
+Game* Game::instance() { return RequiredInstance(&SceneServices::game, "Game"); }
 
 FoodStatus* Game::StatusOf(const Food* food) {
     if (!food) return nullptr;
@@ -122,9 +113,7 @@ void Game::StartGame(Stage* stage) {
     if (FryingPan* pan = FryingPan::instance()) pan->Reset();
     StopRoutine("CR_StartGame");
     StartRoutine("CR_StartGame", CR_StartGame());
-    if (UI_Game* ui = Required<UI_Game>("UI_Game")) ui->Enter();
-    if (UI_Flip* flip = Required<UI_Flip>("UI_Flip")) flip->Enter();
-    if (UI_AskDonation* donation = FindInScene<UI_AskDonation>()) donation->Exit();
+    Tell(display.attemptStarted);
 }
 
 engine::Routine Game::CR_StartGame() {
@@ -141,22 +130,22 @@ engine::Routine Game::CR_StartGame() {
     engine::Log::Info("Stage " + StageName(currentStage) + ": attempt " + std::to_string(AttemptNumber(currentStage)) +
                       " started (best score " + std::to_string(currentStage->bestScore) + ")");
 
-    FoodController* spawner = Required<FoodController>("FoodController");
-    if (spawner) {
-        engine::RoutineHandle spawning = spawner->InstantiateFood(currentStage->foods());
+    FoodController* controller = spawner.get();
+    if (!controller) ReportMissingInstance("FoodController");
+    if (controller) {
+        engine::RoutineHandle spawning = controller->InstantiateFood(currentStage->foods());
         co_await spawning;
     }
 
     currentFoodStatus.clear();
-    UI_Flip* flip = FindInScene<UI_Flip>();
-    if (spawner && spawner->currentFoods)
-        for (const auto& ref : *spawner->currentFoods) {
+    if (controller && controller->currentFoods)
+        for (const auto& ref : *controller->currentFoods) {
             Food* food = ref.get();
             if (!food) continue;
             food->TurnRaw();
             food->MakeSizzle();
             currentFoodStatus.push_back(FoodStatus{food, true, 0});
-            if (flip) flip->SetCount(food, food->flipNum);
+            Tell(display.flipsLeft, *food, food->flipNum);
         }
 
     BGM::Play(currentStage->name == "fryMe" ? "FryMe" : "CookingTime", 1);
@@ -170,8 +159,7 @@ void Game::Exit() {
     fireOn = false;
     FryingPan* pan = FryingPan::instance();
     if (pan) pan->CancelMove("Game");
-    if (UI_Game* ui = FindInScene<UI_Game>()) ui->Exit();
-    if (UI_Flip* flip = FindInScene<UI_Flip>()) flip->Exit();
+    Tell(display.playLeft);
     if (pan) pan->Reset();
     if (Oil* oil = Oil::s()) oil->Reset();
     if (Dish* d = dish.get()) d->Hide();
@@ -181,7 +169,7 @@ void Game::Exit() {
 
 void Game::ReturnToStageSelect() {
     Exit();
-    if (UI_StageSelect* select = Required<UI_StageSelect>("UI_StageSelect")) select->Enter(select->currentStageIndex);
+    Tell(display.stageSelect);
 }
 
 void Game::Fail() {
@@ -231,7 +219,7 @@ void Game::LandedOnPan(Food* food) {
             s->count_flip += 1;
             SoundGate::PlayPV("flip", 1, 1.5f);
             if (Effect* effect = Effect::instance()) effect->MakeStarsAt(food->transform().position());
-            if (UI_Flip* flip = FindInScene<UI_Flip>()) flip->SetCount(food, food->flipNum - s->count_flip);
+            Tell(display.flipsLeft, *food, food->flipNum - s->count_flip);
             Notify("Flip", food);
             if (s->count_flip >= food->flipNum) {
                 count_flipDone += 1;
@@ -292,10 +280,10 @@ engine::Routine Game::CR_Fail() {
         pan->Hide();
         pan->ForbitMove("Game_Fail", 15);
     }
-    if (UI_Game* ui = FindInScene<UI_Game>()) ui->Exit();
+    Tell(display.failed);
     ExitSlow();
     fireOn = false;
-    ShowBanner(SL::Get(SL::ID::FM_Fail), glm::vec4(21 / 255.0f, 106 / 255.0f, 1.0f, 1));
+    Tell(display.banner, SL::Get(SL::ID::FM_Fail), glm::vec4(21 / 255.0f, 106 / 255.0f, 1.0f, 1));
     if (Dish* d = dish.get()) d->PutAway();
     SoundGate::PlayPV("fail", 1, 1);
     if (currentStage) {
@@ -353,8 +341,7 @@ engine::Routine Game::Success() {
     StopRoutine("CR_StartGame");
     BGM::Stop("");
     GameEvents::Emit(GameEvent("Success").With("stage", StageName(currentStage)));
-    if (UI_Flip* flip = FindInScene<UI_Flip>()) flip->Exit();
-    if (UI_Game* ui = FindInScene<UI_Game>()) ui->Exit();
+    Tell(display.succeeded);
     resultData = MeasureResult();
     if (currentStage)
         engine::Log::Info("Stage " + currentStage->name + ": attempt " + std::to_string(AttemptNumber(currentStage)) +
@@ -382,7 +369,7 @@ engine::Routine Game::Success() {
 
     co_await engine::Seconds(1);
     SoundGate::PlayPV("success", 1, 1);
-    ShowBanner(SL::Get(SL::ID::FM_Success), glm::vec4(216 / 255.0f, 62 / 255.0f, 14 / 255.0f, 1));
+    Tell(display.banner, SL::Get(SL::ID::FM_Success), glm::vec4(216 / 255.0f, 62 / 255.0f, 14 / 255.0f, 1));
     co_await engine::Seconds(1.5f);
 
     // The record is saved at the end of every attempt, so a raised play count is never lost.
@@ -396,10 +383,9 @@ engine::Routine Game::Success() {
         SaveRecord();
     }
 
-    UI_Result* result = Required<UI_Result>("UI_Result");
-    if (result) result->Enter(resultData, newRecord);
+    Tell(display.showResult, resultData, newRecord);
     if ((pan = FryingPan::instance())) pan->CancelMove("Game_Success");
-    while (result && result->isProcessing) co_await engine::NextFrame();
+    while (display.resultShowing && display.resultShowing()) co_await engine::NextFrame();
 
     if (AdMob* ads = AdMob::instance(); ads && ads->IsEnoughTimePassedForInterstitial()) {
         ads->ShowInterstitial();
@@ -427,12 +413,12 @@ void Game::SetSlowMode(bool b) {
 void Game::EnterSlow() {
     if (!isSlowModeEnabled || world().time.timeScale != 1.0f) return;
     SetTimeScale(0.2f);
-    if (UI_Game* ui = FindInScene<UI_Game>()) ui->EnterSlowEffect();
+    Tell(display.slowMotion, true);
 }
 
 void Game::ExitSlow() {
     SetTimeScale(1.0f);
-    if (UI_Game* ui = FindInScene<UI_Game>()) ui->ExitSlowEffect();
+    Tell(display.slowMotion, false);
 }
 
 void Game::CheckAndExitSlow() {

@@ -10,32 +10,54 @@
 //
 // StartGame is the only way an attempt starts: the stage select, the tutorial, the failure
 // routine, play scripts, scenarios, benchmarks and tests all go through it.
+//
+// It is the foods' referee (PlayReferee: fireOn, isInGame, stove, totalStars and the reports),
+// gets its stove, dish and spawner when it is built, and shows nothing itself: what the screen
+// should show of the attempt it tells through `display`, which the scene's builder connects to
+// the panels (MainScene; a scene without panels leaves it empty).
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include <glm/glm.hpp>
+
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/Food/FoodStatus.h"
+#include "game/Food/PlayReferee.h"
 #include "game/Scripts/ResultData.h"
 
 class Food;
-class Stove;
 class Dish;
+class FoodController;
 class Stage;
 
-class Game : public engine::Component {
+class Game : public PlayReferee {
 public:
-    // The scene's play controller (found on first use); nullptr, with an error, when it has none.
+    // The scene's play controller (SceneServices::game); nullptr, with the error "Game not
+    // found." (once), when it has none.
     static Game* instance();
+
+    // What the attempt shows, each told where it happens (any may be empty).
+    struct Display {
+        std::function<void()> attemptStarted;  // StartGame: the in-game display and flip counters open
+        std::function<void(Food& food, int flipsLeft)> flipsLeft;  // a food's flips still to do
+        std::function<void()> playLeft;        // Exit: the in-game display and flip counters close
+        std::function<void()> failed;          // the failure routine begins: the in-game display closes
+        std::function<void()> succeeded;       // the success routine begins: flip counters, display close
+        std::function<void(const std::string& text, const glm::vec4& color)> banner;  // failure, success
+        std::function<void(const ResultData& result, bool newRecord)> showResult;
+        std::function<bool()> resultShowing;   // the result screen is still busy
+        std::function<void()> stageSelect;     // ReturnToStageSelect: the stage select at its page
+        std::function<void(bool on)> slowMotion;  // the slow-motion look on or off
+    };
+    Display display;
 
     Stage* currentStage = nullptr;  // the stage being played (or last played)
     Stage* lastStage = nullptr;     // the stage of the previous StartGame; a change resets slow mode
-    bool fireOn = false;     // the stove's fire burns (heating, frying sound, solid browning)
-    engine::Ref<Stove> stove;
     engine::Ref<Dish> dish;
-    bool isInGame = false;   // an attempt runs and landings count
+    engine::Ref<FoodController> spawner;  // lays out the stage's foods
     bool failing = false;    // the failure routine runs
     std::string failReason;  // what ended the attempt, for the log ("Egg fell to the ground")
     // One record per food of the attempt, in spawn order.
@@ -44,7 +66,6 @@ public:
     int count_flipDone = 0;  // foods with all their flips
     int count_onDish = 0;    // foods landed on the dish
     float directFireTime = 0;  // seconds of open flame, summed over foods
-    int totalStars = 0;        // stars over all stages (CalculateTotalStars)
     bool isSlowModeEnabled = false;  // the player's slow-motion switch
     // The result of the last successful attempt.
     ResultData resultData;
@@ -69,7 +90,7 @@ public:
     void ReturnToStageSelect();
     // Ends the attempt in failure (ignored while failing): stops every routine of the play
     // controller, the success routine included, and runs CR_Fail.
-    void Fail();
+    void Fail() override;
     // Destroys every food of the records and forgets them.
     void ClearFoods();
     // totalStars = the stars of every stage's best score, over the stage library.
@@ -83,14 +104,14 @@ public:
     void AddFood(Food* food);
 
     // --- reports from the foods ---
-    void LaunchInAir(Food* food);
-    void LandedOnPan(Food* food);
-    void LandedOnDish(Food* food);
-    void LandedOnGround(Food* food);
+    void LaunchInAir(Food* food) override;
+    void LandedOnPan(Food* food) override;
+    void LandedOnDish(Food* food) override;
+    void LandedOnGround(Food* food) override;
     // Adds this frame's dt to directFireTime while an attempt runs.
-    void AddDirectFire();
+    void AddDirectFire() override;
     // A food reports its own failure (it fell below the world): tells the observer, then Fail().
-    void FailBy(Food* food);
+    void FailBy(Food* food) override;
 
     // --- slow motion (time scale 0.2 while foods fly, when the switch is on) ---
     void SetSlowMode(bool b);

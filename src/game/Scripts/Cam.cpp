@@ -1,14 +1,9 @@
 #include "game/Scripts/Cam.h"
 
 #include "engine/core/Transform.h"
-#include "engine/core/Log.h"
-#include "game/GeneralAsset/SceneLookup.h"
+#include "game/Services/Instance.h"
 
-Cam* Cam::instance() {
-    Cam* found = FindInScene<Cam>();
-    if (!found) engine::Log::Error("Cam not found.");
-    return found;
-}
+Cam* Cam::instance() { return RequiredInstance(&SceneServices::cam, "Cam"); }
 
 void Cam::SetAdMode(bool adMode) {
     transform().SetLocalRotation(engine::Quat::AngleAxis(adMode ? adTilt : normalTilt, glm::vec3(1, 0, 0)));

@@ -5,7 +5,8 @@
 
 class Cam : public engine::Component {
 public:
-    // The scene's camera holder; nullptr, with the error "Cam not found.", when there is none.
+    // The scene's camera holder (SceneServices::cam); nullptr, with the error "Cam not found."
+    // (once), when there is none.
     static Cam* instance();
 
     static constexpr float normalTilt = 53;  // degrees about x

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "game/GeneralAsset/SceneLookup.h"
+#include "game/Services/Instance.h"
 
 namespace {
 // Shows the entry after `current` (the first when none is current), hides the rest.
@@ -20,7 +20,7 @@ void ShiftList(std::vector<engine::Ref<engine::GameObject>>& list, engine::Ref<e
 }
 }  // namespace
 
-Dish* Dish::instance() { return RequireInScene<Dish>("Dish"); }
+Dish* Dish::instance() { return RequiredInstance(&SceneServices::dish, "Dish"); }
 
 void Dish::Awake() {
     dishPos = transform().position();

@@ -8,16 +8,16 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/Food/FoodCollider.h"
+#include "game/Food/DishCollider.h"
 
 namespace engine {
 class GameObject;
 }
 
-class Dish : public FoodCollider {
+class Dish : public DishCollider {
 public:
-    // Found in the scene on first use; nullptr (with the error "<name> not found.", once) when
-    // the scene has none.
+    // The scene's dish (SceneServices::dish); nullptr, with the error "Dish not found." (once),
+    // when the scene has none.
     static Dish* instance();
 
     glm::vec3 dishPos{0};      // where it stands when brought (its scene position)

@@ -6,9 +6,11 @@
 #include "engine/core/World.h"
 #include "game/Food/Deformable.h"
 #include "game/Food/Food.h"
-#include "game/GeneralAsset/SceneLookup.h"
+#include "game/Services/Instance.h"
 
-FoodController* FoodController::instance() { return RequireInScene<FoodController>("FoodController"); }
+FoodController* FoodController::instance() {
+    return RequiredInstance(&SceneServices::foodController, "FoodController");
+}
 
 namespace {
 void ShowModel(Food* food, bool shown) {

@@ -21,8 +21,8 @@ class Food;
 
 class FoodController : public engine::Component {
 public:
-    // Found in the scene on first use; nullptr (with the error "<name> not found.", once) when
-    // the scene has none.
+    // The scene's spawner (SceneServices::foodController); nullptr, with the error
+    // "FoodController not found." (once), when the scene has none.
     static FoodController* instance();
 
     static constexpr float zBiasRange = 0.01f;

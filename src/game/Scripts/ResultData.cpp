@@ -1,6 +1,6 @@
 #include "game/Scripts/ResultData.h"
 
-#include "game/Scripts/CNS.h"
+#include "game/GeneralAsset/Basics/CNS.h"
 
 void ResultData::CalculateScores() {
     const double multiplier = CNS::DirectFireTime2Multiplier(directFire);

@@ -12,9 +12,9 @@
 #include "engine/core/World.h"
 #include "game/Food/Food.h"
 #include "game/Food/FoodLibrary.h"
-#include "game/Game/Game.h"
+#include "game/Food/PlayReferee.h"
+#include "game/GeneralAsset/Basics/CNS.h"
 #include "game/Lib/LibEntry.h"
-#include "game/Scripts/CNS.h"
 
 namespace {
 // The inactive holder of every stage's food templates, one per World, kept across scene loads.
@@ -109,6 +109,6 @@ void Stage::SaveData() const {
 
 bool Stage::IsUnlocked() const {
     if (forceUnlock) return true;
-    Game* game = Game::instance();
+    PlayReferee* game = PlayReferee::instance();
     return game && game->totalStars >= requiredStars;
 }

@@ -4,30 +4,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/UrlOpener.h"
+#include "game/Services/Instance.h"
 
 #ifndef TOSSPAN_SHARE_ENDPOINT
 #define TOSSPAN_SHARE_ENDPOINT ""
 #endif
 
-namespace {
-struct TweetSlot {
-    engine::Ref<Tweet> instance;
-};
-}  // namespace
-
-Tweet* Tweet::s() {
-    engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return nullptr;
-    Tweet* t = world->registry.Get<TweetSlot>().instance.get();
-    return t && !t->IsDestroyed() ? t : nullptr;
-}
-
-void Tweet::Awake() { world().registry.Get<TweetSlot>().instance = this; }
-
-void Tweet::OnDestroy() {
-    auto& slot = world().registry.Get<TweetSlot>();
-    if (slot.instance.get() == this) slot.instance = nullptr;
-}
+Tweet* Tweet::s() { return OptionalInstance(&SceneServices::tweet); }
 
 std::string Tweet::endpoint() { return TOSSPAN_SHARE_ENDPOINT; }
 

@@ -13,8 +13,8 @@
 
 class Tweet : public engine::Component {
 public:
-    // The Tweet of the current World, published when it wakes; nullptr while there is none.
-    // Not owned.
+    // The scene's Tweet (SceneServices::tweet, filled where the options panel makes it);
+    // nullptr while there is none. Not owned.
     static Tweet* s();
 
     // ShareToTwitter(text).
@@ -31,7 +31,4 @@ public:
     static std::string EscapeQueryValue(std::string_view value);
     // The build's share endpoint.
     static std::string endpoint();
-
-    void Awake() override;
-    void OnDestroy() override;
 };

@@ -2,15 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/Game/Published.h"
-#include "game/GeneralAsset/SceneSingleton.h"
 #include "game/Seasonings/Seasoning.h"
+#include "game/Services/Instance.h"
 
-Seasonings* Seasonings::s() { return Published<Seasonings>(); }
-Seasonings* Seasonings::instance() { return FindSceneSingleton<Seasonings>("Seasonings"); }
+Seasonings* Seasonings::s() { return OptionalInstance(&SceneServices::seasonings); }
+Seasonings* Seasonings::instance() { return RequiredInstance(&SceneServices::seasonings, "Seasonings"); }
 
 void Seasonings::Awake() {
-    Publish(this);
     Gather();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The seasonings of the scene: every child carrying a Seasoning, in child order. Summon(id, pos)
-// presents each one whose id matches (an unknown id does nothing). Published as Seasonings::s().
+// presents each one whose id matches (an unknown id does nothing). One in the scene.
 #include <string_view>
 #include <vector>
 
@@ -13,8 +13,9 @@ class Seasoning;
 
 class Seasonings : public engine::Component {
 public:
+    // The scene's seasonings (SceneServices::seasonings): s() is nullptr when there are none,
+    // instance() tells it too, as the error "Seasonings not found." (once).
     static Seasonings* s();
-    // Found in the scene on first use (made when the scene has none).
     static Seasonings* instance();
 
     std::vector<engine::Ref<Seasoning>> ssngs;

@@ -43,10 +43,20 @@ class BannerViewController;
 template <engine::AdKind Kind>
 class FullScreenAdController;
 
-// Play (read by the panels and the tools)
+// The cooking rules and play
+class Cam;
 class Dish;
+class Effect;
+class FoodController;
+class FoodLibrary;
 class FryingPan;
 class Game;
+class Oil;
+class PlayReferee;
+class Seasonings;
+class Sensitivity;
+class SizzleSound;
+class Tweet;
 
 // Panels
 class CentralMessage;
@@ -92,10 +102,23 @@ struct SceneServices {
     engine::Ref<UI_Fader> fader;
     engine::Ref<UI_Processing> processing;
 
-    // Play: the objects of one attempt (MainWorld).
-    engine::Ref<Game> game;
-    engine::Ref<FryingPan> pan;
+    // The cooking scene (MainWorld): the pan and its oil, the dish, the spawner and the food
+    // templates, the seasonings, the effects and the frying sound, the camera holder, the
+    // control settings; the play controller, which the foods also see as their referee.
+    engine::Ref<FryingPan> fryingPan;
+    engine::Ref<Oil> oil;
     engine::Ref<Dish> dish;
+    engine::Ref<FoodController> foodController;
+    engine::Ref<FoodLibrary> foodLibrary;
+    engine::Ref<Seasonings> seasonings;
+    engine::Ref<Effect> effect;
+    engine::Ref<SizzleSound> sizzleSound;
+    engine::Ref<Cam> cam;
+    engine::Ref<Sensitivity> sensitivity;
+    engine::Ref<Game> game;
+    engine::Ref<PlayReferee> referee;
+    // The options panel's share button.
+    engine::Ref<Tweet> tweet;
 
     // Panels: each filled by its own Build, so a test scene made of the game's builders has it.
     engine::Ref<UI_Flip> flip;

@@ -4,15 +4,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/FlyingPan/FryingPan.h"
-#include "game/Scripts/CNS.h"
+#include "game/GeneralAsset/Basics/CNS.h"
 
 namespace {
 float Clamp01(float x) { return x < 0 ? 0 : (x > 1 ? 1 : x); }
 }  // namespace
 
 float Stove::GetBurnRate(const glm::vec3& wpos, bool directFire) const {
-    FryingPan* pan = FryingPan::instance();
-    if (pan && !pan->allowBurn.GetValue()) return 0;
+    const FryingPan* p = pan.get();
+    if (p && !p->allowBurn.GetValue()) return 0;
     return RateAt(CNS::FlatDist(transform().position(), wpos), directFire, radius, radius_directFire);
 }
 

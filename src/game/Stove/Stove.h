@@ -1,7 +1,8 @@
 #pragma once
 // The stove under the pan: how strongly it heats a point (by horizontal distance from the
 // stove, height plays no part) and where its open flame reaches. Its flames flicker once Enter()
-// has been called. One in the scene (the play controller keeps it as Game::stove).
+// has been called. One in the scene (the play controller keeps it as Game::stove). Its `pan`,
+// given when the stove is built, votes on whether it may burn.
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -11,11 +12,14 @@
 namespace engine {
 class GameObject;
 }
+class FryingPan;
 
 class Stove : public engine::Component {
 public:
     // Parent of the flame models; each child is one flame.
     engine::Ref<engine::GameObject> fireParent;
+    // The pan above it: while its allowBurn vote says no, nothing burns.
+    engine::Ref<FryingPan> pan;
     // Reach of the fire's heat and of the open flame (horizontal distance, world units).
     float radius = 2.0f;
     float radius_directFire = 2.2f;

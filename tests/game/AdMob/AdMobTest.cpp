@@ -32,6 +32,7 @@
 #include "game/Scripts/Stage.h"
 #include "game/Scripts/Cam.h"
 #include "game/Scripts/Scene/MainScene.h"
+#include "game/Services/SceneServices.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
@@ -63,6 +64,7 @@ struct Ads {
         engine::AdsSdk::Install(*world, std::make_unique<engine::OfflineAdsSdk>(*world, settings));
         At(0);
         cam = engine::GameObject::Create("Cam")->AddComponent<Cam>();
+        SceneServices::Current().cam = cam;
         ads = AdMob::Build();
     }
     explicit Ads(OfflineAdsMode mode) : Ads(Settings(mode)) {}

@@ -5,6 +5,7 @@
 #include "game/Background/Background.h"
 #include "game/FlyingPan/FryingPan.h"
 #include "game/FlyingPan/Move.h"
+#include "game/Services/SceneServices.h"
 #include "support/TestWorld.h"
 
 // Drags every frame and lets the pan follow (its "Game" vote), as in play.
@@ -21,6 +22,7 @@ struct Scene {
     FryingPan* pan = engine::GameObject::Create("pan")->AddComponent<FryingPan>();
     Background* background = engine::GameObject::Create("Background")->AddComponent<Background>();
     Scene() {
+        SceneServices::Current().fryingPan = pan;
         background->transform().SetPosition({0, 1, 30});
         pan->Enter();
         pan->AllowMove("Game", 1);

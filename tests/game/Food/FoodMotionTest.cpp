@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/RevolutionCollider.h"
 #include "game/Effect/Effect.h"
-#include "game/Game/Sensitivity.h"
+#include "game/FlyingPan/Sensitivity.h"
 #include "game/Scripts/SimSandbox.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The play controller's side of the foods' reports: the flip rule, the dish, failure, slow motion.
 #include <gtest/gtest.h>
 
-#include "game/Game/SoundGate.h"
+#include "game/Effect/SoundGate.h"
 #include "game/Scripts/Dish.h"
 #include "game/Scripts/SimSandbox.h"
 #include "game/Seasonings/Seasoning.h"

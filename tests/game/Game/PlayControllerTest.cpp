@@ -11,13 +11,13 @@
 #include "game/GeneralScripts/FocusManager.h"
 #include "game/Flags/Flags.h"
 #include "game/Lib/Lib.h"
-#include "game/Scripts/CNS.h"
+#include "game/GeneralAsset/Basics/CNS.h"
 #include "game/Scripts/Dish.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/UI/UI_Result/UI_Result.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
 #include "game/Game/MainSceneWorld.h"
-#include "game/Game/SoundGate.h"
+#include "game/Effect/SoundGate.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -20,21 +20,29 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/core/Routine.h"
+#include "game/Effect/Effect.h"
+#include "game/Effect/SizzleSound.h"
 #include "game/FlyingPan/FryingPan.h"
+#include "game/FlyingPan/Oil.h"
+#include "game/FlyingPan/Sensitivity.h"
 #include "game/Food/Food.h"
 #include "game/Food/FoodLibrary.h"
+#include "game/Food/PlayReferee.h"
 #include "game/Food/Sizzle.h"
 #include "game/Game/Game.h"
 #include "game/GeneralAsset/Display/FXAA.h"
 #include "game/GeneralAsset/Display/ForceRenderRate.h"
 #include "game/GeneralAsset/Jobs/Wait.h"
+#include "game/Scripts/Cam.h"
 #include "game/Scripts/Dish.h"
+#include "game/Scripts/FoodController.h"
 #include "game/Scripts/GameShaders.h"
 #include "game/Scripts/Scene/MainWorld.h"
 #include "game/Scripts/PlayAreaFit.h"
 #include "game/Scripts/PlayerCamera.h"
 #include "game/Scripts/ShadowCamera.h"
 #include "game/Scripts/Zoom.h"
+#include "game/Seasonings/Seasonings.h"
 #include "game/Stove/Stove.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
@@ -120,6 +128,69 @@ TEST(MainWorld, WiresTheCamerasShadowsAndFoodLooks) {
     EXPECT_EQ(engine::Graphics::Current().temporaries().activeCount(), 1) << "only the main camera's kept picture";
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u) << log.Dump();
     EXPECT_EQ(log.ErrorCount(), 0u) << log.Dump();
+}
+
+// Everything reached through the scene's services is there once the world is built, wired to
+// what it works with; and a World without the cooking scene makes none of it on demand.
+TEST(MainWorld, FillsTheSceneServicesAndWiresTheCollaborators) {
+    testing_support::LogCapture log;
+    Built b;
+    const MainWorld::Handles& h = b.scene;
+    EXPECT_EQ(FryingPan::instance(), h.pan);
+    EXPECT_EQ(Oil::s(), h.oil);
+    EXPECT_EQ(Dish::instance(), h.dish);
+    EXPECT_EQ(FoodController::instance(), h.spawner);
+    EXPECT_EQ(FoodLibrary::s(), h.library);
+    EXPECT_EQ(Game::instance(), h.game);
+    EXPECT_EQ(PlayReferee::instance(), h.game);
+    EXPECT_EQ(Cam::instance(), h.cam);
+    EXPECT_EQ(Seasonings::s(), engine::FindObjectOfType<Seasonings>(true));
+    EXPECT_EQ(Effect::instance(), engine::FindObjectOfType<Effect>(true));
+    EXPECT_EQ(SizzleSound::instance(), engine::FindObjectOfType<SizzleSound>(true));
+    EXPECT_EQ(Sensitivity::s(), engine::FindObjectOfType<Sensitivity>(true));
+    EXPECT_EQ(h.game->stove.get(), h.stove);
+    EXPECT_EQ(h.game->dish.get(), h.dish);
+    EXPECT_EQ(h.game->spawner.get(), h.spawner);
+    EXPECT_EQ(h.stove->pan.get(), h.pan);
+    EXPECT_EQ(h.oil->pan.get(), h.pan);
+    // The frying sound hears the play controller's fire.
+    SizzleSound* sound = SizzleSound::instance();
+    ASSERT_TRUE(sound->fireOn);
+    h.game->fireOn = true;
+    EXPECT_TRUE(sound->fireOn());
+    h.game->fireOn = false;
+    EXPECT_FALSE(sound->fireOn());
+    EXPECT_EQ(log.ErrorCount(), 0u) << log.Dump();
+}
+
+TEST(MainWorld, AWorldWithoutItMakesNothingAndTellsTheMissingOnesOnce) {
+    testing_support::TestWorld world;
+    testing_support::LogCapture log;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(FryingPan::instance(), nullptr);
+        EXPECT_EQ(Dish::instance(), nullptr);
+        EXPECT_EQ(FoodController::instance(), nullptr);
+        EXPECT_EQ(Game::instance(), nullptr);
+        EXPECT_EQ(PlayReferee::instance(), nullptr);
+        EXPECT_EQ(Cam::instance(), nullptr);
+        EXPECT_EQ(Effect::instance(), nullptr);
+        EXPECT_EQ(SizzleSound::instance(), nullptr);
+        EXPECT_EQ(Seasonings::instance(), nullptr);
+        // Absence is normal for these: nothing is told.
+        EXPECT_EQ(Oil::s(), nullptr);
+        EXPECT_EQ(Oil::Level(), 0.0f);
+        EXPECT_EQ(Seasonings::s(), nullptr);
+        EXPECT_EQ(FoodLibrary::s(), nullptr);
+        EXPECT_EQ(Sensitivity::s(), nullptr);
+    }
+    EXPECT_TRUE(engine::FindObjectsOfType<engine::Component>(true).empty()) << "nothing made itself";
+    std::vector<std::string> errors;
+    for (const auto& line : log.lines())
+        if (line.level == engine::LogLevel::Error) errors.push_back(line.message);
+    // The play controller and the referee are one: "Game" is told once.
+    EXPECT_EQ(errors, (std::vector<std::string>{"FryingPan not found.", "Dish not found.", "FoodController not found.",
+                                                "Game not found.", "Cam not found.", "Effect not found.",
+                                                "SizzleSound not found.", "Seasonings not found."}));
 }
 
 TEST(MainWorld, EveryFamilyIsANamedTemplate) {

@@ -12,6 +12,7 @@
 #include "game/Scripts/Cam.h"
 #include "game/Scripts/PlayerCamera.h"
 #include "game/Scripts/Zoom.h"
+#include "game/Services/SceneServices.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "support/SharedGlContext.h"
 #include "support/TestWorld.h"
@@ -166,6 +167,7 @@ TEST(Zoom, KeepsAboutEightDegreesAcrossInPortraitAndEightUpInLandscape) {
 TEST(Cam, AdModeTiltsTheViewThreeDegreesFurtherDown) {
     testing_support::TestWorld world;
     Cam* cam = engine::GameObject::Create("Cam")->AddComponent<Cam>();
+    SceneServices::Current().cam = cam;
     cam->SetAdMode(true);
     EXPECT_NEAR(engine::Quat::Angle(cam->transform().localRotation(), engine::Quat::AngleAxis(56, {1, 0, 0})), 0, 1e-3);
     cam->SetAdMode(false);

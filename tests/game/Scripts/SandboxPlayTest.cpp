@@ -64,13 +64,11 @@ TEST(SandboxPlay, StartsAnAttemptWithAnEggAndNumberKeysDropTheLibrarysKinds) {
     EXPECT_EQ(p.Foods(), 3);
     p.world.Frames(60);
     for (const FoodStatus& s : p.scene.game->currentFoodStatus) EXPECT_EQ(s.food->state, Food::State::OnPan);
-    // The sandbox's scene is the world alone: the play controller misses its in-game display
-    // (one error for each panel when the attempt starts), and nothing else goes wrong.
-    size_t others = 0;
-    for (const auto& line : log.lines())
-        others += line.level == engine::LogLevel::Error && line.message != "UI_Game not found." &&
-                  line.message != "UI_Flip not found.";
-    EXPECT_EQ(others, 0u) << log.Dump();
+    // The sandbox's scene is the world alone: the play controller's display is not connected to
+    // any panel, and nothing goes wrong.
+    size_t errors = 0;
+    for (const auto& line : log.lines()) errors += line.level == engine::LogLevel::Error;
+    EXPECT_EQ(errors, 0u) << log.Dump();
 }
 
 TEST(SandboxPlay, FSwitchesTheFireAndItsFlamesAndRStartsAfresh) {

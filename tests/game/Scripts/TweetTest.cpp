@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/platform/UrlOpener.h"
+#include "game/Services/SceneServices.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -46,7 +47,8 @@ TEST(Tweet, ShareOpensTheEndpointWithTheTextAndEnglish) {
     });
     EXPECT_EQ(Tweet::s(), nullptr);
     auto* tweet = engine::GameObject::Create("Share")->AddComponent<Tweet>();
-    ASSERT_EQ(Tweet::s(), tweet) << "published when made";
+    SceneServices::Current().tweet = tweet;
+    ASSERT_EQ(Tweet::s(), tweet) << "the scene's";
     tweet->Share("a b");
     EXPECT_EQ(opened, (std::vector<std::string>{endpoint + "?text=a%20b&lang=en"}));
 

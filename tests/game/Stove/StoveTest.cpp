@@ -5,7 +5,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "game/Food/Deformable.h"
 #include "game/Food/Sizzle.h"
-#include "game/Scripts/CNS.h"
+#include "game/GeneralAsset/Basics/CNS.h"
 #include "game/Effect/SizzleSound.h"
 #include "game/Scripts/SimSandbox.h"
 

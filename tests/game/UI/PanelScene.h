@@ -26,6 +26,7 @@
 #include "game/GeneralAsset/Panels/UI_Blocker.h"
 #include "game/Lib/Lib.h"
 #include "game/Scripts/Scene/MainWorld.h"
+#include "game/Scripts/Scene/PlayDisplay.h"
 #include "game/Scripts/Stage.h"
 #include "game/UI/UI_Flip/UI_Flip.h"
 #include "game/UI/UI_Game/UI_Game.h"
@@ -89,6 +90,13 @@ public:
         game = UI_Game::Build(canvas, scene.game);
         select = UI_StageSelect::Build(canvas);
         links = UI_LinkList::Build(canvas);
+        // The play controller shows its attempts with the panels built here (no result screen,
+        // donation ask or banner).
+        PlayPanels panels;
+        panels.inGame = game;
+        panels.flip = flip;
+        panels.stageSelect = select;
+        ConnectPlayDisplay(*scene.game, panels);
         engine::GameObject* blocker = engine::CreateUIObject("Blocker_All", canvas);
         engine::RectOf(*blocker).StretchToParent();
         blocker->AddComponent<engine::Image>()->color = {0, 0, 0, 0};

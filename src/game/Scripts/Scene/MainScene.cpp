@@ -14,6 +14,7 @@
 #include "game/AdMob/AdMob.h"
 #include "game/AdMob/BannerViewController.h"
 #include "game/Flags/Flags.h"
+#include "game/Game/Game.h"
 #include "game/Game/StickyHint.h"
 #include "game/GeneralAsset/Display/ForceRenderRate.h"
 #include "game/GeneralAsset/Jobs/ModalThread.h"
@@ -29,6 +30,7 @@
 #include "game/Scripts/ArtTextures.h"
 #include "game/Scripts/Scene/Initializer.h"
 #include "game/Scripts/Scene/MainWorld.h"
+#include "game/Scripts/Scene/PlayDisplay.h"
 #include "game/Scripts/PlayAreaFit.h"
 #include "game/Scripts/UIFX/UIFX_AddScore.h"
 #include "game/Services/Instance.h"
@@ -74,7 +76,13 @@ engine::GameObject* FullScreen(const char* name, engine::GameObject* parent) {
     return o;
 }
 
-engine::GameObject* BuildCanvas(const MainWorld::Handles& world) {
+// The panels the play controller shows an attempt with (PlayDisplay), and the dialogue.
+struct BuiltPanels {
+    PlayPanels play;
+    UI_Dialogue* dialogue = nullptr;
+};
+
+engine::GameObject* BuildCanvas(const MainWorld::Handles& world, BuiltPanels& panels) {
     engine::GameObject* root = engine::CreateUIObject("Canvas");
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->referenceResolution = {kDesignWidth, kDesignHeight};
@@ -83,19 +91,19 @@ engine::GameObject* BuildCanvas(const MainWorld::Handles& world) {
     services.togglableManager = root->AddComponent<TogglableManager>();
 
     // Panels, bottom to top.
-    UI_Flip::Build(root);
-    UI_Game::Build(root, world.game);
-    UI_StageSelect::Build(root);
-    UI_Result::Build(root);
-    UI_AskDonation::Build(root);
+    panels.play.flip = UI_Flip::Build(root);
+    panels.play.inGame = UI_Game::Build(root, world.game);
+    panels.play.stageSelect = UI_StageSelect::Build(root);
+    panels.play.result = UI_Result::Build(root);
+    panels.play.donation = UI_AskDonation::Build(root);
     if (UI_Zoom* zoom = UI_Zoom::Build(root)) zoom->zoomCamera = world.zoomCamera;
     UI_LinkList::Build(root);
     UI_Recommend::Build(root);
     UI_Choices::Build(root);
     UI_Tutorial::Build(root);
-    UI_Dialogue::Build(root);
+    panels.dialogue = UI_Dialogue::Build(root);
     UI_Note::Build(root);
-    UI_FancyMessage::Build(root);
+    panels.play.banner = UI_FancyMessage::Build(root);
     // The automatic mode's driving loop: the autopilot, every stage from the stage select.
     if (AutoPlay* autoPlay = AutoPlay::Build(root)) autoPlay->driver = Autopilot::Driver({});
     UI_Option::Build(root);
@@ -157,10 +165,17 @@ void MainScene::Build(const Options& options) {
     world.shadows = options.shadows;
     world.zoom = options.zoom;
     const MainWorld::Handles built = MainWorld::Build(world);
-    engine::GameObject* canvas = BuildCanvas(built);
+    BuiltPanels panels;
+    engine::GameObject* canvas = BuildCanvas(built, panels);
+    if (built.game) ConnectPlayDisplay(*built.game, panels.play);
     if (built.fit) built.fit->hud = InGameDisplay(canvas);
     if (options.sandbox) options.sandbox(built);
-    engine::GameObject::Create("StickyHint")->AddComponent<StickyHint>();
+    auto* hint = engine::GameObject::Create("StickyHint")->AddComponent<StickyHint>();
+    hint->game = built.game;
+    if (panels.dialogue)
+        hint->tell = [dialogue = engine::Ref<UI_Dialogue>(panels.dialogue)](const std::string& message) {
+            if (UI_Dialogue* d = dialogue.get()) d->Enter({message});
+        };
     auto* setup = engine::GameObject::Create("Initializer")->AddComponent<Initializer>();
     setup->pacer = built.pacer;
     setup->sandbox = bool(options.sandbox);

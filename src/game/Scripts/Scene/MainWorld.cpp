@@ -40,15 +40,15 @@
 #include "game/FlyingPan/FryingPan.h"
 #include "game/FlyingPan/Move.h"
 #include "game/FlyingPan/Oil.h"
+#include "game/FlyingPan/Sensitivity.h"
 #include "game/Food/Food.h"
 #include "game/Food/FoodKind.h"
 #include "game/Food/FoodLibrary.h"
 #include "game/Food/FoodMesh.h"
 #include "game/Food/FoodResources.h"
+#include "game/Food/Ground.h"
 #include "game/Food/Sizzle.h"
 #include "game/Game/Game.h"
-#include "game/Game/Ground.h"
-#include "game/Game/Sensitivity.h"
 #include "game/GeneralAsset/Display/FXAA.h"
 #include "game/GeneralAsset/Display/ForceRenderRate.h"
 #include "game/GeneralAsset/Display/Orientation.h"
@@ -181,7 +181,7 @@ GameObject* BuildServices(Transform* parent) {
     GameObject* root = GameObject::Create("Services", parent);
     root->AddComponent<CanvasTouchDetector>();
     root->AddComponent<sInput>();
-    root->AddComponent<Sensitivity>();
+    SceneServices::Current().sensitivity = root->AddComponent<Sensitivity>();
     root->AddComponent<Move>();
     return root;
 }
@@ -218,7 +218,7 @@ engine::Camera* GameCamera(GameObject& go, const std::string& id, bool zoom, int
 GameObject* BuildCam(const MainWorld::Options& o, Transform* parent) {
     GameObject* holder = GameObject::Create("Cam", parent);
     holder->transform().SetLocalRotation(engine::Quat::AngleAxis(Cam::normalTilt, glm::vec3(1, 0, 0)));
-    holder->AddComponent<Cam>();
+    SceneServices::Current().cam = holder->AddComponent<Cam>();
     GameObject* go = GameObject::Create("Main Camera", &holder->transform());
     go->tag = "MainCamera";
     go->transform().SetLocalPosition(glm::vec3(0, 0, -kCameraDistance));
@@ -312,6 +312,7 @@ GameObject* BuildPan(Transform* parent) {
     root->layer = PanLayer();
     root->AddComponent<engine::RevolutionCollider>(SceneMeshes::PanProfile());
     auto* pan = root->AddComponent<FryingPan>();
+    SceneServices::Current().fryingPan = pan;
 
     const engine::RevolutionProfile profile = SceneMeshes::PanProfile();
     const float outer = profile.maximum().x;
@@ -358,7 +359,9 @@ GameObject* BuildPan(Transform* parent) {
     std::vector<glm::vec3> lifted = filmMesh->vertices();
     for (glm::vec3& v : lifted) v.y += 0.004f;
     filmMesh->SetVertices(lifted);
-    Drawn("Oil", &root->transform(), filmMesh, {oilMaterial})->AddComponent<Oil>();
+    auto* oil = Drawn("Oil", &root->transform(), filmMesh, {oilMaterial})->AddComponent<Oil>();
+    oil->pan = pan;
+    SceneServices::Current().oil = oil;
     return root;
 }
 
@@ -400,6 +403,7 @@ GameObject* BuildStove(Transform* parent) {
     GameObject* root = GameObject::Create("Stove", parent);
     root->transform().SetPosition(kStovePosition);
     auto* stove = root->AddComponent<Stove>();
+    stove->pan = SceneServices::Current().fryingPan;
     stove->radius = 2.2f;
     stove->radius_directFire = 2.0f;
     GameObject* fire = GameObject::Create("fireParent", &root->transform());
@@ -448,6 +452,7 @@ GameObject* BuildDish(Transform* parent) {
     root->transform().SetPosition(kDishPosition);
     root->AddComponent<engine::RevolutionCollider>(SceneMeshes::DishProfile());
     auto* dish = root->AddComponent<Dish>();
+    SceneServices::Current().dish = dish;
     const ArtTextures& art = ArtTextures::Current();
     std::vector<std::string> looks = art.dishModels();
     if (looks.empty()) looks.push_back("dish_white");
@@ -535,6 +540,7 @@ GameObject* BuildFoodLibrary(const MainWorld::Options& o, Transform* parent) {
         food->shadow = blob;
     }
     auto* library = root->AddComponent<FoodLibrary>();
+    SceneServices::Current().foodLibrary = library;
     library->foodParent = foodParent;
     library->MapAll();
     return root;
@@ -589,6 +595,7 @@ void RegisterRunTimeTemplates(engine::World& world) {
 GameObject* BuildFoodController(Transform* parent) {
     GameObject* root = GameObject::Create("FoodController", parent);
     auto* spawner = root->AddComponent<FoodController>();
+    SceneServices::Current().foodController = spawner;
     GameObject* point = GameObject::Create("instantiatePoint", &root->transform());
     point->transform().SetPosition(glm::vec3(0, 0.5f, 0));
     spawner->instantiatePoint = point;
@@ -636,7 +643,7 @@ GameObject* BuildSeasonings(Transform* parent) {
             Textured(engine::BuiltinShader::ParticlesBillboard, Tex(grain.empty() ? art.Particle("splash") : grain), "grain"));
         shake->particle = ps;
     }
-    root->AddComponent<Seasonings>();
+    SceneServices::Current().seasonings = root->AddComponent<Seasonings>();
     return root;
 }
 
@@ -648,11 +655,21 @@ GameObject* BuildEffect(Transform* parent) {
     look.star = Tex(art.Particle("star"));
     look.splash = Tex(art.Particle("splash"));
     look.spin = Tex(art.Particle("spin"));
-    root->AddComponent<Effect>()->BuildSystems(look);
+    auto* effect = root->AddComponent<Effect>();
+    effect->BuildSystems(look);
+    SceneServices::Current().effect = effect;
     return root;
 }
 
-// The play controller, holding the scene's stove and dish.
+// The frying sound; it hears whether the fire burns from the play controller (BuildGame).
+GameObject* BuildSizzleSound(Transform* parent) {
+    GameObject* root = GameObject::Create("SizzleSound", parent);
+    SceneServices::Current().sizzleSound = root->AddComponent<SizzleSound>();
+    return root;
+}
+
+// The play controller, holding the scene's stove, dish and spawner; the scene's referee of the
+// foods, and the frying sound's fire.
 GameObject* BuildGame(Transform* parent) {
     GameObject* root = GameObject::Create("Game", parent);
     auto* game = root->AddComponent<Game>();
@@ -660,6 +677,12 @@ GameObject* BuildGame(Transform* parent) {
     game->dish = engine::FindObjectOfType<Dish>(true);
     if (!game->stove) engine::Log::Error("Game: the scene has no Stove.");
     if (!game->dish) engine::Log::Error("Game: the scene has no Dish.");
+    SceneServices& services = SceneServices::Current();
+    game->spawner = services.foodController;
+    services.game = game;
+    services.referee = game;
+    if (SizzleSound* sound = services.sizzleSound.get())
+        sound->fireOn = [play = engine::Ref<Game>(game)] { return play && play->fireOn; };
     return root;
 }
 
@@ -700,7 +723,7 @@ void MainWorld::RegisterTemplates(const Options& options) {
     objects.RegisterTemplate("FoodController", BuildFoodController);
     objects.RegisterTemplate("Seasonings", BuildSeasonings);
     objects.RegisterTemplate("Effect", BuildEffect);
-    objects.RegisterTemplate("SizzleSound", [](Transform* p) { return BuildSingle<SizzleSound>("SizzleSound", p); });
+    objects.RegisterTemplate("SizzleSound", BuildSizzleSound);
     objects.RegisterTemplate("Game", BuildGame);
     RegisterRunTimeTemplates(world);
 }
@@ -742,12 +765,6 @@ MainWorld::Handles MainWorld::Build(const Options& options) {
     h.game = Find<Game>(make("Game"));
     // Last: it gathers the shadow-receiving materials of everything above.
     if (options.shadows && pan) h.shadow = Find<ShadowCamera>(make("ShadowCamera", &pan->transform()));
-
-    // The play objects the panels and the tools read.
-    SceneServices& services = SceneServices::Current();
-    services.game = h.game;
-    services.pan = h.pan;
-    services.dish = h.dish;
 
     PlayerCamera::Show("Main");
     return h;

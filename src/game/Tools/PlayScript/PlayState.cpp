@@ -117,7 +117,7 @@ Json PlayState::Final() {
     final["currentStage"] = game && game->currentStage ? game->currentStage->name : "";
     Json view;
     const engine::Camera* camera = engine::Camera::main();
-    const FryingPan* pan = OptionalInstance(&SceneServices::pan);
+    const FryingPan* pan = OptionalInstance(&SceneServices::fryingPan);
     const Dish* dish = OptionalInstance(&SceneServices::dish);
     view["pan"] = ViewOf(camera, pan ? &pan->gameObject() : nullptr);
     view["dish"] = ViewOf(camera, dish ? &dish->gameObject() : nullptr);

@@ -6,9 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GeneralAsset/Basics/CNS.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/GeneralAsset/Panels/UI_Togglable.h"
-#include "game/Scripts/CNS.h"
 
 namespace {
 

@@ -123,7 +123,7 @@ UI_Option* UI_Option::Build(GameObject* canvas) {
     auto* core = root->AddComponent<UI_Option_Core>();
     panel->core = core;
     // The share publisher lives with the screen, which is always in the scene.
-    root->AddComponent<Tweet>();
+    SceneServices::Current().tweet = root->AddComponent<Tweet>();
 
     // The game behind stays in view, dimmed, and out of reach of taps.
     GameObject* backdrop = Node("Backdrop", root);

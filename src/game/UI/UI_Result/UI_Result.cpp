@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/GeneralAsset/Basics/CNS.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/GeneralScripts/SE.h"
-#include "game/Scripts/CNS.h"
 #include "game/Services/Instance.h"
 #include "game/UI/UI_Result/NewRecordUI.h"
 #include "game/UI/UI_Result/UI_Result_Bar.h"

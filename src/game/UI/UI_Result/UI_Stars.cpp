@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/LayoutGroup.h"
-#include "game/Scripts/CNS.h"
+#include "game/GeneralAsset/Basics/CNS.h"
 #include "game/UI/Common/UIBuild.h"
 #include "game/UI/Common/UISprite.h"
 

@@ -6,7 +6,7 @@
 #include "game/AutoPlay/AutoPlay.h"
 #include "game/GeneralAsset/Text/TextTypeEffect.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
-#include "game/Scripts/CNS.h"
+#include "game/GeneralAsset/Basics/CNS.h"
 #include "game/UI/TalkScene.h"
 
 using talk_test::TalkScene;

@@ -12,6 +12,7 @@
 #include "game/AdMob/BannerViewController.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/Scripts/Dish.h"
+#include "game/Services/SceneServices.h"
 #include "game/UI/PanelTestScene.h"
 #include "game/UI/UI_Result/UI_Result.h"
 #include "game/UI/UI_Result/UI_Result_Bar.h"
@@ -49,6 +50,7 @@ protected:
 
         engine::GameObject* dishObject = engine::GameObject::Create("Dish");
         dish = dishObject->AddComponent<Dish>();
+        SceneServices::Current().dish = dish;
         for (const char* name : {"Plate", "Bowl", "Board"}) {
             engine::GameObject* look = engine::GameObject::Create(name);
             look->transform().SetParent(&dishObject->transform());

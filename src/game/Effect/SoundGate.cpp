@@ -1,4 +1,4 @@
-#include "game/Game/SoundGate.h"
+#include "game/Effect/SoundGate.h"
 
 #include "engine/core/World.h"
 #include "game/GeneralScripts/SE.h"

@@ -1,16 +1,15 @@
-#include "game/Game/Sensitivity.h"
+#include "game/FlyingPan/Sensitivity.h"
 
-#include "game/Game/Published.h"
 #include "game/GeneralAsset/Save/Prefs.h"
+#include "game/Services/Instance.h"
 
 namespace {
 Prefs Node() { return Prefs::local().Child("Sensitivity"); }
 }  // namespace
 
-Sensitivity* Sensitivity::s() { return Published<Sensitivity>(); }
+Sensitivity* Sensitivity::s() { return OptionalInstance(&SceneServices::sensitivity); }
 
 void Sensitivity::Awake() {
-    Publish(this);
     LoadData();
 }
 

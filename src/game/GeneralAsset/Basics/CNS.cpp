@@ -1,4 +1,4 @@
-#include "game/Scripts/CNS.h"
+#include "game/GeneralAsset/Basics/CNS.h"
 
 #include <cmath>
 

@@ -1,0 +1,5 @@
+#include "game/Food/PlayReferee.h"
+
+#include "game/Services/Instance.h"
+
+PlayReferee* PlayReferee::instance() { return RequiredInstance(&SceneServices::referee, "Game"); }
