@@ -20,7 +20,9 @@ class World;
 class AudioManager;
 class FocusManager;
 class ForceRenderRate;
+class BGM;
 class GameLanguage;
+class LibLoader;
 class MainCanvas;
 class ModalThread;
 class Orientation;
@@ -44,6 +46,8 @@ struct SceneServices {
     engine::Ref<TogglableManager> togglableManager;
     engine::Ref<FocusManager> focusManager;
     engine::Ref<GameLanguage> gameLanguage;
+    engine::Ref<BGM> bgm;
+    engine::Ref<LibLoader> libLoader;
 
     // The interface's frame: the main canvas and the full-screen layers over it.
     engine::Ref<MainCanvas> mainCanvas;

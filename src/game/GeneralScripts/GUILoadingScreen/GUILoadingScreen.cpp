@@ -15,15 +15,20 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/UI/Common/UISprite.h"
+#include "game/Lib/Lib.h"
 
 namespace {
 
 // In front of every other canvas of the game.
 constexpr int kSortingOrder = 32000;
 
+// A picture of the library's icon list, clamped at its edges as the interface's pictures are.
 void LoadMissing(std::shared_ptr<engine::Sprite>& slot, const char* key) {
-    if (!slot) slot = UISprite(key);
+    if (slot) return;
+    Lib* lib = Lib::instance();
+    if (!lib) return;
+    slot = lib->icon().GetByID(key);
+    if (slot && slot->texture) slot->texture->wrapMode = engine::WrapMode::Clamp;
 }
 
 // Height of a picture `width` wide at the sprite's proportion (0 without a picture).

@@ -15,6 +15,10 @@
 #include "game/Flags/Flags.h"
 #include "game/Game/StickyHint.h"
 #include "game/GeneralAsset/Jobs/ModalThread.h"
+#include "game/GeneralAsset/Jobs/Refresher.h"
+#include "game/GeneralAsset/Jobs/Routine.h"
+#include "game/GeneralAsset/Save/SaveControl.h"
+#include "game/GeneralAsset/Settings/AudioManager.h"
 #include "game/GeneralAsset/Panels/TogglableManager.h"
 #include "game/GeneralAsset/Panels/UI_Blocker.h"
 #include "game/GeneralAsset/Panels/UI_Fader.h"
@@ -24,11 +28,13 @@
 #include "game/GeneralScripts/GameLanguage.h"
 #include "game/GeneralScripts/MainCanvas.h"
 #include "game/Lib/Lib.h"
+#include "game/Services/SceneServices.h"
 #include "game/Scripts/ArtTextures.h"
 #include "game/Scripts/Scene/Initializer.h"
 #include "game/Tools/Sandbox/SandboxHud.h"
 #include "game/Tools/Sandbox/SandboxPlay.h"
 #include "game/Scripts/Scene/MainWorld.h"
+#include "game/Scripts/Scene/SettingsHooks.h"
 #include "game/Scripts/PlayAreaFit.h"
 #include "game/Scripts/UIFX/UIFX_AddScore.h"
 #include "game/AutoPlay/AutoPlay.h"
@@ -59,13 +65,22 @@ void BuildServices(const MainScene::Options& options) {
     // The asset library first (the start-up scenes have usually installed it already):
     // everything after it finds its pictures, sounds and stages there.
     Lib::InstallGameLibrary(MainScene::AssetFolder(options));
+    ConnectSettingsHooks();
 
     engine::GameObject* services = engine::GameObject::Create("Services");
-    services->AddComponent<ModalThread>();
-    services->AddComponent<GameLanguage>();
-    services->AddComponent<FocusManager>();
+    SceneServices& scene = SceneServices::Current();
+    scene.modalThread = services->AddComponent<ModalThread>();
+    scene.gameLanguage = services->AddComponent<GameLanguage>();
+    scene.focusManager = services->AddComponent<FocusManager>();
     services->AddComponent<Flags>();
-    engine::GameObject::Create("BGM")->AddComponent<BGM>()->entries = BGM::LoadGameEntries();
+    // The general library's other hosts (MainWorld makes these only when it is built alone).
+    scene.saveControl = services->AddComponent<SaveControl>();
+    scene.routine = services->AddComponent<Routine>();
+    scene.refresher = services->AddComponent<Refresher>();
+    scene.audioManager = services->AddComponent<AudioManager>();
+    BGM* bgm = engine::GameObject::Create("BGM")->AddComponent<BGM>();
+    bgm->entries = BGM::LoadGameEntries();
+    scene.bgm = bgm;
     Devtools_Commands::Build();
 }
 
@@ -80,8 +95,9 @@ engine::GameObject* BuildCanvas(const MainWorld::Handles& world) {
     engine::GameObject* root = engine::CreateUIObject("Canvas");
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->referenceResolution = {kDesignWidth, kDesignHeight};
-    root->AddComponent<MainCanvas>();
-    root->AddComponent<TogglableManager>();
+    SceneServices& scene = SceneServices::Current();
+    scene.mainCanvas = root->AddComponent<MainCanvas>();
+    scene.togglableManager = root->AddComponent<TogglableManager>();
     engine::World::Current().registry.Get<MainCanvasSlot>().canvas = root;
 
     // Panels, bottom to top.
@@ -111,8 +127,8 @@ engine::GameObject* BuildCanvas(const MainWorld::Handles& world) {
     UIFX_AddScore::RegisterEffect();
 
     // Over every panel: the input blocker and the fader.
-    FullScreen("Blocker_All", root)->AddComponent<UI_Blocker>();
-    FullScreen("Fader", root)->AddComponent<UI_Fader>();
+    scene.blocker = FullScreen("Blocker_All", root)->AddComponent<UI_Blocker>();
+    scene.fader = FullScreen("Fader", root)->AddComponent<UI_Fader>();
     return root;
 }
 // What the in-game display covers of a screen, in pixels: the exit and slow-motion buttons in the
@@ -157,6 +173,7 @@ void MainScene::Build(const Options& options) {
     world.pacing = options.pacing;
     world.shadows = options.shadows;
     world.zoom = options.zoom;
+    world.generalHosts = false;  // made with the services above
     const MainWorld::Handles built = MainWorld::Build(world);
     engine::GameObject* canvas = BuildCanvas(built);
     if (built.fit) built.fit->hud = InGameDisplay(canvas);

@@ -56,6 +56,8 @@ public:
         bool zoom = true;      // PlayAreaFit frames the play area on any screen shape
         bool pacing = false;   // ForceRenderRate paces frames (windowed play only: it sleeps)
         bool shadows = true;   // the shadow camera and the foods' shadow blobs
+        // The general library's hosts (GeneralHosts.h), last; off when the caller made them.
+        bool generalHosts = true;
         // Run right after "Services" is made: a headless driver that replaces the drag reader's
         // result makes its object here, so that its routine runs after the reader's and before
         // anything else reads the drag (the pan, the backdrop).

@@ -11,7 +11,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/GeneralAsset/SceneLookup.h"
-#include "game/Scripts/LinkSettings.h"
+#include "game/Lib/LinkSettings.h"
 #include "game/UI/Common/PanelButton.h"
 #include "game/UI/Common/PanelFrame.h"
 #include "game/UI/Common/UIBuild.h"
