@@ -22,6 +22,7 @@ class FocusManager;
 class ForceRenderRate;
 class BGM;
 class GameLanguage;
+class GUILoadingScreen;
 class LibLoader;
 class MainCanvas;
 class ModalThread;
@@ -54,6 +55,7 @@ struct SceneServices {
     engine::Ref<UI_Blocker> blocker;
     engine::Ref<UI_Fader> fader;
     engine::Ref<UI_Processing> processing;
+    engine::Ref<GUILoadingScreen> loadingScreen;  // kept across scene loads
 
     // The current World's services (asserts that a World is current).
     static SceneServices& Current();

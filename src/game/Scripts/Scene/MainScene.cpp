@@ -26,6 +26,7 @@
 #include "game/GeneralScripts/Devtools/Devtools_Commands.h"
 #include "game/GeneralScripts/FocusManager.h"
 #include "game/GeneralScripts/GameLanguage.h"
+#include "game/GeneralScripts/GUILoadingScreen/GUILoadingScreen.h"
 #include "game/GeneralScripts/MainCanvas.h"
 #include "game/Lib/Lib.h"
 #include "game/Services/SceneServices.h"
@@ -184,6 +185,8 @@ void MainScene::Build(const Options& options) {
     }
     engine::GameObject::Create("StickyHint")->AddComponent<StickyHint>();
     engine::GameObject::Create("Initializer")->AddComponent<Initializer>();
+    // The loading screen the start-up shows (made once per World: it outlives scene loads).
+    GUILoadingScreen::Build();
 }
 
 engine::GameObject* MainScene::Canvas() {
