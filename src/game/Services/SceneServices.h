@@ -18,9 +18,9 @@ class World;
 
 // General library
 class AudioManager;
+class BGM;
 class FocusManager;
 class ForceRenderRate;
-class BGM;
 class GameLanguage;
 class GUILoadingScreen;
 class LibLoader;
@@ -47,8 +47,8 @@ struct SceneServices {
     engine::Ref<TogglableManager> togglableManager;
     engine::Ref<FocusManager> focusManager;
     engine::Ref<GameLanguage> gameLanguage;
-    engine::Ref<BGM> bgm;
-    engine::Ref<LibLoader> libLoader;
+    engine::Ref<BGM> bgm;              // the music; optional (the sound tools' scenes have none)
+    engine::Ref<LibLoader> libLoader;  // optional: a scene may hand its library over instead
 
     // The interface's frame: the main canvas and the full-screen layers over it.
     engine::Ref<MainCanvas> mainCanvas;
