@@ -52,8 +52,6 @@
 #include "game/GeneralAsset/Display/FXAA.h"
 #include "game/GeneralAsset/Display/ForceRenderRate.h"
 #include "game/GeneralAsset/Display/Orientation.h"
-#include "game/Scripts/Scene/GeneralHosts.h"
-#include "game/Services/SceneServices.h"
 #include "game/GeneralAsset/Display/ShaderManager.h"
 #include "game/GeneralAsset/Jobs/Wait.h"
 #include "game/GeneralScripts/CanvasTouchDetector.h"
@@ -66,11 +64,13 @@
 #include "game/Scripts/GameShaders.h"
 #include "game/Scripts/PlayAreaFit.h"
 #include "game/Scripts/PlayerCamera.h"
+#include "game/Scripts/Scene/GeneralHosts.h"
 #include "game/Scripts/SceneMeshes.h"
 #include "game/Scripts/ShadowCamera.h"
 #include "game/Scripts/Zoom.h"
 #include "game/Seasonings/Seasonings.h"
 #include "game/Seasonings/Ssng_shake.h"
+#include "game/Services/SceneServices.h"
 #include "game/Stove/Stove.h"
 
 namespace {

@@ -17,7 +17,10 @@
 //   "FoodController", "Seasonings", "Effect", "SizzleSound", "Game" (holding stove and dish)
 //   "ShadowCamera"    (with `shadows`) on the pan, last: it gathers every shadow-receiving
 //                     material made before it
-// plus the run-time templates "Sizzle" and "steam" and the material "Cloak". The main camera is
+//   "GeneralHosts"    (with `generalHosts`) the save lock, routine host, job queue, refresh
+//                     round and volume glide (GeneralHosts.h); the main scene makes its own
+// plus the run-time templates "Sizzle" and "steam" and the material "Cloak". The orientation
+// tracker, the pacer and the hosts go into the World's SceneServices. The main camera is
 // then shown (PlayerCamera::Show("Main")) and the pan input's click becomes the tap that ends
 // a Wait early.
 //
