@@ -30,6 +30,7 @@ class Orientation;
 class Refresher;
 class Routine;
 class SaveControl;
+class SE;
 class TogglableManager;
 class UI_Blocker;
 class UI_Fader;
@@ -48,6 +49,7 @@ struct SceneServices {
     engine::Ref<FocusManager> focusManager;
     engine::Ref<GameLanguage> gameLanguage;
     engine::Ref<BGM> bgm;              // the music; optional (the sound tools' scenes have none)
+    engine::Ref<SE> soundEffects;      // made by SE::Initialize at start-up, kept across loads
     engine::Ref<LibLoader> libLoader;  // optional: a scene may hand its library over instead
 
     // The interface's frame: the main canvas and the full-screen layers over it.

@@ -21,6 +21,7 @@
 #include "game/GeneralScripts/GUILoadingScreen/GUILoadingScreen.h"
 #include "game/GeneralScripts/GameLanguage.h"
 #include "game/GeneralScripts/MainCanvas.h"
+#include "game/GeneralScripts/SE.h"
 #include "game/Scripts/Scene/MainWorld.h"
 #include "game/Services/Instance.h"
 #include "support/TestWorld.h"
@@ -40,6 +41,7 @@ TEST(SceneServices, TheMainSceneFillsEveryGeneralService) {
     EXPECT_NE(FocusManager::instance(), nullptr);
     EXPECT_NE(GameLanguage::instance(), nullptr);
     EXPECT_NE(BGM::instance(), nullptr);
+    EXPECT_NE(SE::instance(), nullptr) << "the start-up's";
     EXPECT_NE(MainCanvas::instance(), nullptr);
     EXPECT_NE(UI_Blocker::instance(), nullptr);
     EXPECT_NE(UI_Fader::instance(), nullptr);
