@@ -27,6 +27,7 @@
 #include "game/GeneralScripts/BGM.h"
 #include "game/GeneralScripts/BGMInstance.h"
 #include "game/GeneralScripts/SE.h"
+#include "game/Services/SceneServices.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ int RunAudioDemo(int argc, char** argv) {
     }
 
     BGM* bgm = engine::GameObject::Create("BGM")->AddComponent<BGM>();
+    SceneServices::Current().bgm = bgm;
     bgm->entries = BGM::LoadEntries(manifest.string(), RootStrings());
     const std::vector<engine::AudioClipPtr> effects = LoadEffects(manifest.string());
     if (bgm->entries.size() < 2 || effects.empty()) {

@@ -40,6 +40,8 @@
 
 #include "Commands.h"
 #include "StringLibrary.h"
+#include "game/Scripts/Scene/GeneralHosts.h"
+#include "game/Services/SceneServices.h"
 
 namespace {
 
@@ -141,13 +143,13 @@ int RunPanel(int argc, char** argv) {
     if (!stage) return 1;
     int status = 0;
     {
-        engine::GameObject::Create("GameLanguage")
-            ->AddComponent<GameLanguage>()
-            ->SetCurrentLanguage(language);
+        SceneServices& services = SceneServices::Current();
+        services.gameLanguage = engine::GameObject::Create("GameLanguage")->AddComponent<GameLanguage>();
+        services.gameLanguage->SetCurrentLanguage(language);
 
         engine::GameObject* canvasObject =
             stage->MakeCanvas(stage->landscape() ? glm::vec2(960, 540) : glm::vec2(540, 960), 0.5f);
-        canvasObject->AddComponent<TogglableManager>();
+        services.togglableManager = canvasObject->AddComponent<TogglableManager>();
         UI_Dialogue::Build(canvasObject);
         UI_Note::Build(canvasObject);
         UI_FancyMessage::Build(canvasObject);
@@ -156,7 +158,8 @@ int RunPanel(int argc, char** argv) {
         engine::GameObject* blocker = engine::CreateUIObject("Blocker_All", canvasObject);
         engine::RectOf(*blocker).StretchToParent();
         blocker->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
-        blocker->AddComponent<UI_Blocker>();
+        services.blocker = blocker->AddComponent<UI_Blocker>();
+        GeneralHosts::Build();
         stage->world().Step(1.0 / 60);
         TogglableManager::instance()->Initialize();
 

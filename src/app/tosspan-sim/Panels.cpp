@@ -38,6 +38,8 @@
 #include "game/UI/UI_Zoom/UI_Zoom.h"
 
 #include "Commands.h"
+#include "game/Scripts/Scene/GeneralHosts.h"
+#include "game/Services/SceneServices.h"
 
 namespace {
 
@@ -109,7 +111,9 @@ int RunPanels(int argc, char** argv) {
     {
         // Nothing leaves the machine: the donation and store buttons are not pressed here anyway.
         engine::UrlOpener::Override([](const std::string&) { return true; });
-        engine::GameObject::Create("GameLanguage")->AddComponent<GameLanguage>()->SetCurrentLanguage(language);
+        SceneServices& services = SceneServices::Current();
+        services.gameLanguage = engine::GameObject::Create("GameLanguage")->AddComponent<GameLanguage>();
+        services.gameLanguage->SetCurrentLanguage(language);
         SE::Initialize();
 
         stage->camera().gameObject().tag = "MainCamera";
@@ -122,6 +126,7 @@ int RunPanels(int argc, char** argv) {
         engine::GameObject* canvasObject = stage->landscape() ? stage->MakeCanvas({960, 540}, 1.0f)
                                                               : stage->MakeCanvas({540, 960}, 0.0f);
         auto* manager = canvasObject->AddComponent<TogglableManager>();
+        services.togglableManager = manager;
 
         UI_Result* result = UI_Result::Build(canvasObject);
         UI_Zoom* zoom = UI_Zoom::Build(canvasObject);
@@ -132,7 +137,8 @@ int RunPanels(int argc, char** argv) {
         engine::GameObject* blocker = engine::CreateUIObject("Blocker_All", canvasObject);
         engine::RectOf(*blocker).StretchToParent();
         blocker->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
-        blocker->AddComponent<UI_Blocker>();
+        services.blocker = blocker->AddComponent<UI_Blocker>();
+        GeneralHosts::Build();
         // The advertising the zoom panel hides its banner through (no banner is requested here).
         AdMob::Build();
         manager->Initialize();

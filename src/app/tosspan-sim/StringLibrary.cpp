@@ -7,6 +7,7 @@
 #include "game/GeneralScripts/GameLanguage.h"
 #include "game/Lib/Lib.h"
 #include "game/SL/SL.h"
+#include "game/Services/SceneServices.h"
 
 namespace sim {
 
@@ -59,6 +60,7 @@ bool UseStringLibrary(std::string assets, LanguageType language, std::string& er
     Lib::SetInstance(lib);
 
     auto* holder = engine::GameObject::Create("GameLanguage")->AddComponent<GameLanguage>();
+    SceneServices::Current().gameLanguage = holder;
     holder->SetCurrentLanguage(language);
     if (!SL::IsInitialized()) {
         error = "the string library is not available";

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "game/GeneralAsset/Save/PrefsFlag.h"
+
+class Prefs;
+
 class Flag {
 public:
     Flag() = default;
@@ -17,8 +21,14 @@ public:
     int32_t count() const { return _count; }
     // Sets the count and saves the flag.
     void SetCount(int32_t value);
-    // Flags::prefs().SaveData(id, *this).
+    // Flags::prefs().SaveData(id, stored()).
     void Save() const;
+    // What a "flag" node holds of it.
+    PrefsFlag stored() const { return PrefsFlag{id, _count}; }
+    // The flag stored at `key` of `prefs`: a new flag of the stored name, whose count is then set
+    // (and so saved again). False, with `value` = `failsafe`, when there is no such node or it
+    // holds no flag (logged).
+    static bool Load(const Prefs& prefs, const std::string& key, Flag& value, const Flag& failsafe);
 
     // count + 1 (or - 1), saved; the same flag.
     Flag& operator++();

@@ -38,7 +38,7 @@ void Flags::LoadData() {
     for (size_t i = 0; i < kCount; ++i) {
         std::string name(kNames[i]);
         Flag& field = state.fields.*kMembers[i];
-        prefs().LoadData(name, field, Flag(name, 0));
+        Flag::Load(prefs(), name, field, Flag(name, 0));
         state.dictionary->insert_or_assign(name, &field);
     }
 }

@@ -2,26 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/ObjectRegistry.h"
-#include "engine/core/World.h"
 #include "game/GeneralScripts/BGMInstance.h"
+#include "game/Services/Instance.h"
 
-namespace {
-// The scene's BGM, remembered per World once found (and looked for again while there is none).
-struct BGMSlot {
-    engine::Ref<BGM> instance;
-};
-}  // namespace
-
-BGM* BGM::instance() {
-    engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return nullptr;
-    auto& slot = world->registry.Get<BGMSlot>();
-    if (BGM* cached = slot.instance.get(); cached && !cached->IsDestroyed()) return cached;
-    BGM* found = engine::FindObjectOfType<BGM>(true);
-    slot.instance = found;
-    return found;
-}
+BGM* BGM::instance() { return OptionalInstance(&SceneServices::bgm); }
 
 void BGM::Play(const std::string& id, int authority) { Play(std::make_shared<BGMProfile>(id, authority)); }
 

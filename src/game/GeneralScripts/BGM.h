@@ -3,7 +3,7 @@
 // the winning profile decides which track plays (none, or "STOP": silence). A change of winner
 // fades the old track out in 0.1 s while the new one fades in from 0, each a BGMInstance child.
 //
-// One BGM component lives in the scene (found on first use); the static entry points log
+// One BGM component lives in the scene (SceneServices); the static entry points log
 // "BGM not initialized!" and do nothing while there is none. Main thread only.
 #include <memory>
 #include <string>
@@ -39,7 +39,7 @@ public:
     // The music votes.
     PriorityGeneric<std::shared_ptr<BGMProfile>> priority;
 
-    // The scene's BGM, or nullptr.
+    // The scene's BGM (SceneServices), or nullptr.
     static BGM* instance();
 
     // Votes a profile with that id and authority (other fields at their defaults).

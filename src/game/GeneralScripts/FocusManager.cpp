@@ -1,9 +1,9 @@
 #include "game/GeneralScripts/FocusManager.h"
 
 #include "game/GeneralAsset/Save/Prefs.h"
-#include "game/GeneralAsset/SceneSingleton.h"
+#include "game/Services/Instance.h"
 
-FocusManager* FocusManager::instance() { return FindSceneSingleton<FocusManager>("FocusManager"); }
+FocusManager* FocusManager::instance() { return RequiredInstance(&SceneServices::focusManager, "FocusManager"); }
 
 void FocusManager::Save() {
     if (!Prefs::writeLock()) Prefs::Write(true);

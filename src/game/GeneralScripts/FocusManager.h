@@ -10,7 +10,8 @@ public:
     // False until start-up finishes; while false, focus and quit events save nothing.
     bool allowSave = false;
 
-    // The scene's FocusManager (made when the scene has none).
+    // The scene's FocusManager (SceneServices); nullptr, with the error "FocusManager not found." once per World,
+    // when its builder made none.
     static FocusManager* instance();
 
     // A flushing tree write, unless writing is locked.

@@ -7,28 +7,30 @@
 #include "engine/core/World.h"
 #include "engine/platform/SystemLanguage.h"
 #include "game/GeneralAsset/Save/Prefs.h"
+#include "game/SL/CurrentLanguage.h"
 #include "game/SL/ILanguage.h"
+#include "game/Services/Instance.h"
 
 namespace {
 
-// The remembered holder of a World. The handle reads as empty once the holder is destroyed,
-// and the next call looks for a new one.
-struct GameLanguageInstance {
-    engine::Ref<GameLanguage> holder;
-};
-
 constexpr LanguageType kDeclaredOrder[] = {LanguageType::En, LanguageType::Jp, LanguageType::Id};
+
+// The strings (SL) read the current language from the scene's holder.
+[[maybe_unused]] const bool kConnected = CurrentLanguage::Connect({
+    [] {
+        const GameLanguage* holder = GameLanguage::instance();
+        return holder ? std::optional<LanguageType>(holder->currentLanguage()) : std::nullopt;
+    },
+    [](LanguageType language) {
+        GameLanguage* holder = GameLanguage::instance();
+        if (holder) holder->SetCurrentLanguage(language);
+        return holder != nullptr;
+    },
+});
 
 }  // namespace
 
-GameLanguage* GameLanguage::instance() {
-    engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return nullptr;
-    auto& cached = world->registry.Get<GameLanguageInstance>();
-    if (GameLanguage* holder = cached.holder.get()) return holder;
-    cached.holder = engine::FindObjectOfType<GameLanguage>();
-    return cached.holder.get();
-}
+GameLanguage* GameLanguage::instance() { return OptionalInstance(&SceneServices::gameLanguage); }
 
 void GameLanguage::SetCurrentLanguage(LanguageType language) {
     _currentLanguage = language;

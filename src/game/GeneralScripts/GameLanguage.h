@@ -16,8 +16,7 @@ class Prefs;
 
 class GameLanguage : public engine::Component {
 public:
-    // The scene's language holder: found among the active objects on first use and remembered
-    // for the current World; nullptr while the scene has none. Not owned.
+    // The scene's language holder (SceneServices); nullptr while the scene has none. Not owned.
     static GameLanguage* instance();
 
     // En until set.

@@ -5,11 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "game/GeneralAsset/SceneLookup.h"
+#include "game/Services/Instance.h"
 
-MainCanvas* MainCanvas::instance() {
-    return FindInScene<MainCanvas>();
-}
+MainCanvas* MainCanvas::instance() { return OptionalInstance(&SceneServices::mainCanvas); }
 
 engine::Canvas* MainCanvas::canvas() const {
     return gameObject().GetComponent<engine::Canvas>();

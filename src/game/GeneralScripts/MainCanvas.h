@@ -18,7 +18,7 @@ class Camera;
 
 class MainCanvas : public engine::Component {
 public:
-    // The scene's main canvas (found on first use), or nullptr.
+    // The scene's main canvas (SceneServices), or nullptr.
     static MainCanvas* instance();
 
     engine::Canvas* canvas() const;

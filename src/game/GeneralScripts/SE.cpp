@@ -6,8 +6,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/Lib/Lib.h"
+#include "game/Services/Instance.h"
 
 SE::Statics& SE::statics() { return engine::World::Current().registry.Get<Statics>(); }
+
+SE* SE::instance() { return OptionalInstance(&SceneServices::soundEffects); }
 
 void SE::Initialize() {
     if (instance()) return;
@@ -18,11 +21,11 @@ void SE::Initialize() {
 }
 
 void SE::Initialize(const std::vector<engine::AudioClipPtr>& clips) {
+    if (instance()) return;
     Statics& s = statics();
-    if (s.instance) return;
     engine::GameObject* host = engine::GameObject::Create("SE");
     engine::DontDestroyOnLoad(host);
-    s.instance = host->AddComponent<SE>();
+    SceneServices::Current().soundEffects = host->AddComponent<SE>();
     s.audios.clear();
     for (int i = 0; i < kPlayers; ++i) {
         engine::GameObject* child = engine::GameObject::Create("SE_audio", &host->transform());

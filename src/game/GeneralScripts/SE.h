@@ -4,7 +4,8 @@
 // audio list (Lib::audioClip), by name.
 //
 // SE::Initialize() makes the object "SE" (kept across scene loads) with ten children
-// "SE_audio"; until then every Play logs "SE not initialized!" and does nothing.
+// "SE_audio" and puts it in SceneServices; until then every Play logs "SE not initialized!" and
+// does nothing.
 // Main thread only.
 #include <map>
 #include <string>
@@ -20,12 +21,12 @@ public:
     static constexpr int kPlayers = 10;
 
     struct Statics {
-        engine::Ref<SE> instance;
         std::vector<engine::Ref<engine::AudioSource>> audios;
         std::map<std::string, engine::AudioClipPtr> clips;
     };
     static Statics& statics();
-    static SE* instance() { return statics().instance.get(); }
+    // The World's players (SceneServices), or nullptr before Initialize.
+    static SE* instance();
 
     // Start-up: the players and the clip map from the asset library. Nothing when already done.
     static void Initialize();

@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "game/GeneralAsset/SceneLookup.h"
+#include "game/GeneralScripts/MainCanvas.h"
 
 engine::RectTransform* sUI::canvasRect() {
-    engine::Canvas* canvas = FindInScene<engine::Canvas>();
-    return canvas ? &engine::RectOf(canvas->gameObject()) : nullptr;
+    MainCanvas* main = MainCanvas::instance();
+    return main ? &main->rectTransform() : nullptr;
 }
 
 glm::vec2 sUI::WP2UIP(const glm::vec3& pos) {

@@ -7,7 +7,7 @@
 
 class sUI {
 public:
-    // The rectangle of the first canvas in the scene (found on first use), or nullptr.
+    // The rectangle of the scene's main canvas (MainCanvas), or nullptr.
     static engine::RectTransform* canvasRect();
 
     // World `pos` as a canvas-local point (origin at the canvas's centre, canvas units) as the

@@ -9,10 +9,9 @@
 #include "engine/core/World.h"
 #include "game/Lib/BrokenAssets.h"
 #include "game/Lib/LibLoader.h"
+#include "game/Lib/LinkSettings.h"
 #include "game/Lib/LibManifest.h"
 #include "game/SL/SL.h"
-#include "game/UI/UI_Dialogue/DialogueData.h"
-#include "game/Scripts/LinkSettings.h"
 
 namespace {
 
@@ -32,13 +31,31 @@ std::shared_ptr<engine::Object> LoadStringLibrary(const LibEntry& entry) {
     return std::shared_ptr<engine::Object>(std::move(library));
 }
 
+// The data-asset types of the folders above this one, added as the program starts.
+std::map<std::string, Lib::DataAssetFactory, std::less<>>& KnownDataAssetTypes() {
+    static std::map<std::string, Lib::DataAssetFactory, std::less<>> types;
+    return types;
+}
+
+// The string library in use is the current asset library's data asset "SL".
+[[maybe_unused]] const bool kStringLibrarySource = SL::ConnectSource([]() -> std::shared_ptr<SL> {
+    Lib* lib = Lib::instance();
+    if (!lib) return nullptr;
+    return std::dynamic_pointer_cast<SL>(lib->scriptableObject().GetByID("SL"));
+});
+
 }  // namespace
+
+bool Lib::AddKnownDataAssetType(std::string type, DataAssetFactory factory) {
+    KnownDataAssetTypes()[std::move(type)] = std::move(factory);
+    return true;
+}
 
 Lib::Lib() {
     name = "Lib";
     RegisterDataAssetType("SL", LoadStringLibrary);
-    RegisterDataAssetType("DialogueData", DialogueData::LoadLibAsset);
     RegisterDataAssetType("Links", LinkSettings::LoadLibAsset);
+    for (const auto& [type, factory] : KnownDataAssetTypes()) RegisterDataAssetType(type, factory);
 }
 
 std::shared_ptr<Lib> Lib::LoadManifest(const std::string& path, const std::vector<std::string>& extraRoots) {

@@ -39,7 +39,8 @@ public:
     // failure, after logging why.
     using DataAssetFactory = std::function<std::shared_ptr<engine::Object>(const LibEntry&)>;
 
-    // An empty library; the data-asset types the game knows ("SL") are registered.
+    // An empty library; the data-asset types the game knows ("SL", "Links", and those added
+    // with AddKnownDataAssetType: "DialogueData") are registered.
     Lib();
     Lib(const Lib&) = delete;
 
@@ -96,6 +97,10 @@ public:
 
     // Registers (or replaces) the factory for data assets of `type`.
     void RegisterDataAssetType(std::string type, DataAssetFactory factory);
+    // A data-asset type every library made from now on knows. The type's own file adds it once as
+    // the program starts, so this folder names none of the folders above it:
+    //     const bool kRegistered = Lib::AddKnownDataAssetType("DialogueData", DialogueData::LoadLibAsset);
+    static bool AddKnownDataAssetType(std::string type, DataAssetFactory factory);
     // Makes the data asset of `entry` by its type; nullptr, with an error, for an unknown type.
     std::shared_ptr<engine::Object> LoadDataAsset(const LibEntry& entry) const;
 

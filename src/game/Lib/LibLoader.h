@@ -12,7 +12,6 @@ public:
     // The library this scene supplies (shared with Lib::instance once taken).
     std::shared_ptr<Lib> lib;
 
-    // The scene's loader, found on first use (inactive objects included) and remembered per
-    // World; nullptr when no loaded scene has one.
+    // The scene's loader (SceneServices); nullptr when the scene has none.
     static LibLoader* instance();
 };

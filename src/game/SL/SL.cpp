@@ -10,8 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/GeneralScripts/GameLanguage.h"
-#include "game/Lib/Lib.h"
+#include "game/SL/CurrentLanguage.h"
 #include "game/SL/SLMarkup.h"
 #include "game/SL/SLSource.h"
 
@@ -32,12 +31,13 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The asset library's data asset "SL" when it is a string library.
-std::shared_ptr<SL> FindInAssetLibrary() {
-    Lib* lib = Lib::instance();
-    if (!lib) return nullptr;
-    return std::dynamic_pointer_cast<SL>(lib->scriptableObject().GetByID("SL"));
+// Where the library in use comes from (the asset library connects itself: Lib.cpp).
+std::function<std::shared_ptr<SL>()>& Source() {
+    static std::function<std::shared_ptr<SL>()> source;
+    return source;
 }
+
+std::shared_ptr<SL> FindInAssetLibrary() { return Source() ? Source()() : nullptr; }
 
 lstring ErrorText() { return lstring("ERROR"); }
 
@@ -64,6 +64,11 @@ lstring ReadLstring(const nlohmann::json& j) {
 }  // namespace
 
 // --- the library in use ---
+
+bool SL::ConnectSource(std::function<std::shared_ptr<SL>()> source) {
+    Source() = std::move(source);
+    return true;
+}
 
 SL* SL::instance() {
     engine::World* world = engine::World::CurrentOrNull();
@@ -139,8 +144,8 @@ bool SL::GenerateEntries() {
     dic_predefined.clear();
     for (const Predefined& snippet : predefined) dic_predefined.insert_or_assign(snippet.id, snippet);
 
-    GameLanguage* holder = GameLanguage::instance();
-    if (!holder) {
+    const std::optional<LanguageType> shown = CurrentLanguage::Get();
+    if (!shown) {
         engine::Log::Error("GameLanguage.instance is not found.");
         return false;
     }
@@ -148,10 +153,9 @@ bool SL::GenerateEntries() {
     // Each text is converted in the language of its element, so a snippet reads in that
     // language; the holder's language is put back however the generation ends.
     struct Restore {
-        GameLanguage* holder;
         LanguageType language;
-        ~Restore() { holder->SetCurrentLanguage(language); }
-    } restore{holder, holder->currentLanguage()};
+        ~Restore() { CurrentLanguage::Set(language); }
+    } restore{*shown};
 
     std::vector<lstring> entries;
     for (const std::string& source : assets) {
@@ -164,7 +168,7 @@ bool SL::GenerateEntries() {
         for (const SLSource::Item& item : items) {
             lstring entry;
             for (const auto& [language, raw] : item.texts) {
-                holder->SetCurrentLanguage(language);
+                CurrentLanguage::Set(language);
                 std::optional<std::string> text = Convert(raw);
                 if (!text) {
                     engine::Log::Error("The string library entry \"" + item.id + "\" cannot be generated.");

@@ -9,6 +9,7 @@
 //
 //     std::string msg = SL::Get(SL::ID::FM_Success);        // current language, \n expanded
 //     std::string n = SL::Get("Result_Cooked", {"87"});      // "{0}" replaced by "87"
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,6 +53,9 @@ public:
     static SL* instance();
     // Whether the library asset exists and has its list.
     static bool IsInitialized();
+    // Where instance() looks on first use: the asset library, above this folder, connects its
+    // lookup once as the program starts (Lib.cpp); always true.
+    static bool ConnectSource(std::function<std::shared_ptr<SL>()> source);
 
     // The entry at `id`, the index clamped to the list. "ERROR" in every language (and an error
     // in the log) when there is no library or its list is empty.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/GeneralScripts/GameLanguage.h"
+#include "game/SL/CurrentLanguage.h"
 
 lstring::lstring(std::string en) : en(en), jp(en), id(std::move(en)) {}
 
@@ -33,6 +33,5 @@ lstring lstring::operator+(std::string_view tail) const {
 }
 
 LanguageType lstring::CurrentLanguage() {
-    GameLanguage* holder = GameLanguage::instance();
-    return holder ? holder->currentLanguage() : LanguageType::En;
+    return CurrentLanguage::Get().value_or(LanguageType::En);
 }

@@ -20,14 +20,15 @@ std::vector<std::string> SceneServices::Missing() const {
     check(refresher, "refresher");
     check(audioManager, "audioManager");
     check(orientation, "orientation");
-    check(forceRenderRate, "forceRenderRate");
     check(togglableManager, "togglableManager");
     check(focusManager, "focusManager");
     check(gameLanguage, "gameLanguage");
+    check(bgm, "bgm");
+    check(soundEffects, "soundEffects");
     check(mainCanvas, "mainCanvas");
     check(blocker, "blocker");
     check(fader, "fader");
-    check(processing, "processing");
+    check(loadingScreen, "loadingScreen");
     check(fryingPan, "fryingPan");
     check(oil, "oil");
     check(dish, "dish");

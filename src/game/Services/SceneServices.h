@@ -23,15 +23,19 @@ class World;
 
 // General library
 class AudioManager;
+class BGM;
 class FocusManager;
 class ForceRenderRate;
 class GameLanguage;
+class GUILoadingScreen;
+class LibLoader;
 class MainCanvas;
 class ModalThread;
 class Orientation;
 class Refresher;
 class Routine;
 class SaveControl;
+class SE;
 class TogglableManager;
 class UI_Blocker;
 class UI_Fader;
@@ -91,16 +95,20 @@ struct SceneServices {
     engine::Ref<Refresher> refresher;
     engine::Ref<AudioManager> audioManager;
     engine::Ref<Orientation> orientation;
-    engine::Ref<ForceRenderRate> forceRenderRate;
+    engine::Ref<ForceRenderRate> forceRenderRate;  // optional: only a paced (windowed) scene has one
     engine::Ref<TogglableManager> togglableManager;
     engine::Ref<FocusManager> focusManager;
     engine::Ref<GameLanguage> gameLanguage;
+    engine::Ref<BGM> bgm;              // the music; optional (the sound tools' scenes have none)
+    engine::Ref<SE> soundEffects;      // made by SE::Initialize at start-up, kept across loads
+    engine::Ref<LibLoader> libLoader;  // optional: a scene may hand its library over instead
 
     // The interface's frame: the main canvas and the full-screen layers over it.
     engine::Ref<MainCanvas> mainCanvas;
     engine::Ref<UI_Blocker> blocker;
     engine::Ref<UI_Fader> fader;
-    engine::Ref<UI_Processing> processing;
+    engine::Ref<UI_Processing> processing;  // optional: the main scene shows no processing notice
+    engine::Ref<GUILoadingScreen> loadingScreen;  // kept across scene loads
 
     // The cooking scene (MainWorld): the pan and its oil, the dish, the spawner and the food
     // templates, the seasonings, the effects and the frying sound, the camera holder, the

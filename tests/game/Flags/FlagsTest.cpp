@@ -64,7 +64,7 @@ TEST_F(FlagsTest, StoredFlagsLoadAndAreWrittenBackAsTheyWere) {
     broken.type = "flag";
     broken.value_string = "";
     Prefs::Node stored("local/Flags/HideDonation");
-    stored.SetValue(Flag("HideDonation", 3));
+    stored.SetValue(Flag("HideDonation", 3).stored());
     Prefs::ApplyNodes({broken, stored});
 
     LogCapture log;

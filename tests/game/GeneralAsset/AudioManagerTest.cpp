@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OfflineAudioDevice.h"
 #include "engine/core/GameObject.h"
+#include "support/SceneService.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -17,6 +18,7 @@ using engine::AudioSystem;
 class AudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testing_support::MakeService(&SceneServices::audioManager, "AudioManager");
         auto* source = engine::GameObject::Create("tone")->AddComponent<engine::AudioSource>();
         source->SetClip(std::make_shared<engine::AudioClip>("dc", 48000, 1, std::vector<float>(48000 * 4, 0.5f)));
         source->SetLoop(true);

@@ -15,6 +15,7 @@
 TEST(FXAA, WithAntiAliasingOffItPassesItsInputThroughUntouched) {
     testing_support::TestWorld world;
     auto* fxaa = engine::GameObject::Create("fxaa")->AddComponent<FXAA>();
+    fxaa->enabled = [] { return PlayerCamera::antialias() > 0; };
     PlayerCamera::SetAntialias(0);
     auto source = engine::RenderTexture::GetTemporary(240, 427, 24);
     EXPECT_EQ(fxaa->ProcessRT(source), source);

@@ -9,6 +9,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/RealClock.h"
 #include "game/GeneralAsset/Display/ForceRenderRate.h"
+#include "support/SceneService.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(ForceRenderRate, SwitchesVsyncOffAndEndsFramesOnAFixedGrid) {
     world->registry.Get<engine::RealTime>().SetClock(std::move(owned));
     auto* work = engine::GameObject::Create("work")->AddComponent<Work>();
     work->clock = clock;
-    auto* pacer = ForceRenderRate::instance();
+    auto* pacer = testing_support::MakeService(&SceneServices::forceRenderRate, "ForceRenderRate");
     world.Frames(1);  // starts; this frame is not paced
     EXPECT_EQ(engine::Display::Current().vSyncCount, 0);
     EXPECT_EQ(engine::Display::Current().targetFrameRate, 9999);
@@ -75,7 +76,7 @@ TEST(ForceRenderRate, HeldOffFramesRunStraightOnAndTheGridRestartsAfter) {
     world->registry.Get<engine::RealTime>().SetClock(std::move(owned));
     auto* work = engine::GameObject::Create("work")->AddComponent<Work>();
     work->clock = clock;
-    auto* pacer = ForceRenderRate::instance();
+    auto* pacer = testing_support::MakeService(&SceneServices::forceRenderRate, "ForceRenderRate");
     world.Frames(1);
     const double start = clock->now;
     pacer->holdOff = true;

@@ -6,6 +6,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/GeneralAsset/Save/Prefs.h"
 #include "game/GeneralAsset/Save/SaveControl.h"
+#include "support/SceneService.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -13,7 +14,8 @@ namespace {
 class ModalThreadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        thread = engine::GameObject::Create("ModalThread")->AddComponent<ModalThread>();
+        testing_support::MakeService(&SceneServices::saveControl, "SaveControl");
+        thread = testing_support::MakeService(&SceneServices::modalThread, "ModalThread");
         world.Frames(1);  // Start: the job loop begins
     }
 

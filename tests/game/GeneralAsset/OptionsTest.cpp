@@ -16,12 +16,15 @@
 #include "game/GeneralAsset/Settings/Options.h"
 #include "game/GeneralAsset/Save/Prefs.h"
 #include "game/Scripts/PlayerCamera.h"
+#include "game/Scripts/Scene/SettingsHooks.h"
+#include "game/Services/SceneServices.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 std::map<std::string, std::string> Defaults() {
     std::map<std::string, std::string> chosen;
+    ConnectSettingsHooks();
     Options::Initialize();
     for (const auto& o : Options::optionInstances()) chosen[o.id] = o.selectedID;
     return chosen;
@@ -88,6 +91,7 @@ TEST(Options, TheDefaultResolutionFollowsTheScreenAndAStoredChoiceStays) {
     testing_support::TestWorld world;
     engine::Input::Current().SetScreen({540, 960}, 0);
     Options::prefs().SaveData("in_resolution", std::string("720"));
+    ConnectSettingsHooks();
     Options::Initialize();
     EXPECT_EQ(Options::Find("in_resolution")->selectedID, "720");
     EXPECT_EQ(PlayerCamera::size(), 720);
@@ -99,6 +103,7 @@ TEST(Options, StoredChoicesApplyAtEveryStartAndAnUnknownOneRunsNothing) {
     Options::prefs().SaveData("sensitivity", std::string("200%"));
     Options::prefs().SaveData("in_resolution", std::string("1080"));  // not offered with 1080
     PlayerCamera::SetSize(123);
+    ConnectSettingsHooks();
     Options::Initialize();
     EXPECT_FLOAT_EQ(AudioManager::statics().volume_option, 0.0f);
     EXPECT_FLOAT_EQ(Move::speedScale(), 2.0f);
@@ -142,6 +147,7 @@ TEST(Options, TheFrameRateGoesToThePacerAndAHeadlessRunGetsNone) {
     }
     testing_support::TestWorld world;
     auto* pacer = engine::GameObject::Create("Display")->AddComponent<ForceRenderRate>();
+    SceneServices::Current().forceRenderRate = pacer;
     Options::prefs().SaveData("fps", std::string("30"));
     Options::Initialize();
     EXPECT_FLOAT_EQ(pacer->Rate, 30.0f);

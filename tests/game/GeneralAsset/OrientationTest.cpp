@@ -6,6 +6,7 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/render/Graphics.h"
 #include "game/GeneralAsset/Display/Orientation.h"
+#include "support/SceneService.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -27,7 +28,7 @@ using T = OrientationType;
 TEST(Orientation, TellsEveryListenerOncePerTurnAndALateOneAtOnce) {
     testing_support::TestWorld world;
     engine::Graphics::Current().SetScreenSize(1080, 1920);
-    Orientation* orientation = Orientation::instance();
+    Orientation* orientation = testing_support::MakeService(&SceneServices::orientation, "Orientation");
     auto* a = engine::GameObject::Create("a")->AddComponent<Listener>();
     PlainListener b;
     orientation->Register(a);
@@ -55,7 +56,7 @@ TEST(Orientation, TellsEveryListenerOncePerTurnAndALateOneAtOnce) {
 TEST(Orientation, DropsDestroyedListenersAndReportsAgainAfterAReset) {
     testing_support::TestWorld world;
     engine::Graphics::Current().SetScreenSize(800, 600);
-    Orientation* orientation = Orientation::instance();
+    Orientation* orientation = testing_support::MakeService(&SceneServices::orientation, "Orientation");
     auto* gone = engine::GameObject::Create("gone")->AddComponent<Listener>();
     auto* kept = engine::GameObject::Create("kept")->AddComponent<Listener>();
     orientation->Register(gone);

@@ -57,7 +57,7 @@ TEST_F(PrefsTest, EachKindIsWrittenThroughAsValueAndTagEntries) {
     p.SaveData("f", 0.1f);
     p.SaveData("v", glm::vec4(0.1f, -2, 3e-7f, 1));
     p.SaveData("s", std::string("日本語"));
-    p.SaveData("flag", Flag("First", 1));
+    p.SaveData("flag", Flag("First", 1).stored());
     Stats stats;
     stats.state = "hp=10;mp=3";
     p.SaveData("pref", stats);
@@ -123,7 +123,7 @@ TEST_F(PrefsTest, NullStringSavesNothingEmptyStringIsStored) {
     Prefs p = Prefs::local();
     p.SaveData("s", static_cast<const char*>(nullptr));
     p.SaveData("s", std::optional<std::string>());
-    p.SaveData("s", static_cast<const Flag*>(nullptr));
+    p.SaveData("s", static_cast<const PrefsFlag*>(nullptr));
     p.SaveData("s", static_cast<const IPrefData*>(nullptr));
     EXPECT_FALSE(p.HasData("s"));
     EXPECT_EQ(store().Count(), 0u);
@@ -162,7 +162,7 @@ TEST_F(PrefsTest, MalformedFlagAndVectorLoadAsTheFailsafe) {
         LogCapture log;
         if (std::string(c.tag) == "flag") {
             Flag flag("x", 5);
-            EXPECT_FALSE(Prefs::local().LoadData("bad", flag, Flag("Fallback", 3))) << c.text;
+            EXPECT_FALSE(Flag::Load(Prefs::local(), "bad", flag, Flag("Fallback", 3))) << c.text;
             EXPECT_EQ(flag, Flag("Fallback", 3)) << c.text;
             EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "load failed for bad")) << c.text;
         } else {
@@ -175,9 +175,9 @@ TEST_F(PrefsTest, MalformedFlagAndVectorLoadAsTheFailsafe) {
 }
 
 TEST_F(PrefsTest, LoadedFlagIsSavedAgainUnderFlags) {
-    Prefs::local().SaveData("someFlag", Flag("PlayCount", 12));
+    Prefs::local().SaveData("someFlag", Flag("PlayCount", 12).stored());
     Flag loaded;
-    ASSERT_TRUE(Prefs::local().LoadData("someFlag", loaded, Flag("none")));
+    ASSERT_TRUE(Flag::Load(Prefs::local(), "someFlag", loaded, Flag("none")));
     EXPECT_EQ(loaded.id, "PlayCount");
     EXPECT_EQ(loaded.count(), 12);
     // Setting a count saves the flag, and a flag saves itself under local/Flags.
@@ -232,7 +232,7 @@ TEST_F(PrefsTest, DeleteUnderTheLockFlagsTheNodeUntilTheNextStart) {
 // or not) lists it again: otherwise every start would load a path that has no entries.
 TEST_F(PrefsTest, ANodeDeletedUnderTheLockStaysOutOfTheIndex) {
     Prefs flags = Prefs::local().Child("Flags");
-    flags.SaveData("First", Flag("First", 1));
+    flags.SaveData("First", Flag("First", 1).stored());
     Prefs::Write(true);
     Prefs::LockWriting();
     flags.Delete();
@@ -249,7 +249,7 @@ TEST_F(PrefsTest, ANodeDeletedUnderTheLockStaysOutOfTheIndex) {
     Prefs::Initialize();
     EXPECT_EQ(Prefs::GetNode("local/Flags/First"), nullptr);
     Flag first("First", 0);
-    EXPECT_FALSE(flags.LoadData("First", first, Flag("First", 0)));
+    EXPECT_FALSE(Flag::Load(flags, "First", first, Flag("First", 0)));
     EXPECT_EQ(log.ErrorCount(), 0u) << log.Dump();
 }
 

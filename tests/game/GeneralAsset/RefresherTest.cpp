@@ -8,6 +8,7 @@
 #include "engine/core/ObjectRegistry.h"
 #include "game/GeneralAsset/Jobs/ModalThread.h"
 #include "support/LogCapture.h"
+#include "support/SceneService.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -25,8 +26,8 @@ public:
 class RefresherTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        refresher = engine::GameObject::Create("Refresher")->AddComponent<Refresher>();
-        thread = engine::GameObject::Create("ModalThread")->AddComponent<ModalThread>();
+        refresher = testing_support::MakeService(&SceneServices::refresher, "Refresher");
+        thread = testing_support::MakeService(&SceneServices::modalThread, "ModalThread");
         world.Frames(1);
     }
     Listener* AddListener(const std::string& name, std::vector<int>& frames) {

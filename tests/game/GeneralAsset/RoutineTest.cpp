@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
 #include "game/GeneralAsset/Jobs/Wait.h"
+#include "support/LogCapture.h"
+#include "support/SceneService.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -18,6 +21,7 @@ engine::Routine CountFrames(int* count) {
 
 TEST(RoutineHost, RunsRoutinesThatOutliveTheirCaller) {
     testing_support::TestWorld world;
+    testing_support::MakeService(&SceneServices::routine, "Routine");
     engine::GameObject* caller = engine::GameObject::Create("Caller");
     int count = 0;
     engine::RoutineHandle handle = Routine::Run(CountFrames(&count));
@@ -29,8 +33,21 @@ TEST(RoutineHost, RunsRoutinesThatOutliveTheirCaller) {
     EXPECT_EQ(Routine::instance()->gameObject().name, "Routine");
 }
 
+TEST(RoutineHost, WithoutTheScenesHostNothingRunsAndTheFaultIsToldOnce) {
+    testing_support::TestWorld world;
+    testing_support::LogCapture log;
+    int count = 0;
+    EXPECT_FALSE(Routine::Run(CountFrames(&count)).IsRunning());
+    EXPECT_FALSE(Routine::WaitAndExecute([] { return true; }, [] {}).IsRunning());
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(log.ErrorCount(), 1u) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Routine not found."));
+    EXPECT_EQ(engine::FindObjectOfType<Routine>(true), nullptr) << "no host makes itself";
+}
+
 TEST(RoutineHost, WaitAndExecuteRunsTheActionOnceTheConditionFails) {
     testing_support::TestWorld world;
+    testing_support::MakeService(&SceneServices::routine, "Routine");
     int ran = 0;
     Routine::WaitAndExecute([] { return false; }, [&] { ++ran; });
     EXPECT_EQ(ran, 1) << "false at the start: within the call";

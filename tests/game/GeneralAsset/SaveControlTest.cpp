@@ -10,6 +10,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/GeneralAsset/Save/Prefs.h"
 #include "game/GeneralScripts/FocusManager.h"
+#include "support/SceneService.h"
 #include "support/TestWorld.h"
 
 using engine::KeyValueStore;
@@ -18,6 +19,10 @@ namespace {
 
 class SaveControlTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        testing_support::MakeService(&SceneServices::saveControl, "SaveControl");
+        testing_support::MakeService(&SceneServices::focusManager, "FocusManager");
+    }
     testing_support::TestWorld world;
     KeyValueStore& store() { return KeyValueStore::Current(); }
     std::vector<std::string> Index() {

@@ -232,7 +232,7 @@ TEST_F(SaveDataUtilityTest, ADotNetWrittenSaveLoadsIntoTheTree) {
     ASSERT_TRUE(SaveDataUtility::LoadAtPath(Root() + "/dotnet.save"));
 
     Flag first;
-    EXPECT_TRUE(Prefs::local().LoadData("Flags/First", first, Flag("none")));
+    EXPECT_TRUE(Flag::Load(Prefs::local(), "Flags/First", first, Flag("none")));
     EXPECT_EQ(first.count(), 1);
     int32_t best = 0;
     EXPECT_TRUE(Prefs::local().LoadData("Stage/stage_017/bestScore", best));

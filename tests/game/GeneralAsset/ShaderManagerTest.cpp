@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Shader.h"
 #include "game/GeneralAsset/Display/ShaderManager.h"
+#include "game/Scripts/GameShaders.h"
 #include "support/TestWorld.h"
 
 using engine::Shader;
@@ -42,6 +43,7 @@ TEST(ShaderManager, FollowsScaledGameTimeLateInEveryFrameAndFindsTheBasicShader)
     world.Frames(30, 1.0 / 60.0);  // 0.5 s real, 0.1 s of game time
     EXPECT_NEAR(Shader::GetGlobalFloat("_Time1"), 0.1f, 1e-4f);
     EXPECT_NEAR(Shader::GetGlobalFloat("_PingPong1"), 0.1f, 1e-4f);
+    GameShaders::Register();
     ASSERT_NE(ShaderManager::shader_basic(), nullptr);
     EXPECT_EQ(ShaderManager::shader_basic()->name(), "Custom/Basic/Basic");
 }

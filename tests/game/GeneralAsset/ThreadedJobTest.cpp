@@ -1,4 +1,4 @@
-#include "game/GeneralAsset/Jobs/ThreadedJob.h"
+#include "game/GeneralAsset/Basics/ThreadedJob.h"
 
 #include <gtest/gtest.h>
 

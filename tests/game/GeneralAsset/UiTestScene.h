@@ -1,6 +1,8 @@
 #pragma once
-// Small scenes for the interface tests: a screen-space canvas (with the panel registry on it),
-// a full-screen blocker and fader, panels, and a probe that tells which sound effects played.
+// Small scenes for the interface tests: a screen-space canvas (with the panel registry on it and
+// the general library's hosts beside it), a full-screen blocker and fader, panels, and a probe
+// that tells which sound effects played. Each goes into the World's SceneServices, as the game's
+// builder puts its own.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@
 #include "game/GeneralAsset/Panels/UI_Blocker.h"
 #include "game/GeneralAsset/Panels/UI_Fader.h"
 #include "game/GeneralScripts/SE.h"
+#include "game/Scripts/Scene/GeneralHosts.h"
+#include "game/Services/SceneServices.h"
 #include "support/TestWorld.h"
 
 namespace ui_test {
@@ -23,12 +27,15 @@ namespace ui_test {
 // One frame of this length makes the 0.125 s fades exactly eight frames long.
 constexpr double kStep = 1.0 / 64.0;
 
-// A 400 x 800 screen with one canvas carrying the panel registry.
+// A 400 x 800 screen with one canvas carrying the panel registry; the general hosts (the job
+// queue the panels pause, the routine host ...) with the first canvas.
 inline engine::GameObject* MakeCanvas(glm::vec2 screen = {400, 800}) {
     engine::Input::Current().SetScreen(screen, 96);
     engine::GameObject* root = engine::CreateUIObject("Canvas");
     root->AddComponent<engine::Canvas>();
-    root->AddComponent<TogglableManager>();
+    SceneServices& services = SceneServices::Current();
+    services.togglableManager = root->AddComponent<TogglableManager>();
+    if (!services.modalThread) GeneralHosts::Build();
     return root;
 }
 
@@ -41,11 +48,15 @@ inline engine::GameObject* FullScreen(const std::string& name, engine::GameObjec
 }
 
 inline UI_Blocker* MakeBlocker(engine::GameObject* canvas) {
-    return FullScreen("Blocker_All", canvas)->AddComponent<UI_Blocker>();
+    UI_Blocker* blocker = FullScreen("Blocker_All", canvas)->AddComponent<UI_Blocker>();
+    SceneServices::Current().blocker = blocker;
+    return blocker;
 }
 
 inline UI_Fader* MakeFader(engine::GameObject* canvas) {
-    return FullScreen("Fader", canvas)->AddComponent<UI_Fader>();
+    UI_Fader* fader = FullScreen("Fader", canvas)->AddComponent<UI_Fader>();
+    SceneServices::Current().fader = fader;
+    return fader;
 }
 
 // A panel named `name` with one child "content"; T is its logic component (or Togglable alone).

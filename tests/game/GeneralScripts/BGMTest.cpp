@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "game/GeneralScripts/BGMInstance.h"
 #include "support/LogCapture.h"
+#include "support/SceneService.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -25,7 +26,7 @@ engine::AudioClipPtr Steady(const char* name, double seconds) {
 class BGMTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        bgm = engine::GameObject::Create("BGM")->AddComponent<BGM>();
+        bgm = testing_support::MakeService(&SceneServices::bgm, "BGM");
         bgm->entries.push_back({"CookingTime", Steady("CookingTime", 70), 10, 60, 1});
         bgm->entries.push_back({"FryMe", Steady("FryMe", 70), 10, 60, 0.5f});
         bgm->entries.push_back({"NoLead", Steady("NoLead", 70), 0, 60, 1});

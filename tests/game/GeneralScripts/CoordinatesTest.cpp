@@ -11,6 +11,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/GeneralScripts/MainCanvas.h"
 #include "game/GeneralScripts/sUI.h"
+#include "game/Services/SceneServices.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -25,7 +26,7 @@ protected:
         canvasObject = engine::CreateUIObject("Canvas");
         auto* canvas = canvasObject->AddComponent<engine::Canvas>();
         canvas->referenceResolution = {200, 400};
-        canvasObject->AddComponent<MainCanvas>();
+        SceneServices::Current().mainCanvas = canvasObject->AddComponent<MainCanvas>();
         engine::UISystem::Current().Layout();
         // A 90° camera at the origin looking along +z: at depth 10 the view is 20 tall.
         auto* o = engine::GameObject::Create("Camera");

@@ -9,6 +9,7 @@
 #include "game/GeneralAsset/Save/Prefs.h"
 #include "game/GeneralScripts/GameLanguage.h"
 #include "game/SL/ILanguage.h"
+#include "support/SceneService.h"
 #include "support/TestWorld.h"
 
 using testing_support::TestWorld;
@@ -24,7 +25,7 @@ struct Listener : engine::Component, ILanguage {
 class GameLanguageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        holder = engine::GameObject::Create("GameLanguage")->AddComponent<GameLanguage>();
+        holder = testing_support::MakeService(&SceneServices::gameLanguage, "GameLanguage");
         holder->OnChange = [this] { ++changes; };
     }
     LanguageType Stored() {

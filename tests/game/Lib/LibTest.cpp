@@ -14,7 +14,9 @@
 #include "engine/render/Texture2D.h"
 #include "game/Lib/LibLoader.h"
 #include "game/SL/SL.h"
+#include "game/Lib/LinkSettings.h"
 #include "support/LogCapture.h"
+#include "support/SceneService.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -164,7 +166,7 @@ TEST(Lib, InstanceComesFromTheScenesLoaderOnce) {
     EXPECT_EQ(log.ErrorCount(), 1u) << log.Dump();
 
     auto lib = std::make_shared<Lib>();
-    auto* loader = engine::GameObject::Create("LibLoader")->AddComponent<LibLoader>();
+    auto* loader = testing_support::MakeService(&SceneServices::libLoader, "LibLoader");
     loader->lib = lib;
     log.Clear();
     EXPECT_EQ(Lib::instance(), lib.get());
@@ -186,6 +188,7 @@ TEST(Lib, TheGameManifestLoadsCleanly) {
     EXPECT_EQ(lib->icon().Count(), int(lib->Entries(LibList::Icon).size()));
     EXPECT_EQ(lib->scriptableObject().Count(), int(lib->Entries(LibList::ScriptableObject).size()));
     EXPECT_NE(dynamic_cast<SL*>(lib->scriptableObject().GetByID("SL").get()), nullptr);
+    EXPECT_NE(dynamic_cast<LinkSettings*>(lib->scriptableObject().GetByID("Links").get()), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.ErrorCount(), 0u) << log.Dump();
 }
 

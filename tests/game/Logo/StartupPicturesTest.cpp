@@ -96,6 +96,7 @@ TEST_F(StartupPictures, LoadingScreenDrawsOverTheLogoWithoutMovingIt) {
     EXPECT_GT(red, 3000);
     EXPECT_GT(Brightness(At(logo, 0.05f, 0.95f)), 0.8f);
 
+    GUILoadingScreen::Build();  // as the main scene's builder makes it
     GUILoadingScreen::SetValue(0.5f);
     GUILoadingScreen::Enter(GUILoadingScreen::Mode::Bar);
     engine::Texture2D bar = Shot("loading_bar");

@@ -7,6 +7,7 @@
 #include "game/GeneralScripts/GameLanguage.h"
 #include "game/SL/SL.h"
 #include "support/LogCapture.h"
+#include "support/SceneService.h"
 #include "support/TestWorld.h"
 
 using testing_support::LogCapture;
@@ -30,7 +31,7 @@ const char* kSource = R"(<?xml version="1.0" encoding="utf-8"?>
 class SLAuthoring : public ::testing::Test {
 protected:
     void SetUp() override {
-        holder = engine::GameObject::Create("GameLanguage")->AddComponent<GameLanguage>();
+        holder = testing_support::MakeService(&SceneServices::gameLanguage, "GameLanguage");
         library.assets = {kSource};
         library.predefined = {{"Pan", lstring("B[pan]", "B[フライパン]", "B[wajan]")}};
     }

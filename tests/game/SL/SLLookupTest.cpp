@@ -12,6 +12,7 @@
 #include "game/SL/SL.h"
 #include "game/SL/SLText.h"
 #include "support/LogCapture.h"
+#include "support/SceneService.h"
 #include "support/TestWorld.h"
 
 using testing_support::LogCapture;
@@ -35,7 +36,7 @@ void InstallAsSL(std::shared_ptr<engine::Object> asset) {
 class SLLookup : public ::testing::Test {
 protected:
     void SetUp() override {
-        holder = engine::GameObject::Create("GameLanguage")->AddComponent<GameLanguage>();
+        holder = testing_support::MakeService(&SceneServices::gameLanguage, "GameLanguage");
         auto library = std::make_shared<SL>();
         library->list = {
             lstring("first", "最初", "pertama"),
@@ -162,7 +163,7 @@ TEST_F(SLLookup, LanguageSensitiveTextShowsItsMessage) {
 
 TEST(SLBuiltLibrary, LoadsThroughTheGameManifest) {
     TestWorld world;
-    auto* holder = engine::GameObject::Create("GameLanguage")->AddComponent<GameLanguage>();
+    auto* holder = testing_support::MakeService(&SceneServices::gameLanguage, "GameLanguage");
     Lib::SetInstance(Lib::LoadManifest(std::string(TOSSPAN_ASSET_DIR) + "/lib.json", {TOSSPAN_BUILD_ASSET_DIR}));
     ASSERT_TRUE(SL::IsInitialized());
     EXPECT_EQ(SL::Get("yes"), "Yes");

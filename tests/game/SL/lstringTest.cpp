@@ -8,6 +8,7 @@
 #include "game/SL/LTexture.h"
 #include "game/SL/lstring.h"
 #include "game/SL/ltextureEnJp.h"
+#include "support/SceneService.h"
 #include "support/TestWorld.h"
 
 using testing_support::TestWorld;
@@ -15,7 +16,7 @@ using testing_support::TestWorld;
 namespace {
 
 GameLanguage* MakeHolder(LanguageType language) {
-    auto* holder = engine::GameObject::Create("GameLanguage")->AddComponent<GameLanguage>();
+    auto* holder = testing_support::MakeService(&SceneServices::gameLanguage, "GameLanguage");
     holder->SetCurrentLanguage(language);
     return holder;
 }

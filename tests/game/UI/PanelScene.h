@@ -32,6 +32,8 @@
 #include "game/UI/UI_Game/UI_Game.h"
 #include "game/UI/UI_LinkList/UI_LinkList.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
+#include "game/GeneralScripts/MainCanvas.h"
+#include "game/Services/SceneServices.h"
 #include "support/TestWorld.h"
 
 struct StageSpec {
@@ -85,7 +87,8 @@ public:
         scene = MainWorld::Build(options);
         canvas = engine::CreateUIObject("Canvas");
         canvas->AddComponent<engine::Canvas>()->referenceResolution = {540, 960};
-        canvas->AddComponent<TogglableManager>();
+        SceneServices::Current().mainCanvas = canvas->AddComponent<MainCanvas>();
+        SceneServices::Current().togglableManager = canvas->AddComponent<TogglableManager>();
         flip = UI_Flip::Build(canvas);
         game = UI_Game::Build(canvas, scene.game);
         select = UI_StageSelect::Build(canvas);
@@ -100,7 +103,7 @@ public:
         engine::GameObject* blocker = engine::CreateUIObject("Blocker_All", canvas);
         engine::RectOf(*blocker).StretchToParent();
         blocker->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
-        blocker->AddComponent<UI_Blocker>();
+        SceneServices::Current().blocker = blocker->AddComponent<UI_Blocker>();
         world->objects.EndConstruction();
         world.Frames(1);
         TogglableManager::instance()->Initialize();

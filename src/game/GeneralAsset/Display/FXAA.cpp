@@ -5,7 +5,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
-#include "game/Scripts/PlayerCamera.h"
 
 void FXAA::CreateMaterial() {
     fxaaMaterial = std::make_shared<engine::Material>(engine::BuiltinShader::Fxaa, "FXAA");
@@ -23,7 +22,7 @@ void FXAA::UpdateShaderVars() {
 }
 
 std::shared_ptr<engine::RenderTexture> FXAA::ProcessRT(std::shared_ptr<engine::RenderTexture> source) {
-    if (!source || PlayerCamera::antialias() <= 0) return source;
+    if (!source || (enabled && !enabled())) return source;
     const int w = source->width(), h = source->height();
     auto dest = engine::RenderTexture::GetTemporary(w, h);
     if (!fxaaMaterial) CreateMaterial();

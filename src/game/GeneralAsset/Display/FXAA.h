@@ -1,10 +1,12 @@
 #pragma once
 // Fast approximate anti-aliasing as a camera filter, with the shader "Hidden/FXAA" (pass 0 puts
-// the luma in alpha, pass 1 smooths the edges). Off (input passed through untouched) while the
-// game camera's anti-aliasing level (PlayerCamera::antialias) is 0 or less.
+// the luma in alpha, pass 1 smooths the edges). Off (input passed through untouched) while
+// `enabled` answers false: the scene's builder connects it to the game camera's anti-aliasing
+// level (PlayerCamera::antialias above 0); a filter with nothing connected is on.
 //
 // The material is made on first use and takes the fields then (UpdateShaderVars); later changes
 // of the fields do not reach it.
+#include <functional>
 #include <memory>
 
 #include "game/GeneralAsset/Display/CameraFilter.h"
@@ -31,6 +33,8 @@ public:
     // Kept for the scene's wiring; the material is always made from "Hidden/FXAA".
     const engine::Shader* fxaaShader = nullptr;
     std::shared_ptr<engine::Material> fxaaMaterial;
+    // Whether to smooth this frame; nothing connected means yes.
+    std::function<bool()> enabled;
 
     void CreateMaterial();
     void UpdateShaderVars();

@@ -2,9 +2,9 @@
 
 #include "engine/platform/Display.h"
 #include "engine/platform/RealClock.h"
-#include "game/GeneralAsset/SceneSingleton.h"
+#include "game/Services/Instance.h"
 
-ForceRenderRate* ForceRenderRate::instance() { return FindSceneSingleton<ForceRenderRate>("ForceRenderRate"); }
+ForceRenderRate* ForceRenderRate::instance() { return RequiredInstance(&SceneServices::forceRenderRate, "ForceRenderRate"); }
 
 void ForceRenderRate::Start() {
     engine::Display& display = engine::Display::Of(world());

@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
-#include "game/GeneralAsset/SceneSingleton.h"
+#include "game/Services/Instance.h"
 
 namespace {
 struct OrientationState {
@@ -12,7 +12,7 @@ struct OrientationState {
 };
 }  // namespace
 
-Orientation* Orientation::instance() { return FindSceneSingleton<Orientation>("Orientation"); }
+Orientation* Orientation::instance() { return RequiredInstance(&SceneServices::orientation, "Orientation"); }
 
 Orientation::Type Orientation::currentType() {
     return engine::World::Current().registry.Get<OrientationState>().currentType;

@@ -4,7 +4,6 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Shader.h"
-#include "game/Scripts/GameShaders.h"
 
 namespace {
 // x mod 1 for any sign (the result lies in [0, 1)).
@@ -14,9 +13,7 @@ float Tri(double x) { return float(1.0 - std::fabs((x - 2.0 * std::floor(x / 2.0
 }  // namespace
 
 const engine::Shader* ShaderManager::shader_basic() {
-    GameShaders::Register();
-    static const engine::Shader* basic = engine::Shader::Find(GameShaders::Basic);
-    return basic;
+    return engine::Shader::Find("Custom/Basic/Basic");
 }
 
 void ShaderManager::Awake() { engine::Shader::SetGlobalColor("_Amb", glm::vec4(0.5f, 0.5f, 0.5f, 1)); }

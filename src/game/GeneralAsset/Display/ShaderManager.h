@@ -17,7 +17,8 @@ class Shader;
 
 class ShaderManager : public engine::Component {
 public:
-    // The shader "Custom/Basic/Basic" (looked up on first use).
+    // The shader "Custom/Basic/Basic" (the game registers its shaders: GameShaders::Register);
+    // nullptr while it is not registered.
     static const engine::Shader* shader_basic();
 
     // Sets every timer for the World's current game time.

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/GeneralAsset/Save/SaveControl.h"
-#include "game/GeneralAsset/SceneSingleton.h"
+#include "game/Services/Instance.h"
 
-ModalThread* ModalThread::instance() { return FindSceneSingleton<ModalThread>("ModalThread"); }
+ModalThread* ModalThread::instance() { return RequiredInstance(&SceneServices::modalThread, "ModalThread"); }
 
 void ModalThread::Start() { StartRoutine("CR_Thread", CR_Thread()); }
 

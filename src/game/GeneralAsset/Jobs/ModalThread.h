@@ -32,7 +32,8 @@ public:
     // Called whenever the queue runs empty after having had jobs.
     std::vector<std::function<void()>> onThreadEmpty;
 
-    // The scene's ModalThread (made when the scene has none).
+    // The scene's ModalThread (SceneServices); nullptr, with the error "ModalThread not found." once per World,
+    // when its builder made none.
     static ModalThread* instance();
 
     // Appends a job.

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/GeneralAsset/Jobs/ModalThread.h"
-#include "game/GeneralAsset/SceneSingleton.h"
+#include "game/Services/Instance.h"
 
 namespace {
 double GameTimeNow() { return engine::World::Current().time.time; }
@@ -17,7 +17,7 @@ bool QueueIsClear() {
 }
 }  // namespace
 
-Refresher* Refresher::instance() { return FindSceneSingleton<Refresher>("Refresher"); }
+Refresher* Refresher::instance() { return RequiredInstance(&SceneServices::refresher, "Refresher"); }
 
 void Refresher::Register(IRefresh* listener) {
     if (!listener) return;

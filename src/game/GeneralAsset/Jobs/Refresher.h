@@ -20,7 +20,8 @@ public:
     // Scaled game time (seconds since start) at which the last full pass ended.
     float lastRefreshTime = 0;
 
-    // The scene's Refresher (made when the scene has none).
+    // The scene's Refresher (SceneServices); nullptr, with the error "Refresher not found." once per World,
+    // when its builder made none.
     static Refresher* instance();
 
     // Appends `listener` unless it is already registered.

@@ -1,8 +1,8 @@
 #include "game/GeneralAsset/Jobs/Routine.h"
 
-#include "game/GeneralAsset/SceneSingleton.h"
+#include "game/Services/Instance.h"
 
-Routine* Routine::instance() { return FindSceneSingleton<Routine>("Routine"); }
+Routine* Routine::instance() { return RequiredInstance(&SceneServices::routine, "Routine"); }
 
 engine::RoutineHandle Routine::Run(engine::Routine routine) {
     Routine* host = instance();

@@ -11,7 +11,8 @@
 
 class Routine : public engine::Component {
 public:
-    // The scene's host (made when the scene has none).
+    // The scene's host (SceneServices); nullptr, with the error "Routine not found." once per
+    // World, when its builder made none.
     static Routine* instance();
 
     // Starts `routine` on the host; its first step runs at once.

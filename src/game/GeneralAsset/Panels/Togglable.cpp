@@ -186,7 +186,7 @@ void Togglable::SetInvisibleImmediate() {
 }
 
 engine::Routine Togglable::CR_SetVisible() {
-    if (pauseModalThread) ModalThread::instance()->Lock(panelName());
+    if (ModalThread* queue = pauseModalThread ? ModalThread::instance() : nullptr) queue->Lock(panelName());
     canvasGroup().blocksRaycasts = true;
     canvasGroup().interactable = false;
     const bool useBlocker = delayShowing || !noAnimation;

@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "game/GeneralAsset/SceneSingleton.h"
+#include "game/Services/Instance.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 
 TogglableManager* TogglableManager::instance() {
-    return FindSceneSingleton<TogglableManager>("TogglableManager");
+    return RequiredInstance(&SceneServices::togglableManager, "TogglableManager");
 }
 
 void TogglableManager::Initialize(bool force) {

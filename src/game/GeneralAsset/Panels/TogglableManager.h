@@ -17,7 +17,8 @@ public:
     // Absent until Initialize runs.
     std::optional<std::map<std::string, engine::Ref<Togglable>, std::less<>>> dictionary;
 
-    // The scene's manager (made when the scene has none).
+    // The scene's manager (SceneServices); nullptr, with the error "TogglableManager not found."
+    // once per World, when its builder made none.
     static TogglableManager* instance();
 
     // Registers every Togglable (inactive ones included) below every active canvas below this

@@ -5,11 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/GeneralAsset/SceneLookup.h"
+#include "game/Services/Instance.h"
 
-UI_Blocker* UI_Blocker::instance() {
-    return FindInScene<UI_Blocker>();
-}
+UI_Blocker* UI_Blocker::instance() { return OptionalInstance(&SceneServices::blocker); }
 
 void UI_Blocker::Awake() {
     if (!image) image = gameObject().GetComponent<engine::Image>();

@@ -32,7 +32,7 @@ public:
     // The blocks: id -> level.
     Disjunction priority;
 
-    // The scene's blocker (found on first use), or nullptr.
+    // The scene's blocker (SceneServices), or nullptr.
     static UI_Blocker* instance();
 
     // Adds the block `id` at `level` (an id already present keeps its first level) and switches

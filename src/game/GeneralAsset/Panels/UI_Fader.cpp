@@ -4,7 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/GeneralAsset/SceneLookup.h"
+#include "game/GeneralAsset/Save/SaveDataUtility.h"
+#include "game/Services/Instance.h"
 
 namespace {
 struct FaderState {
@@ -22,11 +23,14 @@ struct ProcessingFlag {
 float MoveTowards(float from, float to, float step) {
     return from < to ? std::min(to, from + step) : std::max(to, from - step);
 }
+// Loading a save back fades the screen out toward transparent black first.
+[[maybe_unused]] const bool kLoadFadeConnected = SaveDataUtility::ConnectFadeOut([] {
+    UI_Fader* fader = UI_Fader::instance();
+    return fader ? std::optional(fader->FadeOut(false, 1.0f, glm::vec4(0, 0, 0, 0))) : std::nullopt;
+});
 }  // namespace
 
-UI_Fader* UI_Fader::instance() {
-    return FindInScene<UI_Fader>();
-}
+UI_Fader* UI_Fader::instance() { return OptionalInstance(&SceneServices::fader); }
 
 bool UI_Fader::isProcessing() {
     engine::World* world = engine::World::CurrentOrNull();

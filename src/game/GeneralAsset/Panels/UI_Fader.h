@@ -21,7 +21,7 @@ public:
     engine::Ref<engine::Image> image;
     glm::vec4 color{0, 0, 0, 0};
 
-    // The scene's fader (found on first use), or nullptr.
+    // The scene's fader (SceneServices), or nullptr.
     static UI_Fader* instance();
     // A fade routine is running (per World).
     static bool isProcessing();

@@ -11,7 +11,7 @@ class UI_Processing : public UI_Togglable {
 public:
     engine::Ref<engine::Text> text;
 
-    // The scene's notice (found on first use), or nullptr.
+    // The scene's notice (SceneServices), or nullptr.
     static UI_Processing* instance();
 
     // Shows the panel with `message`.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/GeneralAsset/Save/Prefs.h"
-#include "game/GeneralAsset/Jobs/ThreadedJob.h"
+#include "game/GeneralAsset/Basics/ThreadedJob.h"
 
 class BinaryJob : public ThreadedJob {
 public:

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/Flags/Flag.h"
 #include "game/GeneralAsset/Save/IPrefData.h"
 #include "game/GeneralAsset/Save/PrefsState.h"
 #include "game/GeneralAsset/Serialization/NodeFields.h"
@@ -79,8 +78,8 @@ void Prefs::Node::SetValue(const std::string& value) {
     type = "string";
 }
 
-void Prefs::Node::SetValue(const Flag& value) {
-    value_string = value.id + "," + std::to_string(value.count());
+void Prefs::Node::SetValue(const PrefsFlag& value) {
+    value_string = value.id + "," + std::to_string(value.count);
     type = "flag";
 }
 
@@ -134,7 +133,7 @@ bool Prefs::Node::GetValue(std::string& value, std::string) const {
     return true;
 }
 
-bool Prefs::Node::GetValue(Flag& value, const Flag& failsafe) const {
+bool Prefs::Node::GetValue(PrefsFlag& value, const PrefsFlag& failsafe) const {
     if (!value_string || value_string->empty()) {
         engine::Log::Error("value_string is empty");
         value = failsafe;
@@ -147,10 +146,7 @@ bool Prefs::Node::GetValue(Flag& value, const Flag& failsafe) const {
         value = failsafe;
         return false;
     }
-    // Setting the count saves the flag: loading rewrites each stored flag with the same value.
-    Flag loaded{std::string(parts[0])};
-    loaded.SetCount(*count);
-    value = std::move(loaded);
+    value = PrefsFlag{std::string(parts[0]), *count};
     return true;
 }
 

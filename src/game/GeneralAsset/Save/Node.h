@@ -49,7 +49,7 @@ public:
     void SetValue(float value);
     void SetValue(const glm::vec4& value);
     void SetValue(const std::string& value);
-    void SetValue(const Flag& value);
+    void SetValue(const PrefsFlag& value);
     void SetValue(const IPrefData& value);
     // "generic": `serialized` is Prefs::Serialize of the value; an empty text is logged.
     void SetGenericValue(std::string serialized);
@@ -61,7 +61,7 @@ public:
     bool GetValue(float& value, float failsafe = 0) const;
     bool GetValue(glm::vec4& value, glm::vec4 failsafe = glm::vec4(0)) const;
     bool GetValue(std::string& value, std::string failsafe = {}) const;
-    bool GetValue(Flag& value, const Flag& failsafe) const;
+    bool GetValue(PrefsFlag& value, const PrefsFlag& failsafe) const;
     bool GetValue(IPrefData& value, const IPrefData* failsafe = nullptr) const;
     template <PrefsSerializable T>
     bool GetValue(T& value, T failsafe = T{}) const;

@@ -12,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/Flags/Flag.h"
 #include "game/GeneralAsset/Save/IPrefData.h"
 #include "game/GeneralAsset/Save/PrefsDebug.h"
 #include "game/GeneralAsset/Save/PrefsImage.h"
@@ -115,13 +114,13 @@ void Prefs::SaveData(const std::string& id, const std::optional<std::string>& va
     if (value) SaveData(id, *value);
 }
 
-void Prefs::SaveData(const std::string& id, const Flag& value) const {
+void Prefs::SaveData(const std::string& id, const PrefsFlag& value) const {
     Node& node = NodeForSave(id);
     node.SetValue(value);
     node.Write();
 }
 
-void Prefs::SaveData(const std::string& id, const Flag* value) const {
+void Prefs::SaveData(const std::string& id, const PrefsFlag* value) const {
     if (value) SaveData(id, *value);
 }
 
@@ -176,7 +175,7 @@ bool Prefs::LoadData(const std::string& id, std::string& value, std::string fail
     return false;
 }
 
-bool Prefs::LoadData(const std::string& id, Flag& value, const Flag& failsafe) const {
+bool Prefs::LoadData(const std::string& id, PrefsFlag& value, const PrefsFlag& failsafe) const {
     const Node* node = NodeForLoad(id);
     if (!node) {
         value = failsafe;

@@ -23,8 +23,8 @@
 #include <glm/vec4.hpp>
 
 #include "game/GeneralAsset/Save/PrefsCodec.h"
+#include "game/GeneralAsset/Save/PrefsFlag.h"
 
-class Flag;
 class IPrefData;
 class lstring;
 struct PrefsImage;
@@ -48,7 +48,7 @@ public:
     Prefs Child(std::string_view id) const;
 
     // Store a value at address + "/" + id, creating the node, and write it through (deferred
-    // while writing is locked). A null string, Flag, IPrefData does nothing; "" is stored.
+    // while writing is locked). A null string, flag, IPrefData does nothing; "" is stored.
     void SaveData(const std::string& id, int32_t value) const;
     void SaveData(const std::string& id, bool value) const;
     void SaveData(const std::string& id, float value) const;
@@ -56,8 +56,8 @@ public:
     void SaveData(const std::string& id, const std::string& value) const;
     void SaveData(const std::string& id, const char* value) const;
     void SaveData(const std::string& id, const std::optional<std::string>& value) const;
-    void SaveData(const std::string& id, const Flag& value) const;
-    void SaveData(const std::string& id, const Flag* value) const;
+    void SaveData(const std::string& id, const PrefsFlag& value) const;
+    void SaveData(const std::string& id, const PrefsFlag* value) const;
     void SaveData(const std::string& id, const IPrefData& value) const;
     void SaveData(const std::string& id, const IPrefData* value) const;
     // Any value the binary object encoding carries, stored as Base64 text ("generic").
@@ -72,8 +72,8 @@ public:
     bool LoadData(const std::string& id, float& value, float failsafe = 0) const;
     bool LoadData(const std::string& id, glm::vec4& value, glm::vec4 failsafe = glm::vec4(0)) const;
     bool LoadData(const std::string& id, std::string& value, std::string failsafe = {}) const;
-    // A loaded flag is a new object built from the stored text; setting its count saves it.
-    bool LoadData(const std::string& id, Flag& value, const Flag& failsafe) const;
+    // A flag's stored name and count (Flag::Load makes the player's flag of it).
+    bool LoadData(const std::string& id, PrefsFlag& value, const PrefsFlag& failsafe) const;
     // Fills the caller's object; on a miss it takes the failsafe's state (when one is given).
     bool LoadData(const std::string& id, IPrefData& value, const IPrefData* failsafe = nullptr) const;
     template <PrefsSerializable T>

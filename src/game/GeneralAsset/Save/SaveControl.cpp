@@ -1,9 +1,9 @@
 #include "game/GeneralAsset/Save/SaveControl.h"
 
 #include "game/GeneralAsset/Save/Prefs.h"
-#include "game/GeneralAsset/SceneSingleton.h"
+#include "game/Services/Instance.h"
 
-SaveControl* SaveControl::instance() { return FindSceneSingleton<SaveControl>("SaveControl"); }
+SaveControl* SaveControl::instance() { return RequiredInstance(&SceneServices::saveControl, "SaveControl"); }
 
 void SaveControl::Lock(std::string_view id) {
     SaveControl* self = instance();

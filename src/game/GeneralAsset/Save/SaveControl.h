@@ -13,7 +13,8 @@ public:
     // The holders of the save lock by id.
     Disjunction lockPriority;
 
-    // The scene's SaveControl (made when the scene has none).
+    // The scene's SaveControl (SceneServices); nullptr, with the error "SaveControl not found." once per World,
+    // when its builder made none.
     static SaveControl* instance();
 
     // Adds `id` as a holder (level 2), then locks or unlocks writing to match.

@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/GeneralAsset/Panels/UI_Fader.h"
 #include "game/GeneralAsset/Basics/WallClock.h"
 
 namespace fs = std::filesystem;
@@ -155,6 +154,19 @@ void SaveDataUtility::DeleteServe() {
         if (file.args.ContainsKey("PreServe") && file.args.ContainsKey("AutoSave")) file.Delete();
 }
 
+namespace {
+SaveDataUtility::FadeOut& ConnectedFadeOut() {
+    static SaveDataUtility::FadeOut fadeOut;
+    return fadeOut;
+}
+}  // namespace
+
+bool SaveDataUtility::ConnectFadeOut(FadeOut fadeOut) {
+    ConnectedFadeOut() = std::move(fadeOut);
+    return true;
+}
+
 engine::Routine SaveDataUtility::LoadSaveData(PrefsFile) {
-    if (UI_Fader* fader = UI_Fader::instance()) co_await fader->FadeOut(false, 1.0f, glm::vec4(0, 0, 0, 0));
+    const FadeOut& fadeOut = ConnectedFadeOut();
+    if (std::optional<engine::RoutineHandle> fade = fadeOut ? fadeOut() : std::nullopt) co_await *fade;
 }

@@ -6,6 +6,7 @@
 // A name given to Save, SaveAuto, Delete or DeleteMultiple must be a plain folder name: one that
 // could leave the save root is refused with an error in the log, and nothing is written or
 // deleted. While the run saves nothing (Prefs::saveBlock()), every save is refused.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,4 +60,8 @@ public:
     // A routine that starts the screen fader toward transparent black at speed 1 and ends when
     // the fade has (at once without a fader); it loads nothing.
     static engine::Routine LoadSaveData(PrefsFile file);
+    // That fade: started by the screen fader, above this folder, which connects it once as the
+    // program starts (Panels/UI_Fader.cpp); nothing when the scene has no fader.
+    using FadeOut = std::function<std::optional<engine::RoutineHandle>()>;
+    static bool ConnectFadeOut(FadeOut fadeOut);
 };

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/GeneralAsset/Save/Prefs.h"
-#include "game/GeneralAsset/Jobs/ThreadedJob.h"
+#include "game/GeneralAsset/Basics/ThreadedJob.h"
 
 class SaveJob : public ThreadedJob {
 public:

@@ -5,11 +5,11 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "game/GeneralAsset/SceneSingleton.h"
+#include "game/Services/Instance.h"
 
 AudioManager::Statics& AudioManager::statics() { return engine::World::Current().registry.Get<Statics>(); }
 
-AudioManager* AudioManager::instance() { return FindSceneSingleton<AudioManager>("AudioManager"); }
+AudioManager* AudioManager::instance() { return RequiredInstance(&SceneServices::audioManager, "AudioManager"); }
 
 void AudioManager::ApplyMaster() {
     const Statics& s = statics();

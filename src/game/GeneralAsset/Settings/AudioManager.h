@@ -4,8 +4,8 @@
 // level glides there at 1 per second of scaled game time; the option applies at once.
 // Invariant after every change: master output volume == volume_option * volume.
 //
-// The state is the World's (static in spirit); the component, found in the scene on first use
-// (made on an object "AudioManager" when the scene has none), only hosts the glide routine.
+// The state is the World's (static in spirit); the component, made by the scene's builder (one
+// of the scene's services), only hosts the glide routine.
 // Main thread only.
 #include <string>
 
@@ -24,7 +24,8 @@ public:
     // The current World's state.
     static Statics& statics();
 
-    // The scene's host of the glide routine.
+    // The scene's host of the glide routine (SceneServices); nullptr, with the error
+    // "AudioManager not found." once per World, when its builder made none.
     static AudioManager* instance();
 
     // Votes `volume` (ducking level, 0..1) under `id` with `authority`, re-resolves and glides.

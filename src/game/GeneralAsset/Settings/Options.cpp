@@ -2,20 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/SystemLanguage.h"
-#include "game/FlyingPan/Move.h"
 #include "game/GeneralAsset/Settings/AudioManager.h"
 #include "game/GeneralAsset/Display/ForceRenderRate.h"
 #include "game/GeneralAsset/Display/Orientation.h"
 #include "game/GeneralAsset/Jobs/Routine.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralScripts/GameLanguage.h"
-#include "game/Scripts/PlayerCamera.h"
-#include "game/UI/UI_Lib/ScaleFitter.h"
+#include "game/Services/Instance.h"
 
 namespace {
 using Entry = Options::OptionInstance::Entry;
@@ -25,6 +21,7 @@ struct OptionsState {
     std::vector<Options::OptionInstance> table;
     std::optional<Options::Resolution> orgResolution;
     int blurLevel = 2;
+    Options::Hooks hooks;
 };
 OptionsState& State() { return engine::World::Current().registry.Get<OptionsState>(); }
 
@@ -86,7 +83,8 @@ std::vector<Options::OptionInstance> BuildTable() {
         // Only the window paces its frames; a headless run steps them and has no pacer, and
         // must not get one (it would hold every stepped frame to the real clock).
         rates.push_back({id, All(id), [rate] {
-                             if (ForceRenderRate* pacer = FindInScene<ForceRenderRate>()) pacer->Rate = float(rate);
+                             if (ForceRenderRate* pacer = OptionalInstance(&SceneServices::forceRenderRate))
+                                 pacer->Rate = float(rate);
                          }});
     }
     add("fps", EnJp("Frame Rate", "フレームレート"), std::move(rates), [] { return std::string("60"); });
@@ -101,7 +99,9 @@ std::vector<Options::OptionInstance> BuildTable() {
     std::vector<Entry> speeds;
     for (int percent : {50, 100, 150, 200}) {
         const std::string id = std::to_string(percent) + "%";
-        speeds.push_back({id, All(id), [percent] { Move::SetSpeedScale(float(percent) / 100.0f); }});
+        speeds.push_back({id, All(id), [percent] {
+                              if (auto& set = Options::hooks().setDragSpeedScale) set(float(percent) / 100.0f);
+                          }});
     }
     add("sensitivity", EnJp("Sensitivity", "感度"), std::move(speeds), [] { return std::string("100%"); });
     return table;
@@ -208,14 +208,20 @@ void Options::SetOutResolution(int x, int y) {
     display.SetResolution(x, y, display.fullScreen);
 }
 
-void Options::SetInternalResolution(int size) { PlayerCamera::SetSize(size); }
+void Options::SetInternalResolution(int size) {
+    if (auto& set = hooks().setInternalResolution) set(size);
+}
 
-void Options::Antialias(int i) { PlayerCamera::SetAntialias(i); }
+void Options::Antialias(int i) {
+    if (auto& set = hooks().setAntialias) set(i);
+}
 
 void Options::RefreshScaleFitter() {
-    for (ScaleFitter* fitter : engine::FindObjectsOfType<ScaleFitter>(true)) fitter->UpdateRect();
+    if (auto& refresh = hooks().refreshLayout) refresh();
     Orientation::SetCurrentType(Orientation::Type::None);
 }
+
+Options::Hooks& Options::hooks() { return State().hooks; }
 
 void Options::SetBlurEffect(int level) { State().blurLevel = level; }
 int Options::blurLevel() { return State().blurLevel; }

@@ -6,6 +6,10 @@
 // progress reset. Start-up loads every setting and runs its chosen action (Initialize); the
 // options screen changes the choices and applies them.
 //
+// Settings that reach the play's camera, the pan's drag and the panels' layout do so through
+// hooks() (per World), which the scene's builder connects (Scripts/Scene/SettingsHooks.h); a
+// hook left empty changes nothing.
+//
 //     for (Options::OptionInstance& o : Options::optionInstances()) ...
 #include <functional>
 #include <optional>
@@ -48,6 +52,16 @@ public:
     struct Resolution {
         int width = 0, height = 0, refreshRate = 0;
     };
+
+    // What the settings change in the folders above this one.
+    struct Hooks {
+        std::function<void(int)> setInternalResolution;  // the game camera's render size (0: full)
+        std::function<void(int)> setAntialias;           // its anti-aliasing level
+        std::function<void(float)> setDragSpeedScale;    // the pan's drag sensitivity
+        std::function<void()> refreshLayout;             // every scale fitter recomputes
+    };
+    // The current World's hooks.
+    static Hooks& hooks();
 
     // The size the resolution choices are made from.
     static constexpr int kReferenceSize = 1080;

@@ -15,15 +15,21 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/UI/Common/UISprite.h"
+#include "game/Lib/Lib.h"
+#include "game/Services/Instance.h"
 
 namespace {
 
 // In front of every other canvas of the game.
 constexpr int kSortingOrder = 32000;
 
+// A picture of the library's icon list, clamped at its edges as the interface's pictures are.
 void LoadMissing(std::shared_ptr<engine::Sprite>& slot, const char* key) {
-    if (!slot) slot = UISprite(key);
+    if (slot) return;
+    Lib* lib = Lib::instance();
+    if (!lib) return;
+    slot = lib->icon().GetByID(key);
+    if (slot && slot->texture) slot->texture->wrapMode = engine::WrapMode::Clamp;
 }
 
 // Height of a picture `width` wide at the sprite's proportion (0 without a picture).
@@ -62,33 +68,38 @@ GUILoadingScreen::State& GUILoadingScreen::state() {
     return engine::World::Current().registry.Get<State>();
 }
 
-GUILoadingScreen* GUILoadingScreen::instance() {
-    GUILoadingScreen* screen = state().instance.get();
-    return screen && !screen->IsDestroyed() ? screen : nullptr;
+GUILoadingScreen* GUILoadingScreen::instance() { return OptionalInstance(&SceneServices::loadingScreen); }
+
+GUILoadingScreen* GUILoadingScreen::Build() {
+    if (GUILoadingScreen* kept = instance()) return kept;
+    // Its own object, kept across scene loads, with the elements made at once (so a call from
+    // inside a scene build finds them in place); its canvas stays off until the first Enter.
+    engine::GameObject* root = engine::CreateUIObject("GUILoadingScreen");
+    engine::DontDestroyOnLoad(root);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = kSortingOrder;
+    auto* screen = root->AddComponent<GUILoadingScreen>();
+    screen->canvas = canvas;
+    auto* background = engine::CreateUIObject("Background", root)->AddComponent<engine::RawImage>();
+    background->raycastTarget = false;
+    engine::RectOf(background->gameObject()).StretchToParent();
+    screen->background = background;
+    screen->logo = MakeImage("Logo", root);
+    screen->strip = MakeImage("Strip", root);
+    screen->larkhollow = MakeImage("Larkhollow", root);
+    screen->backBar = MakeImage("BackBar", root);
+    screen->frontBar = MakeImage("FrontBar", root);
+    canvas->SetEnabled(false);
+    SceneServices::Current().loadingScreen = screen;
+    return screen;
 }
 
 void GUILoadingScreen::Enter(Mode mode) {
     State& s = state();
-    GUILoadingScreen* screen = instance();
+    GUILoadingScreen* screen = RequiredInstance(&SceneServices::loadingScreen, "GUILoadingScreen");
     if (!screen) {
-        // Its own object, kept across scene loads, with the elements made at once (so a call
-        // from inside a scene build finds them in place).
-        engine::GameObject* root = engine::CreateUIObject("GUILoadingScreen");
-        engine::DontDestroyOnLoad(root);
-        auto* canvas = root->AddComponent<engine::Canvas>();
-        canvas->sortingOrder = kSortingOrder;
-        screen = root->AddComponent<GUILoadingScreen>();
-        screen->canvas = canvas;
-        auto* background = engine::CreateUIObject("Background", root)->AddComponent<engine::RawImage>();
-        background->raycastTarget = false;
-        engine::RectOf(background->gameObject()).StretchToParent();
-        screen->background = background;
-        screen->logo = MakeImage("Logo", root);
-        screen->strip = MakeImage("Strip", root);
-        screen->larkhollow = MakeImage("Larkhollow", root);
-        screen->backBar = MakeImage("BackBar", root);
-        screen->frontBar = MakeImage("FrontBar", root);
-        s.instance = screen;
+        s.mode = mode;
+        return;
     }
 
     // The reference canvas: 480 units on the shorter side. A screen without pixels (a window

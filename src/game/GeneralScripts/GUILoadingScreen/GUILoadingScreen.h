@@ -9,10 +9,12 @@
 // from its rectangles every frame. Rectangles are in reference units from the top-left corner,
 // y growing downward.
 //
-// One per World, made by the first Enter on its own object "GUILoadingScreen", which is kept
-// across scene loads. Enter switches the drawing on, Exit off (the object stays); the progress
-// value and the textures stay between the two. It catches no pointer.
+// One per World, made by the scene's builder (Build) on its own object "GUILoadingScreen", which
+// is kept across scene loads, and held in SceneServices. Enter switches the drawing on, Exit off
+// (the object stays); the progress value and the textures stay between the two. It catches no
+// pointer.
 //
+//     GUILoadingScreen::Build();                      // the main scene's builder
 //     GUILoadingScreen::Enter(GUILoadingScreen::Mode::Bar);
 //     GUILoadingScreen::SetValue(count / 11);
 //     GUILoadingScreen::Exit();
@@ -58,11 +60,14 @@ public:
         float value = 0;                // progress, 0..1
         Mode mode = Mode::Circles;
         bool drawing = false;
-        engine::Ref<GUILoadingScreen> instance;
     };
 
-    // Makes the screen if there is none, lays it out for the current screen in `mode` and
-    // switches its drawing on.
+    // Makes the screen, not drawn, with its elements in place, and puts it in SceneServices; the
+    // one the World has already when it has one (it outlives scene loads).
+    static GUILoadingScreen* Build();
+    // Lays the screen out for the current screen in `mode` and switches its drawing on. Without
+    // a screen the error "GUILoadingScreen not found." is told (once per World) and nothing is
+    // drawn; the mode and value are kept.
     static void Enter(Mode mode);
     // Switches the drawing off; the object, the value and the textures stay.
     static void Exit();
@@ -71,7 +76,7 @@ public:
 
     // The current World's state (made on first use; holds no object).
     static State& state();
-    // The screen's component, or nullptr before the first Enter.
+    // The screen's component (SceneServices), or nullptr before Build.
     static GUILoadingScreen* instance();
     // Whether the screen is being drawn.
     static bool isShown() { return state().drawing; }

@@ -18,6 +18,10 @@
 #include "game/Game/StickyHint.h"
 #include "game/GeneralAsset/Display/ForceRenderRate.h"
 #include "game/GeneralAsset/Jobs/ModalThread.h"
+#include "game/GeneralAsset/Jobs/Refresher.h"
+#include "game/GeneralAsset/Jobs/Routine.h"
+#include "game/GeneralAsset/Save/SaveControl.h"
+#include "game/GeneralAsset/Settings/AudioManager.h"
 #include "game/GeneralAsset/Panels/TogglableManager.h"
 #include "game/GeneralAsset/Panels/UI_Blocker.h"
 #include "game/GeneralAsset/Panels/UI_Fader.h"
@@ -25,12 +29,15 @@
 #include "game/GeneralScripts/Devtools/Devtools_Commands.h"
 #include "game/GeneralScripts/FocusManager.h"
 #include "game/GeneralScripts/GameLanguage.h"
+#include "game/GeneralScripts/GUILoadingScreen/GUILoadingScreen.h"
 #include "game/GeneralScripts/MainCanvas.h"
 #include "game/Lib/Lib.h"
+#include "game/Services/SceneServices.h"
 #include "game/Scripts/ArtTextures.h"
 #include "game/Scripts/Scene/Initializer.h"
 #include "game/Scripts/Scene/MainWorld.h"
 #include "game/Scripts/Scene/PlayDisplay.h"
+#include "game/Scripts/Scene/SettingsHooks.h"
 #include "game/Scripts/PlayAreaFit.h"
 #include "game/Scripts/UIFX/UIFX_AddScore.h"
 #include "game/Services/Instance.h"
@@ -59,13 +66,22 @@ void BuildServices(const MainScene::Options& options) {
     // The asset library first (the start-up scenes have usually installed it already):
     // everything after it finds its pictures, sounds and stages there.
     Lib::InstallGameLibrary(MainScene::AssetFolder(options));
+    ConnectSettingsHooks();
 
     engine::GameObject* services = engine::GameObject::Create("Services");
-    services->AddComponent<ModalThread>();
-    SceneServices::Current().gameLanguage = services->AddComponent<GameLanguage>();
-    services->AddComponent<FocusManager>();
+    SceneServices& scene = SceneServices::Current();
+    scene.modalThread = services->AddComponent<ModalThread>();
+    scene.gameLanguage = services->AddComponent<GameLanguage>();
+    scene.focusManager = services->AddComponent<FocusManager>();
     services->AddComponent<Flags>();
-    engine::GameObject::Create("BGM")->AddComponent<BGM>()->entries = BGM::LoadGameEntries();
+    // The general library's other hosts (MainWorld makes these only when it is built alone).
+    scene.saveControl = services->AddComponent<SaveControl>();
+    scene.routine = services->AddComponent<Routine>();
+    scene.refresher = services->AddComponent<Refresher>();
+    scene.audioManager = services->AddComponent<AudioManager>();
+    BGM* bgm = engine::GameObject::Create("BGM")->AddComponent<BGM>();
+    bgm->entries = BGM::LoadGameEntries();
+    scene.bgm = bgm;
     Devtools_Commands::Build();
 }
 
@@ -119,7 +135,7 @@ engine::GameObject* BuildCanvas(const MainWorld::Handles& world, BuiltPanels& pa
 
     // Over every panel: the input blocker and the fader.
     services.blocker = FullScreen("Blocker_All", root)->AddComponent<UI_Blocker>();
-    FullScreen("Fader", root)->AddComponent<UI_Fader>();
+    services.fader = FullScreen("Fader", root)->AddComponent<UI_Fader>();
     return root;
 }
 // What the in-game display covers of a screen, in pixels: the exit and slow-motion buttons in the
@@ -164,6 +180,7 @@ void MainScene::Build(const Options& options) {
     world.pacing = options.pacing;
     world.shadows = options.shadows;
     world.zoom = options.zoom;
+    world.generalHosts = false;  // made with the services above
     const MainWorld::Handles built = MainWorld::Build(world);
     BuiltPanels panels;
     engine::GameObject* canvas = BuildCanvas(built, panels);
@@ -185,6 +202,8 @@ void MainScene::Build(const Options& options) {
     Tutorial::Build(services.uiGame.get(), services.blocker.get());
     // Advertising, which the initializer starts first thing.
     AdMob::Build();
+    // The loading screen the start-up shows (made once per World: it outlives scene loads).
+    GUILoadingScreen::Build();
 }
 
 engine::GameObject* MainScene::Canvas() {

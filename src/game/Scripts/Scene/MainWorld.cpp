@@ -64,6 +64,7 @@
 #include "game/Scripts/GameShaders.h"
 #include "game/Scripts/PlayAreaFit.h"
 #include "game/Scripts/PlayerCamera.h"
+#include "game/Scripts/Scene/GeneralHosts.h"
 #include "game/Scripts/SceneMeshes.h"
 #include "game/Scripts/ShadowCamera.h"
 #include "game/Scripts/Zoom.h"
@@ -206,6 +207,7 @@ engine::Camera* GameCamera(GameObject& go, const std::string& id, bool zoom, int
     // The low-quality variant (a shorter edge search) keeps a phone-sized frame within budget
     // on software renderers; at 240 pixels the edges it leaves are under a pixel.
     fxaa->lowQuality = true;
+    fxaa->enabled = [] { return PlayerCamera::antialias() > 0; };
     // A still scene (the stage select, the options) is drawn once and then shown again.
     camera->reuseStillPicture = true;
     auto* player = go.AddComponent<PlayerCamera>();
@@ -739,7 +741,9 @@ MainWorld::Handles MainWorld::Build(const Options& options) {
     Wait::SetClickSource(&sInput::click);
     h.shaders = Find<ShaderManager>(make("ShaderManager"));
     h.orientation = Find<Orientation>(make("Orientation"));
+    SceneServices::Current().orientation = h.orientation;
     if (options.pacing) h.pacer = Find<ForceRenderRate>(make("ForceRenderRate"));
+    SceneServices::Current().forceRenderRate = h.pacer;
 
     GameObject* cam = make("Cam");
     h.cam = Find<Cam>(cam);
@@ -765,6 +769,7 @@ MainWorld::Handles MainWorld::Build(const Options& options) {
     h.game = Find<Game>(make("Game"));
     // Last: it gathers the shadow-receiving materials of everything above.
     if (options.shadows && pan) h.shadow = Find<ShadowCamera>(make("ShadowCamera", &pan->transform()));
+    if (options.generalHosts) GeneralHosts::Build();
 
     PlayerCamera::Show("Main");
     return h;

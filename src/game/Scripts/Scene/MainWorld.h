@@ -17,7 +17,10 @@
 //   "FoodController", "Seasonings", "Effect", "SizzleSound", "Game" (holding stove and dish)
 //   "ShadowCamera"    (with `shadows`) on the pan, last: it gathers every shadow-receiving
 //                     material made before it
-// plus the run-time templates "Sizzle" and "steam" and the material "Cloak". The main camera is
+//   "GeneralHosts"    (with `generalHosts`) the save lock, routine host, job queue, refresh
+//                     round and volume glide (GeneralHosts.h); the main scene makes its own
+// plus the run-time templates "Sizzle" and "steam" and the material "Cloak". The orientation
+// tracker, the pacer and the hosts go into the World's SceneServices. The main camera is
 // then shown (PlayerCamera::Show("Main")) and the pan input's click becomes the tap that ends
 // a Wait early.
 //
@@ -56,6 +59,8 @@ public:
         bool zoom = true;      // PlayAreaFit frames the play area on any screen shape
         bool pacing = false;   // ForceRenderRate paces frames (windowed play only: it sleeps)
         bool shadows = true;   // the shadow camera and the foods' shadow blobs
+        // The general library's hosts (GeneralHosts.h), last; off when the caller made them.
+        bool generalHosts = true;
         // Run right after "Services" is made: a headless driver that replaces the drag reader's
         // result makes its object here, so that its routine runs after the reader's and before
         // anything else reads the drag (the pan, the backdrop).

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Flags/Flags.h"
-#include "game/Scripts/LinkSettings.h"
+#include "game/Lib/LinkSettings.h"
 #include "game/Services/Instance.h"
 #include "game/UI/Common/PanelButton.h"
 #include "game/UI/Common/PanelFrame.h"

@@ -8,6 +8,11 @@
 #include "game/Lib/LibEntry.h"
 #include "game/SL/SL.h"
 
+namespace {
+// Every asset library reads "DialogueData" entries with LoadLibAsset.
+[[maybe_unused]] const bool kLibraryType = Lib::AddKnownDataAssetType("DialogueData", DialogueData::LoadLibAsset);
+}  // namespace
+
 std::vector<MessageProfile> DialogueData::GetProfiles() const {
     std::vector<MessageProfile> profiles;
     for (const Entry& entry : entries) {

@@ -10,7 +10,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "game/Scripts/LinkSettings.h"
+#include "game/Lib/LinkSettings.h"
 #include "game/Services/Instance.h"
 #include "game/UI/Common/PanelButton.h"
 #include "game/UI/Common/PanelFrame.h"

@@ -27,6 +27,7 @@ class GUILoadingScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Lib::SetInstance(Lib::LoadManifest(TOSSPAN_ASSET_DIR "/lib.json", {TOSSPAN_BUILD_ASSET_DIR}));
+        built = GUILoadingScreen::Build();
     }
     void Screen(float w, float h) { engine::Input::Current().SetScreen({w, h}, 96); }
 
@@ -48,6 +49,7 @@ protected:
     }
 
     testing_support::TestWorld world;
+    GUILoadingScreen* built = nullptr;
 };
 
 void ExpectRect(const engine::Rect& got, const engine::Rect& want, float tolerance = 0.02f) {
@@ -165,8 +167,6 @@ TEST_F(GUILoadingScreenTest, SetValueClampsAndTheValueOutlivesExit) {
         GUILoadingScreen::SetValue(c.in);
         EXPECT_FLOAT_EQ(GUILoadingScreen::state().value, c.stored) << c.in;
     }
-    // Setting a value makes no screen.
-    EXPECT_EQ(GUILoadingScreen::instance(), nullptr);
     GUILoadingScreen::SetValue(0.4f);
     GUILoadingScreen::Enter(Mode::Bar);
     GUILoadingScreen::Exit();
@@ -176,18 +176,20 @@ TEST_F(GUILoadingScreenTest, SetValueClampsAndTheValueOutlivesExit) {
 
 TEST_F(GUILoadingScreenTest, OneObjectKeptAcrossLoadsAndExitOnlyStopsTheDrawing) {
     world->scenes.Register("Empty", [](engine::Scene&) { engine::GameObject::Create("Thing"); });
-    // Exit before any Enter is harmless and makes nothing.
-    GUILoadingScreen::Exit();
-    EXPECT_EQ(GUILoadingScreen::instance(), nullptr);
-
-    GUILoadingScreen::Enter(Mode::Circles);
-    GUILoadingScreen* screen = GUILoadingScreen::instance();
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->gameObject().name, "GUILoadingScreen");
-    EXPECT_TRUE(GUILoadingScreen::isShown());
     auto drawsOfScreen = [&] {
         return engine::UISystem::Current().BuildDrawList().items.size();
     };
+    // Built, the screen draws nothing; Exit before any Enter is harmless.
+    GUILoadingScreen::Exit();
+    world.Frames(1);
+    EXPECT_EQ(drawsOfScreen(), 0u);
+    EXPECT_EQ(GUILoadingScreen::Build(), built) << "a World keeps its one screen";
+
+    GUILoadingScreen::Enter(Mode::Circles);
+    GUILoadingScreen* screen = GUILoadingScreen::instance();
+    ASSERT_EQ(screen, built);
+    EXPECT_EQ(screen->gameObject().name, "GUILoadingScreen");
+    EXPECT_TRUE(GUILoadingScreen::isShown());
     world.Frames(1);
     EXPECT_EQ(drawsOfScreen(), 10u);  // background, logo, strip, mark and six circles
 
@@ -228,6 +230,19 @@ TEST_F(GUILoadingScreenTest, MissingTexturesAreLeftOutAndLoadedOnALaterEnter) {
     EXPECT_NE(GUILoadingScreen::state().logoTex, nullptr);
     EXPECT_GT(GUILoadingScreen::state().logoRect.height, 0);
     EXPECT_EQ(engine::UISystem::Current().BuildDrawList().items.size(), 6u);
+}
+
+// A scene whose builder made no screen draws none when asked, and says so once.
+TEST(GUILoadingScreenMissing, EnterWithoutTheScenesScreenIsToldOnceAndMakesNothing) {
+    testing_support::TestWorld world;
+    testing_support::LogCapture log;
+    GUILoadingScreen::Enter(GUILoadingScreen::Mode::Bar);
+    GUILoadingScreen::Enter(GUILoadingScreen::Mode::Bar);
+    world.Frames(1);
+    EXPECT_EQ(GUILoadingScreen::instance(), nullptr);
+    EXPECT_TRUE(engine::FindObjectsOfType<GUILoadingScreen>(true).empty());
+    EXPECT_EQ(log.ErrorCount(), 1u) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GUILoadingScreen not found."));
 }
 
 }  // namespace

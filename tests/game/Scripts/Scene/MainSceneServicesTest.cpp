@@ -15,17 +15,11 @@
 
 namespace {
 
-// The general library's hosts the main scene does not fill yet: they are still made on first use.
-const std::vector<std::string> kHostsMadeOnFirstUse = {
-    "saveControl", "routine", "modalThread", "refresher", "audioManager", "orientation",
-    "forceRenderRate", "focusManager", "fader", "processing",
-};
-
 TEST(MainSceneServices, TheBuiltSceneLeavesNoServiceEmpty) {
     MainSceneWorld main;
     ASSERT_TRUE(main.Ready());
     const SceneServices& services = SceneServices::Current();
-    EXPECT_EQ(services.Missing(), kHostsMadeOnFirstUse);
+    EXPECT_EQ(services.Missing(), std::vector<std::string>{});
     // Optional ones: no free play asked for, no logo (the scene was loaded without the start-up
     // scenes), no central message in this scene.
     EXPECT_FALSE(services.sandboxPlay);
@@ -42,7 +36,7 @@ TEST(MainSceneServices, TheFreePlayIsAServiceOnlyWhenAskedFor) {
     MainSceneWorld main(1, /*sandbox=*/true);
     const SceneServices& services = SceneServices::Current();
     EXPECT_TRUE(services.sandboxPlay);
-    EXPECT_EQ(services.Missing(), kHostsMadeOnFirstUse);
+    EXPECT_EQ(services.Missing(), std::vector<std::string>{});
 }
 
 TEST(MainSceneServices, AFreshWorldMissesEveryServiceButTheOptionalOnes) {

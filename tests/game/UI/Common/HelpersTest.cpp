@@ -31,6 +31,7 @@
 #include "game/UI/Common/UI_ScrollArrow.h"
 #include "game/UI/Common/UI_ScrollFade.h"
 #include "game/UI/Common/UI_Shinable.h"
+#include "game/Services/SceneServices.h"
 #include "support/LogCapture.h"
 
 using namespace ui_test;
@@ -348,6 +349,7 @@ TEST_F(HelperTest, ProcessingNoticeShowsItsMessageWithoutSounds) {
     SoundProbe sounds;
     UI_Processing* notice = MakePanel<UI_Processing>("UI_Processing", canvas);
     notice->text = Box({10, 10}, &notice->gameObject())->AddComponent<engine::Text>();
+    SceneServices::Current().processing = notice;
     TogglableManager::instance()->Initialize();
     EXPECT_EQ(UI_Processing::instance(), notice);
     notice->Enter("Saving...");

@@ -11,6 +11,7 @@
 #include "game/SL/SL.h"
 #include "game/UI/TalkScene.h"
 #include "game/UI/UI_Dialogue/UI_Dialogue.h"
+#include "support/SceneService.h"
 
 using talk_test::TalkScene;
 
@@ -32,9 +33,7 @@ TEST(DialogueData, EachEntryIsOneProfileWithItsTextAndPicture) {
     entry.path = file.string();
     lib->AddEntry(entry);
     Lib::SetInstance(lib);
-    engine::GameObject::Create("GameLanguage")
-        ->AddComponent<GameLanguage>()
-        ->SetCurrentLanguage(LanguageType::Jp);
+    testing_support::MakeService(&SceneServices::gameLanguage, "GameLanguage")->SetCurrentLanguage(LanguageType::Jp);
 
     auto data = std::dynamic_pointer_cast<DialogueData>(Lib::instance()->scriptableObject().GetByID("Story"));
     ASSERT_TRUE(data);

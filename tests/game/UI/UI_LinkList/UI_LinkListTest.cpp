@@ -10,7 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/UrlOpener.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
-#include "game/Scripts/LinkSettings.h"
+#include "game/Lib/LinkSettings.h"
 #include "game/UI/PanelTestScene.h"
 #include "game/UI/UI_LinkList/UI_LinkList_Instance.h"
 

@@ -15,6 +15,7 @@
 #include "game/GeneralScripts/GameLanguage.h"
 #include "game/GeneralScripts/sButton.h"
 #include "game/Scripts/FoodController.h"
+#include "support/SceneService.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ TEST(UI_StageSelect, OptionRunsItsHookAndTheLinkListBringsThePanelBack) {
 
 TEST(UI_StageSelect, TheShownTitleFollowsTheLanguageAndALockedOneStaysHidden) {
     PanelScene s({{"A"}, {"B", 7}});
-    auto* language = engine::GameObject::Create("GameLanguage")->AddComponent<GameLanguage>();
+    auto* language = testing_support::MakeService(&SceneServices::gameLanguage, "GameLanguage");
     s.select->LoadData();
     s.select->Enter(0);
     EXPECT_EQ(s.select->text_title->text(), "Title A");

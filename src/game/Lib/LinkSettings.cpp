@@ -1,4 +1,4 @@
-#include "game/Scripts/LinkSettings.h"
+#include "game/Lib/LinkSettings.h"
 
 #include <fstream>
 #include <sstream>

@@ -2,7 +2,7 @@
 // fuzz/link_list builds it alone).
 #include <nlohmann/json.hpp>
 
-#include "game/Scripts/LinkSettings.h"
+#include "game/Lib/LinkSettings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The game's addresses: the settings file of the build loads, and a file with any bad row or
 // address is refused whole, with the reason.
-#include "game/Scripts/LinkSettings.h"
+#include "game/Lib/LinkSettings.h"
 
 #include <gtest/gtest.h>
 
