@@ -12,7 +12,6 @@
 #include "game/GeneralAsset/Basics/CNS.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/Scripts/ControlLookup.h"
 #include "game/Scripts/Stage.h"
 #include "game/Services/Instance.h"

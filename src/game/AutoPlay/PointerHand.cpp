@@ -13,6 +13,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/GeneralScripts/CanvasTouchDetector.h"
 #include "game/Scripts/ControlLookup.h"
+#include "game/Services/Instance.h"
 
 namespace {
 // The part of the screen the hand drags in, viewport units: clear of the edges, where a finger
@@ -53,7 +54,7 @@ bool PointerHand::InsideFreeArea(glm::vec2 screen, bool toTheEdge) const {
 glm::vec2 PointerHand::FreeSpot(glm::vec2 viewport) const {
     const glm::vec2 size = Screen();
     auto* ui = engine::World::Current().registry.Find<engine::UISystem>();
-    auto* detector = engine::FindObjectOfType<CanvasTouchDetector>();
+    const CanvasTouchDetector* detector = OptionalInstance(&SceneServices::touchDetector);
     auto taken = [&](glm::vec2 screen) {
         if (!ui) return false;
         engine::Graphic* hit = ui->Raycast(screen);

@@ -32,6 +32,7 @@ std::vector<std::string> SceneServices::Missing() const {
     check(fryingPan, "fryingPan");
     check(oil, "oil");
     check(dish, "dish");
+    check(stove, "stove");
     check(foodController, "foodController");
     check(foodLibrary, "foodLibrary");
     check(seasonings, "seasonings");
@@ -39,6 +40,7 @@ std::vector<std::string> SceneServices::Missing() const {
     check(sizzleSound, "sizzleSound");
     check(cam, "cam");
     check(sensitivity, "sensitivity");
+    check(touchDetector, "touchDetector");
     check(game, "game");
     check(referee, "referee");
     check(tweet, "tweet");

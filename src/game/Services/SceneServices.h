@@ -49,7 +49,9 @@ class FullScreenAdController;
 
 // The cooking rules and play
 class Cam;
+class CanvasTouchDetector;
 class Dish;
+class Stove;
 class Effect;
 class FoodController;
 class FoodLibrary;
@@ -116,6 +118,7 @@ struct SceneServices {
     engine::Ref<FryingPan> fryingPan;
     engine::Ref<Oil> oil;
     engine::Ref<Dish> dish;
+    engine::Ref<Stove> stove;
     engine::Ref<FoodController> foodController;
     engine::Ref<FoodLibrary> foodLibrary;
     engine::Ref<Seasonings> seasonings;
@@ -123,6 +126,7 @@ struct SceneServices {
     engine::Ref<SizzleSound> sizzleSound;
     engine::Ref<Cam> cam;
     engine::Ref<Sensitivity> sensitivity;
+    engine::Ref<CanvasTouchDetector> touchDetector;  // the touch surface the pan is dragged on
     engine::Ref<Game> game;
     engine::Ref<PlayReferee> referee;
     // The options panel's share button.

@@ -11,6 +11,7 @@
 #include "game/GeneralAsset/Jobs/ModalThread.h"
 #include "game/GeneralAsset/Panels/TogglableManager.h"
 #include "game/GeneralAsset/Panels/UI_Blocker.h"
+#include "game/Services/Instance.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ void Togglable::StopTransitions() {
 void Togglable::ReleaseQueueLock() {
     if (!pauseModalThread) return;
     // Only a queue that exists: hiding a panel is no reason to make one.
-    if (ModalThread* queue = engine::FindObjectOfType<ModalThread>(true))
+    if (ModalThread* queue = OptionalInstance(&SceneServices::modalThread))
         queue->lockPriority.Remove(panelName());
 }
 

@@ -180,7 +180,7 @@ int ShadowLayer(const MainWorld::Options& o) {
 
 GameObject* BuildServices(Transform* parent) {
     GameObject* root = GameObject::Create("Services", parent);
-    root->AddComponent<CanvasTouchDetector>();
+    SceneServices::Current().touchDetector = root->AddComponent<CanvasTouchDetector>();
     root->AddComponent<sInput>();
     SceneServices::Current().sensitivity = root->AddComponent<Sensitivity>();
     root->AddComponent<Move>();
@@ -405,6 +405,7 @@ GameObject* BuildStove(Transform* parent) {
     GameObject* root = GameObject::Create("Stove", parent);
     root->transform().SetPosition(kStovePosition);
     auto* stove = root->AddComponent<Stove>();
+    SceneServices::Current().stove = stove;
     stove->pan = SceneServices::Current().fryingPan;
     stove->radius = 2.2f;
     stove->radius_directFire = 2.0f;
@@ -675,11 +676,11 @@ GameObject* BuildSizzleSound(Transform* parent) {
 GameObject* BuildGame(Transform* parent) {
     GameObject* root = GameObject::Create("Game", parent);
     auto* game = root->AddComponent<Game>();
-    game->stove = engine::FindObjectOfType<Stove>(true);
-    game->dish = engine::FindObjectOfType<Dish>(true);
+    SceneServices& services = SceneServices::Current();
+    game->stove = services.stove;
+    game->dish = services.dish;
     if (!game->stove) engine::Log::Error("Game: the scene has no Stove.");
     if (!game->dish) engine::Log::Error("Game: the scene has no Dish.");
-    SceneServices& services = SceneServices::Current();
     game->spawner = services.foodController;
     services.game = game;
     services.referee = game;

@@ -13,7 +13,6 @@
 #include "game/GeneralAsset/Basics/CNS.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
-#include "game/GeneralAsset/SceneLookup.h"
 #include "game/GeneralScripts/sButton.h"
 #include "game/GeneralScripts/sShadow.h"
 #include "game/Lib/Lib.h"
