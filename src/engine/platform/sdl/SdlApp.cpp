@@ -99,7 +99,7 @@ public:
     WindowedLoop(World& world, const AppOptions& options, const AppCallbacks& callbacks)
         : world(world), options(options), callbacks(callbacks), displaySettings(Display::Of(world)),
           realClock(RealTime::Of(world)), input(world.registry.Get<Input>()), policy(AppPolicy::Of(world)),
-          driver(world, {.recorder = options.recorder, .replay = options.replay, .realTime = true, .onAction = {}}) {}
+          driver(world, {.recorder = options.recorder, .replay = options.replay, .realTime = options.fixedStep <= 0, .onAction = {}}) {}
 
     bool Open() {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -234,7 +234,8 @@ public:
         ApplyDisplaySettings();
 
         auto now = Clock::now();
-        const double measured = std::chrono::duration<double>(now - last).count();
+        const double measured =
+            options.fixedStep > 0 ? options.fixedStep : std::chrono::duration<double>(now - last).count();
         last = now;
         const std::optional<double> dt = driver.BeginFrame(measured);
         if (!dt) return false;
@@ -247,7 +248,7 @@ public:
         if (callbacks.afterStep) callbacks.afterStep(world);
         SDL_GL_SwapWindow(window);
         const double wait = driver.EndFrame();
-        if (wait > 0) realClock.SleepSeconds(wait);
+        if (wait > 0 && options.fixedStep <= 0) realClock.SleepSeconds(wait);
 
         if (options.maxFrames > 0 && ++frames >= options.maxFrames) running = false;
         return running;
