@@ -44,7 +44,6 @@ F Next(const char* name) {
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
-// The mode argument of open and openat, there when the flags create a file.
 mode_t ModeOf(int flags, va_list args) {
     return (flags & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(args, int)) : 0;
 }
@@ -102,59 +101,40 @@ bool WriteDepfile(const std::string& path, const std::string& target, const std:
 }  // namespace album_art
 
 // The C library's open calls. Each notes a read and hands on to the next definition (the C
-// library's, or a sanitizer's in between).
+// library's, or a sanitizer's in between). The mode argument of open and openat is there only
+// when the flags create a file.
+#define NOTING_FOPEN(name)                                                                    \
+    FILE* name(const char* path, const char* mode) {                                          \
+        static auto next = album_art::Next<FILE* (*)(const char*, const char*)>(#name);       \
+        if (album_art::ReadsOnly(mode)) album_art::Note(AT_FDCWD, path);                       \
+        return next(path, mode);                                                              \
+    }
+#define NOTING_OPEN(name)                                                                     \
+    int name(const char* path, int flags, ...) {                                              \
+        static auto next = album_art::Next<int (*)(const char*, int, ...)>(#name);            \
+        va_list args;                                                                         \
+        va_start(args, flags);                                                                \
+        const mode_t mode = album_art::ModeOf(flags, args);                                   \
+        va_end(args);                                                                         \
+        if (album_art::ReadsOnly(flags)) album_art::Note(AT_FDCWD, path);                      \
+        return next(path, flags, mode);                                                       \
+    }
+#define NOTING_OPENAT(name)                                                                   \
+    int name(int at, const char* path, int flags, ...) {                                      \
+        static auto next = album_art::Next<int (*)(int, const char*, int, ...)>(#name);       \
+        va_list args;                                                                         \
+        va_start(args, flags);                                                                \
+        const mode_t mode = album_art::ModeOf(flags, args);                                   \
+        va_end(args);                                                                         \
+        if (album_art::ReadsOnly(flags)) album_art::Note(at, path);                            \
+        return next(at, path, flags, mode);                                                   \
+    }
+
 extern "C" {
-
-FILE* fopen(const char* path, const char* mode) {
-    static auto next = album_art::Next<FILE* (*)(const char*, const char*)>("fopen");
-    if (album_art::ReadsOnly(mode)) album_art::Note(AT_FDCWD, path);
-    return next(path, mode);
-}
-
-FILE* fopen64(const char* path, const char* mode) {
-    static auto next = album_art::Next<FILE* (*)(const char*, const char*)>("fopen64");
-    if (album_art::ReadsOnly(mode)) album_art::Note(AT_FDCWD, path);
-    return next(path, mode);
-}
-
-int open(const char* path, int flags, ...) {
-    static auto next = album_art::Next<int (*)(const char*, int, ...)>("open");
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = album_art::ModeOf(flags, args);
-    va_end(args);
-    if (album_art::ReadsOnly(flags)) album_art::Note(AT_FDCWD, path);
-    return next(path, flags, mode);
-}
-
-int open64(const char* path, int flags, ...) {
-    static auto next = album_art::Next<int (*)(const char*, int, ...)>("open64");
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = album_art::ModeOf(flags, args);
-    va_end(args);
-    if (album_art::ReadsOnly(flags)) album_art::Note(AT_FDCWD, path);
-    return next(path, flags, mode);
-}
-
-int openat(int at, const char* path, int flags, ...) {
-    static auto next = album_art::Next<int (*)(int, const char*, int, ...)>("openat");
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = album_art::ModeOf(flags, args);
-    va_end(args);
-    if (album_art::ReadsOnly(flags)) album_art::Note(at, path);
-    return next(at, path, flags, mode);
-}
-
-int openat64(int at, const char* path, int flags, ...) {
-    static auto next = album_art::Next<int (*)(int, const char*, int, ...)>("openat64");
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = album_art::ModeOf(flags, args);
-    va_end(args);
-    if (album_art::ReadsOnly(flags)) album_art::Note(at, path);
-    return next(at, path, flags, mode);
-}
-
+NOTING_FOPEN(fopen)
+NOTING_FOPEN(fopen64)
+NOTING_OPEN(open)
+NOTING_OPEN(open64)
+NOTING_OPENAT(openat)
+NOTING_OPENAT(openat64)
 }  // extern "C"
