@@ -41,6 +41,10 @@ function(tosspan_test_folder)
     set(kind engine)
   endif()
   tosspan_test_precompile(${target} ${kind} "${T_LIBS}")
+  if(kind STREQUAL "game")
+    # The game's test scenes (tests/support/game).
+    target_link_libraries(${target} PRIVATE tosspan_testsupport_game)
+  endif()
   set(environment "")
   if(T_LABEL STREQUAL "app")
     # The executables these tests run open GL, whose drivers leak at unload from modules that

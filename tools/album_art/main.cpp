@@ -4,6 +4,8 @@
 //   album_art --list               the files it writes, one a line (relative to DIR), and what they show
 //   album_art --out DIR --only F   only the pictures whose file name contains F (quick when tuning)
 //   album_art --out DIR --sheet S  also every picture at a third of its size on one page S (PNG)
+//   album_art --out DIR --depfile D  also the files it read (the asset folders' and DIR's), as a
+//                                  Makefile depfile D of the first picture, for the build
 // Deterministic: fixed seeds and fixed frame lengths; the photographs come from an offscreen GL
 // context (Mesa's software renderer where there is no GPU).
 #include <cstdio>
@@ -11,13 +13,17 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "FilesRead.h"
 #include "Overlay.h"
 #include "Pictures.h"
 #include "Studio.h"
+#include "engine/core/AssetPaths.h"
 
 int main(int argc, char** argv) {
-    std::string out, only, sheetFile;
+    album_art::StartNotingReads();
+    std::string out, only, sheetFile, depfile;
     bool list = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
@@ -26,10 +32,12 @@ int main(int argc, char** argv) {
             only = argv[++i];
         else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
             sheetFile = argv[++i];
+        else if (std::strcmp(argv[i], "--depfile") == 0 && i + 1 < argc)
+            depfile = argv[++i];
         else if (std::strcmp(argv[i], "--list") == 0)
             list = true;
         else {
-            std::fprintf(stderr, "usage: album_art --out DIR [--only NAME] [--sheet FILE] | --list\n");
+            std::fprintf(stderr, "usage: album_art --out DIR [--only NAME] [--sheet FILE] [--depfile FILE] | --list\n");
             return 2;
         }
     }
@@ -45,7 +53,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (out.empty()) {
-        std::fprintf(stderr, "usage: album_art --out DIR [--only NAME] | --list\n");
+        std::fprintf(stderr, "usage: album_art --out DIR [--only NAME] [--sheet FILE] [--depfile FILE] | --list\n");
         return 2;
     }
     // The interface's pictures that the album pictures show come from the same asset folder.
@@ -86,6 +94,23 @@ int main(int argc, char** argv) {
     if (!sheetFile.empty() && !sheet.SavePng(sheetFile)) {
         std::fprintf(stderr, "album_art: cannot write %s\n", sheetFile.c_str());
         return 1;
+    }
+    if (!depfile.empty()) {
+        std::vector<std::string> folders{out};
+        for (const auto& root : engine::AssetRoots()) folders.push_back(root.string());
+        // What it writes is not what it reads (a picture painted again reads none of its own).
+        std::vector<std::string> inputs;
+        for (const std::string& file : album_art::FilesReadBelow(folders)) {
+            bool written = false;
+            for (const auto& p : pictures)
+                written = written || std::filesystem::path(file) == std::filesystem::weakly_canonical(std::filesystem::path(out) / p.file);
+            if (!written) inputs.push_back(file);
+        }
+        const std::string first = (std::filesystem::path(out) / pictures.front().file).string();
+        if (!album_art::WriteDepfile(depfile, first, inputs)) {
+            std::fprintf(stderr, "album_art: cannot write %s\n", depfile.c_str());
+            return 1;
+        }
     }
     return 0;
 }

@@ -11,8 +11,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tosspan [--frames N] [--size WxH] [--screenshot OUT.png] [--sandbox] [--record FILE]\n"
-    "       tosspan --replay FILE [--frames N] [--screenshot OUT.png]\n"
+    "usage: tosspan [--frames N] [--size WxH] [--screenshot OUT.png] [--sandbox] [--record FILE] [--unpaced]\n"
+    "       tosspan --replay FILE [--frames N] [--screenshot OUT.png] [--unpaced]\n"
     "       tosspan --help | --version\n";
 
 constexpr const char* kHelp =
@@ -28,6 +28,8 @@ constexpr const char* kHelp =
     "  --record FILE       record the session (each frame's length and input) as a replay\n"
     "  --replay FILE       play a recorded session back, frame for frame, on a copy of its\n"
     "                      save data in a temporary folder (your own saves are not touched)\n"
+    "  --unpaced           each frame is 1/60 s of game time and the next follows at once (no\n"
+    "                      frame cap, no pacing, a replay too): for tests and measurements\n"
     "  --help              this text\n"
     "  --version           the version and the asset folders in use\n"
     "\n"
@@ -94,6 +96,9 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                                         std::string(argv[i]) + "\"");
         } else if (arg == "--sandbox") {
             line.sandbox = true;
+        } else if (arg == "--unpaced") {
+            line.options.fixedStep = 1.0 / 60.0;
+            line.options.vsync = false;
         } else if (arg == "--screenshot" && hasValue) {
             line.screenshot = argv[++i];
             // Found out before the window opens, not after the last frame.

@@ -26,7 +26,8 @@
 engine::AppCallbacks GameCallbacks(const GameCallbackOptions& options) {
     engine::AppCallbacks callbacks;
     const bool sandbox = options.sandbox;
-    callbacks.started = [sandbox](engine::World& w) {
+    const bool unpaced = options.unpaced;
+    callbacks.started = [sandbox, unpaced](engine::World& w) {
         // Sound through the system's device, opened while the splash shows; without one the
         // mixer runs offline (logged).
         w.registry.Get<engine::AudioSystem>().OpenSystemDeviceInBackground();
@@ -42,10 +43,10 @@ engine::AppCallbacks GameCallbacks(const GameCallbackOptions& options) {
             engine::Log::Error("No developer console drawing: " + error);
         // Until the main scene's pacer takes over, the start-up scenes run at 60 frames a second
         // (a display without vertical synchronisation would otherwise run them flat out).
-        engine::Display::Of(w).targetFrameRate = 60;
+        if (!unpaced) engine::Display::Of(w).targetFrameRate = 60;
         AssetCheck::ReportMissing();
         MainScene::Options main;
-        main.pacing = true;
+        main.pacing = !unpaced;
         if (sandbox) main.sandbox = [](const MainWorld::Handles& scene) { SandboxPlay::Build(scene); };
         Lib::InstallGameLibrary(MainScene::AssetFolder(main));
         RegisterStartupScenes(w.scenes);

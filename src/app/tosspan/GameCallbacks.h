@@ -7,6 +7,7 @@
 
 struct GameCallbackOptions {
     bool sandbox = false;  // developers' free play on the main scene
+    bool unpaced = false;  // frames follow each other at once: no frame cap, no pacer in the scene
 };
 
 engine::AppCallbacks GameCallbacks(const GameCallbackOptions& options);

@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
         }
         options.recorder = recorder.get();
     }
-    engine::AppCallbacks callbacks = GameCallbacks({.sandbox = command.sandbox});
+    engine::AppCallbacks callbacks = GameCallbacks({.sandbox = command.sandbox, .unpaced = options.fixedStep > 0});
     bool screenshotFailed = false;
     callbacks.afterStep = [&screenshot, &options, &screenshotFailed](engine::World& w) {
         if (screenshot.empty() || options.maxFrames <= 0 || w.time.frameCount < options.maxFrames) return;

@@ -28,6 +28,9 @@ struct AppOptions {
     // window's own input, focus and pause are ignored; quitting still works), at the recorded
     // pace; the loop ends after the last frame.
     const Replay* replay = nullptr;
+    // Above 0: every frame steps this many seconds of game time and the next follows at once,
+    // with no frame cap and no pacing (a replay too runs flat out, on its recorded lengths).
+    double fixedStep = 0;
 };
 
 struct AppCallbacks {

@@ -1,7 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
-# Writes _Flags.h and _Flags.cpp from the flag list. Run as a script:
+# Writes _Flags.h from the flag list. Run as a script:
 #   cmake -DFLAG_LIST=flags.txt -DOUT_DIR=<dir> -P GenerateFlags.cmake
-# Both files are rewritten only when their text changes, so an unchanged list rebuilds nothing.
+# The header is the whole of the generated code (its accessors are defined in the class), so
+# only the files that include Flags.h wait for it. It is rewritten only when its text changes,
+# so an unchanged list rebuilds nothing.
 file(STRINGS "${FLAG_LIST}" lines)
 set(names "")
 foreach(line IN LISTS lines)
@@ -26,13 +28,11 @@ set(accessors "")
 set(fields "")
 set(name_list "")
 set(member_list "")
-set(definitions "")
 foreach(name IN LISTS names)
-  string(APPEND accessors "    static Flag& ${name}();\n")
+  string(APPEND accessors "    static Flag& ${name}() { return CurrentFields().${name}; }\n")
   string(APPEND fields "        Flag ${name}{\"${name}\"};\n")
   string(APPEND name_list "\"${name}\", ")
   string(APPEND member_list "&Fields::${name}, ")
-  string(APPEND definitions "Flag& _Flags::${name}() { return CurrentFields().${name}; }\n")
 endforeach()
 string(REGEX REPLACE ", $" "" name_list "${name_list}")
 string(REGEX REPLACE ", $" "" member_list "${member_list}")
@@ -64,20 +64,11 @@ protected:
     static Fields& CurrentFields();
 };
 ")
-set(source "// Generated at build time from src/game/Flags/flags.txt by src/game/Flags/GenerateFlags.cmake.
-#include \"game/Flags/_Flags.h\"
-
-${definitions}")
-
-foreach(pair "_Flags.h;header" "_Flags.cpp;source")
-  list(GET pair 0 file_name)
-  list(GET pair 1 variable)
-  set(target "${OUT_DIR}/${file_name}")
-  set(old "")
-  if(EXISTS "${target}")
-    file(READ "${target}" old)
-  endif()
-  if(NOT old STREQUAL "${${variable}}")
-    file(WRITE "${target}" "${${variable}}")
-  endif()
-endforeach()
+set(target "${OUT_DIR}/_Flags.h")
+set(old "")
+if(EXISTS "${target}")
+  file(READ "${target}" old)
+endif()
+if(NOT old STREQUAL "${header}")
+  file(WRITE "${target}" "${header}")
+endif()

@@ -56,6 +56,13 @@ TEST(AlbumArt, EveryListedPictureIsBuiltAtItsSizeWithRoundCorners) {
         ++count;
     }
     EXPECT_EQ(count, 16) << "twelve album pages and four story pages";
+    // The build makes (and waits for) the very files the tool lists: the build reads them from
+    // the tool's picture table (tools/album_art/CMakeLists.txt).
+    std::string built = ReadBytes(fs::path(TOSSPAN_BUILD_ASSET_DIR) / "../tools/album_art/outputs.txt");
+    std::string listed;
+    std::istringstream again(listing);
+    for (std::string line; std::getline(again, line);) listed += line.substr(0, line.find('\t')) + "\n";
+    EXPECT_EQ(built, listed);
 }
 
 TEST(AlbumArt, APictureMadeAgainIsTheSameBytes) {
@@ -63,12 +70,22 @@ TEST(AlbumArt, APictureMadeAgainIsTheSameBytes) {
     fs::remove_all(out);
     std::string log;
     // The finger on the screen: photographed and painted, nothing pasted from the build's assets.
-    ASSERT_EQ(RunTool("--out \"" + out.string() + "\" --only move_1", &log), 0) << log;
+    ASSERT_EQ(RunTool("--out \"" + out.string() + "\" --only move_1 --depfile \"" + (out / "pictures.d").string() + "\"", &log),
+              0)
+        << log;
     EXPECT_EQ(log, "") << "nothing to warn about";
     const std::string again = ReadBytes(out / "album/move_1.png");
     EXPECT_FALSE(again.empty());
     EXPECT_EQ(again, ReadBytes(fs::path(TOSSPAN_BUILD_ASSET_DIR) / "album/move_1.png"));
     EXPECT_FALSE(fs::exists(out / "album/move_2.png")) << "only the picture asked for";
+    // What it read, for the build: the food kinds, their textures (generated), the interface's
+    // pictures; not what it wrote, nor anything outside the asset folders.
+    const std::string depfile = ReadBytes(out / "pictures.d");
+    EXPECT_EQ(depfile.rfind((out / "album/first_1.png").string() + ":", 0), 0u) << depfile;
+    for (const char* input : {"/assets/foods/egg.json", "/assets/lib.json", "/assets/textures/egg_raw.png"})
+        EXPECT_NE(depfile.find(input), std::string::npos) << input << "\n" << depfile;
+    EXPECT_EQ(depfile.find("move_1.png"), std::string::npos) << depfile;
+    EXPECT_EQ(depfile.find("/usr/"), std::string::npos) << depfile;
     fs::remove_all(out);
 }
 

@@ -100,19 +100,20 @@ TEST(TosspanCommandLine, HelpVersionAndWrongArguments) {
 }
 
 // A session recorded in the window plays back headless to the very same last picture, and in
-// the window again; wrong combinations are refused.
+// the window again; wrong combinations are refused. Both window runs are unpaced (1/60 s frames
+// one after the other): a recording's frames are what the replays compare, not their pace.
 TEST(TosspanReplay, AWindowRecordingReplaysHeadlessAndInTheWindowToTheSamePicture) {
     auto data = FreshDataDir("record");
     const std::string replay = (data / "session.replay").string();
     const std::string env = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TOSSPAN_DATA_DIR=" + (data / "d").string() + " ";
-    Outcome recorded = RunCommand(env + Game() + " --frames 150 --record " + replay + " --screenshot " +
+    Outcome recorded = RunCommand(env + Game() + " --unpaced --frames 150 --record " + replay + " --screenshot " +
                                   (data / "recorded.png").string());
     ASSERT_EQ(recorded.status, 0) << recorded.output;
     const std::string sim = std::string(TOSSPAN_APP_DIR) + "/tosspan-sim/tosspan-sim";
     Outcome headless = RunCommand(sim + " play --replay " + replay + " --shots " + data.string() + " 2>/dev/null");
     EXPECT_EQ(headless.status, 0) << headless.output;
     EXPECT_NE(headless.output.find("\"name\":\"Main\""), std::string::npos) << headless.output;
-    Outcome again = RunCommand(env + Game() + " --frames 150 --replay " + replay + " --screenshot " +
+    Outcome again = RunCommand(env + Game() + " --unpaced --frames 150 --replay " + replay + " --screenshot " +
                                (data / "again.png").string());
     EXPECT_EQ(again.status, 0) << again.output;
     auto bytes = [](const std::filesystem::path& path) {

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ObjectRegistry.h"
-#include "game/Game/LaunchedBefore.h"
+#include "support/game/LaunchedBefore.h"
 #include "game/Tools/PlayScript/PlayScript.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "game/AutoPlay/HumanEyes.h"
 #include "game/AutoPlay/PointerHand.h"
-#include "game/Scripts/SimSandbox.h"
+#include "support/game/SimSandbox.h"
 
 namespace {
 

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "game/Scripts/SimSandbox.h"
+#include "support/game/PanDeltaScript.h"
+#include "support/game/SimSandbox.h"
 
 namespace {
 

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Scripts/SimSandbox.h"
+#include "engine/core/Transform.h"
+#include "game/FlyingPan/FryingPan.h"
+#include "game/Food/Food.h"
+#include "support/game/SimSandbox.h"
 
 namespace {
 

@@ -3,11 +3,18 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "game/FlyingPan/FryingPan.h"
+#include "game/FlyingPan/Move.h"
+#include "game/FlyingPan/Oil.h"
+#include "game/Food/Food.h"
 #include "game/GeneralAsset/Jobs/ModalThread.h"
-#include "game/Scripts/SimSandbox.h"
+#include "support/game/PanDeltaScript.h"
+#include "support/game/SimSandbox.h"
 
 namespace {
 

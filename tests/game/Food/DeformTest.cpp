@@ -7,13 +7,16 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
+#include "game/FlyingPan/FryingPan.h"
 #include "game/Food/Decoration.h"
 #include "game/Food/FoodKind.h"
 #include "game/Food/FoodLibAsset.h"
+#include "game/Food/FoodLibrary.h"
+#include "game/Game/Game.h"
 #include "game/Lib/Lib.h"
 #include "game/Food/SoftDeform.h"
 #include "game/Food/SolidDeform.h"
-#include "game/Scripts/SimSandbox.h"
+#include "support/game/SimSandbox.h"
 #include "support/LogCapture.h"
 
 namespace {

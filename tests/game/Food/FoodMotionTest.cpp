@@ -3,11 +3,17 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/RevolutionCollider.h"
 #include "game/Effect/Effect.h"
+#include "game/FlyingPan/FryingPan.h"
+#include "game/FlyingPan/Oil.h"
 #include "game/FlyingPan/Sensitivity.h"
-#include "game/Scripts/SimSandbox.h"
+#include "game/Food/Food.h"
+#include "game/Game/Game.h"
+#include "support/game/SimSandbox.h"
 
 namespace {
 

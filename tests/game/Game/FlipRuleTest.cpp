@@ -1,9 +1,14 @@
 // The play controller's side of the foods' reports: the flip rule, the dish, failure, slow motion.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "game/Effect/SoundGate.h"
+#include "game/FlyingPan/FryingPan.h"
+#include "game/Food/Food.h"
+#include "game/Food/FoodStatus.h"
+#include "game/Game/Game.h"
 #include "game/Scripts/Dish.h"
-#include "game/Scripts/SimSandbox.h"
+#include "support/game/SimSandbox.h"
 #include "game/Seasonings/Seasoning.h"
 #include "game/Seasonings/Seasonings.h"
 

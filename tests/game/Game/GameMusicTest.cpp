@@ -5,10 +5,11 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
+#include "game/Game/Game.h"
 #include "game/GeneralAsset/Settings/AudioManager.h"
 #include "game/GeneralScripts/BGM.h"
 #include "game/GeneralScripts/BGMInstance.h"
-#include "MainSceneWorld.h"
+#include "support/game/MainSceneWorld.h"
 
 namespace {
 

@@ -4,9 +4,14 @@
 
 #include <algorithm>
 
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "game/FlyingPan/FryingPan.h"
 #include "game/FlyingPan/Move.h"
+#include "game/Food/Food.h"
+#include "game/Game/Game.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/GeneralScripts/FocusManager.h"
 #include "game/Flags/Flags.h"
@@ -14,10 +19,12 @@
 #include "game/GeneralAsset/Basics/CNS.h"
 #include "game/Scripts/Dish.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
+#include "game/Scripts/Scene/Initializer.h"
+#include "game/Scripts/Scene/MainScene.h"
 #include "game/UI/UI_Result/UI_Result.h"
 #include "game/UI/UI_StageSelect/UI_StageSelect.h"
-#include "game/Game/MainSceneWorld.h"
 #include "game/Effect/SoundGate.h"
+#include "support/game/MainSceneWorld.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/Flags/Flags.h"
 #include "game/Food/Food.h"
 #include "game/Game/Game.h"
-#include "game/Game/MainSceneWorld.h"
+#include "support/game/MainSceneWorld.h"
 #include "game/Game/StickyHint.h"
 #include "game/Scripts/ResultData.h"
 #include "game/Scripts/Scene/MainWorld.h"

@@ -15,7 +15,7 @@
 #include "support/FaultyDisk.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
-#include "game/Game/MainSceneWorld.h"
+#include "support/game/MainSceneWorld.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/GeneralScripts/FocusManager.h"
 #include "game/UI/UI_Dialogue/UI_Dialogue.h"

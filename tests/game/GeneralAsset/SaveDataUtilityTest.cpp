@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "PrefsTesting.h"
-#include "UiTestScene.h"
+#include "support/game/UiTestScene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/Flags/Flag.h"
 #include "game/GeneralAsset/Panels/UI_Fader.h"

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "UiTestScene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "game/GeneralAsset/Panels/TogglableManager.h"
+#include "game/GeneralAsset/Panels/UI_Blocker.h"
+#include "support/TestWorld.h"
+#include "support/game/UiTestScene.h"
 #include "engine/core/World.h"
 #include "game/GeneralAsset/Jobs/ModalThread.h"
 #include "game/GeneralAsset/Panels/UI_Togglable.h"

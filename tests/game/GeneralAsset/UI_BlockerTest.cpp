@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "UiTestScene.h"
+#include "engine/input/Input.h"
+#include "support/TestWorld.h"
+#include "support/game/UiTestScene.h"
 #include "engine/ui/Button.h"
 
 using namespace ui_test;

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "UiTestScene.h"
+#include "support/TestWorld.h"
+#include "support/game/UiTestScene.h"
 
 using namespace ui_test;
 

@@ -4,13 +4,16 @@
 #include <cmath>
 #include <tuple>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/render/Renderer.h"
 #include "game/Food/Deformable.h"
+#include "game/Food/Food.h"
 #include "game/Scripts/Dish.h"
 #include "game/Scripts/FoodController.h"
-#include "game/Scripts/SimSandbox.h"
+#include "support/game/SimSandbox.h"
 
 namespace {
 

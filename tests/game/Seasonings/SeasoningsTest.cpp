@@ -1,8 +1,11 @@
 // Summoning a seasoning: the shaker above the food for a second.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
-#include "game/Scripts/SimSandbox.h"
+#include "game/Food/Food.h"
+#include "support/game/SimSandbox.h"
 #include "game/Seasonings/Seasoning.h"
 #include "game/Seasonings/Seasonings.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Game/MainSceneWorld.h"
+#include "support/game/MainSceneWorld.h"
 #include "game/GeneralAsset/Display/ForceRenderRate.h"
 #include "game/GeneralAsset/Display/Orientation.h"
 #include "game/GeneralAsset/Jobs/ModalThread.h"

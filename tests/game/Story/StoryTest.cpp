@@ -2,11 +2,12 @@
 // FirstStoryShown set once, however often it is read.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/Flags/Flags.h"
 #include "game/Scripts/Scene/MainScene.h"
 #include "game/Story/Story.h"
-#include "game/Game/MainSceneWorld.h"
+#include "support/game/MainSceneWorld.h"
 
 namespace {
 

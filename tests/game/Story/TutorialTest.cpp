@@ -10,6 +10,9 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "game/Flags/Flags.h"
+#include "game/FlyingPan/FryingPan.h"
+#include "game/Food/Food.h"
+#include "game/Game/Game.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/GeneralAsset/Panels/UI_Blocker.h"
@@ -23,7 +26,7 @@
 #include "game/UI/UI_Result/UI_Result.h"
 #include "game/UI/UI_Tutorial/TutorialData.h"
 #include "game/UI/UI_Tutorial/UI_Tutorial.h"
-#include "game/Game/MainSceneWorld.h"
+#include "support/game/MainSceneWorld.h"
 #include "support/LogCapture.h"
 
 namespace {

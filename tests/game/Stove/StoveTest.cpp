@@ -1,13 +1,19 @@
 // Heat: the stove's burn rate, the heating flag, the sizzles and the frying sound.
 #include <gtest/gtest.h>
 
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/Transform.h"
+#include "game/FlyingPan/FryingPan.h"
 #include "game/Food/Deformable.h"
+#include "game/Food/Food.h"
 #include "game/Food/Sizzle.h"
+#include "game/Game/Game.h"
 #include "game/GeneralAsset/Basics/CNS.h"
 #include "game/Effect/SizzleSound.h"
-#include "game/Scripts/SimSandbox.h"
+#include "game/Stove/Stove.h"
+#include "support/game/SimSandbox.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/AutoPlay/AutoPlay.h"
 #include "game/AutoPlay/UI_AutoPlay.h"
 #include "game/Lib/Lib.h"
-#include "game/UI/TalkScene.h"
+#include "support/game/TalkScene.h"
 #include "game/UI/UI_Choices/UI_Choices.h"
 #include "game/UI/UI_Dialogue/UI_Dialogue.h"
 #include "game/UI/UI_FancyMessage/UI_FancyMessage.h"

@@ -47,7 +47,7 @@ public:
     WindowedLoop(World& world, const AppOptions& options, const AppCallbacks& callbacks)
         : world(world), options(options), callbacks(callbacks), displaySettings(Display::Of(world)),
           realClock(RealTime::Of(world)), input(world.registry.Get<Input>()), policy(AppPolicy::Of(world)),
-          driver(world, {.recorder = options.recorder, .replay = options.replay, .realTime = true, .onAction = {}}),
+          driver(world, {.recorder = options.recorder, .replay = options.replay, .realTime = options.fixedStep <= 0, .onAction = {}}),
           events(input, driver, window, drawable),
           settings(window, displaySettings, realClock, [this] { drawable = UpdateScreen(); }) {
         events.resized = [this] {
@@ -150,12 +150,12 @@ private:
         const auto now = Clock::now();
         const double measured = std::chrono::duration<double>(now - last).count();
         last = now;
-        return measured;
+        return options.fixedStep > 0 ? options.fixedStep : measured;
     }
     // The frame driver's wait (a replay's pace, or the frame-rate cap).
     void WaitForNextFrame() {
         const double wait = driver.EndFrame();
-        if (wait > 0) realClock.SleepSeconds(wait);
+        if (wait > 0 && options.fixedStep <= 0) realClock.SleepSeconds(wait);
     }
 
     // Clears, steps the World (which renders) and presents.

@@ -12,7 +12,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/AutoPlay/AutoPlay.h"
 #include "game/GeneralAsset/Save/Prefs.h"
-#include "game/GeneralAsset/UiTestScene.h"
+#include "support/game/UiTestScene.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 

@@ -8,7 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "game/Game/MainSceneWorld.h"
+#include "support/game/MainSceneWorld.h"
 #include "game/Services/SceneServices.h"
 #include "game/Story/Tutorial.h"
 #include "game/UI/UI_Dialogue/UI_Dialogue.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -9,8 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIShaders.h"
 #include "engine/ui/UISystem.h"
+#include "game/GeneralAsset/Panels/TogglableManager.h"
 #include "game/GeneralAsset/Panels/UI_Processing.h"
-#include "game/GeneralAsset/UiTestScene.h"
+#include "support/TestWorld.h"
+#include "support/game/UiTestScene.h"
 #include "game/GeneralScripts/AltTexture.h"
 #include "game/GeneralScripts/OutlineShadow.h"
 #include "game/GeneralScripts/PositionToColor.h"

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/GeneralAsset/UiTestScene.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+#include "support/TestWorld.h"
+#include "support/game/UiTestScene.h"
 #include "game/GeneralScripts/CanvasTouchDetector.h"
 #include "game/GeneralScripts/sButton.h"
 

@@ -11,7 +11,8 @@
 #include "game/Flags/Flags.h"
 #include "game/GeneralAsset/Save/Prefs.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
-#include "game/UI/PanelTestScene.h"
+#include "game/Lib/Lib.h"
+#include "support/game/PanelTestScene.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/UI/Common/UI_Button.h"
-#include "game/UI/TalkScene.h"
+#include "support/game/TalkScene.h"
 
 using talk_test::TalkScene;
 

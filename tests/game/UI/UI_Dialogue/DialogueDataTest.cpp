@@ -9,7 +9,7 @@
 #include "game/GeneralScripts/GameLanguage.h"
 #include "game/Lib/Lib.h"
 #include "game/SL/SL.h"
-#include "game/UI/TalkScene.h"
+#include "support/game/TalkScene.h"
 #include "game/UI/UI_Dialogue/UI_Dialogue.h"
 #include "support/SceneService.h"
 

@@ -7,7 +7,7 @@
 #include "game/GeneralAsset/Text/TextTypeEffect.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/GeneralAsset/Basics/CNS.h"
-#include "game/UI/TalkScene.h"
+#include "support/game/TalkScene.h"
 
 using talk_test::TalkScene;
 

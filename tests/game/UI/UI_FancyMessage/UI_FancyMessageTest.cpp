@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GeneralAsset/Panels/Togglable.h"
-#include "game/UI/TalkScene.h"
+#include "support/game/TalkScene.h"
 
 using talk_test::TalkScene;
 

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../PanelScene.h"
+#include "game/Game/Game.h"
+#include "support/game/PanelScene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../PanelScene.h"
+#include "game/Game/Game.h"
+#include "support/game/PanelScene.h"
 #include "engine/ui/Image.h"
 #include "game/Flags/Flags.h"
 #include "game/FlyingPan/FryingPan.h"

@@ -11,7 +11,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/Lib/LinkSettings.h"
-#include "game/UI/PanelTestScene.h"
+#include "support/game/PanelTestScene.h"
 #include "game/UI/UI_LinkList/UI_LinkList_Instance.h"
 
 namespace {

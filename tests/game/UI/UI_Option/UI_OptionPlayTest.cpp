@@ -12,10 +12,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ObjectRegistry.h"
-#include "game/Game/LaunchedBefore.h"
+#include "game/UI/UI_StageSelect/UI_StageSelect.h"
+#include "support/game/LaunchedBefore.h"
 #include "game/Tools/PlayScript/PlayScript.h"
 #include "game/Scripts/Tweet.h"
-#include "game/UI/UI_Option/OptionScene.h"
+#include "support/game/OptionScene.h"
 
 namespace {
 

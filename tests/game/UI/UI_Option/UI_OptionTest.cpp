@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/FlyingPan/Move.h"
 #include "game/GeneralAsset/Settings/Options.h"
 #include "game/GeneralAsset/Save/Prefs.h"
@@ -19,9 +24,14 @@
 #include "game/GeneralScripts/GameLanguage.h"
 #include "game/SL/LanguageSensitiveText.h"
 #include "game/Scripts/PlayerCamera.h"
+#include "game/Scripts/Scene/MainScene.h"
 #include "game/Scripts/Stage.h"
 #include "game/Scripts/Tweet.h"
-#include "game/UI/UI_Option/OptionScene.h"
+#include "game/UI/UI_Option/UI_Option.h"
+#include "game/UI/UI_Option/UI_OptionInstance.h"
+#include "game/UI/UI_Option/UI_Option_Core.h"
+#include "game/UI/UI_StageSelect/UI_StageSelect.h"
+#include "support/game/OptionScene.h"
 
 namespace {
 

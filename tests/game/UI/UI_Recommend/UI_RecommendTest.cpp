@@ -8,7 +8,7 @@
 
 #include "engine/platform/UrlOpener.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
-#include "game/UI/PanelTestScene.h"
+#include "support/game/PanelTestScene.h"
 
 TEST(UI_Recommend, OpenShowsTheStorePageAndExitClosesWithItsAction) {
     panel_test::PanelScene scene;

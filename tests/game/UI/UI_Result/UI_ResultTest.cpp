@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/UI/Common/UI_Button.h"
-#include "game/UI/PanelTestScene.h"
+#include "support/game/PanelTestScene.h"
 #include "game/UI/UI_Result/NewRecordUI.h"
 #include "game/UI/UI_Result/UI_Result_Bar.h"
 #include "game/UI/UI_Result/UI_Result_Check.h"

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../PanelScene.h"
+#include "game/Game/Game.h"
+#include "game/Scripts/Stage.h"
+#include "support/game/PanelScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

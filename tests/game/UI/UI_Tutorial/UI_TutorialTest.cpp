@@ -16,7 +16,7 @@
 #include "game/SL/SL.h"
 #include "game/UI/UI_Tutorial/TutorialData.h"
 #include "game/UI/UI_Tutorial/UI_Tutorial.h"
-#include "game/Game/MainSceneWorld.h"
+#include "support/game/MainSceneWorld.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/Scripts/Dish.h"
 #include "game/Services/SceneServices.h"
-#include "game/UI/PanelTestScene.h"
+#include "support/game/PanelTestScene.h"
 #include "game/UI/UI_Result/UI_Result.h"
 #include "game/UI/UI_Result/UI_Result_Bar.h"
 #include "game/UI/UI_Result/UI_Stars.h"
