@@ -43,7 +43,7 @@
 #include "game/Services/Instance.h"
 #include "game/Story/Tutorial.h"
 #include "game/AutoPlay/AutoPlay.h"
-#include "game/AutoPlay/Autopilot.h"
+#include "game/Tools/Autopilot/Autopilot.h"
 #include "game/UI/UI_AskDonation/UI_AskDonation.h"
 #include "game/UI/UI_Choices/UI_Choices.h"
 #include "game/UI/UI_Dialogue/UI_Dialogue.h"

@@ -30,7 +30,7 @@
 #include "engine/ui/gl/UIRendering.h"
 #include "engine/ui/UISystem.h"
 #include "game/AutoPlay/AutoPlay.h"
-#include "game/AutoPlay/Autopilot.h"
+#include "game/Tools/Autopilot/Autopilot.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"
 #include "game/GeneralAsset/Panels/Togglable.h"
 #include "game/GeneralAsset/Basics/WallClock.h"

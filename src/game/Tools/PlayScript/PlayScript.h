@@ -13,7 +13,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "game/AutoPlay/HumanLimits.h"
+#include "game/Tools/Autopilot/HumanLimits.h"
 
 namespace engine {
 class World;

@@ -1,5 +1,5 @@
 // The autopilot's rule of thumb for tosses, checked against the game's own foods.
-#include "game/AutoPlay/TossModel.h"
+#include "game/Tools/Autopilot/TossModel.h"
 
 #include <cmath>
 

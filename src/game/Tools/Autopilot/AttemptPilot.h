@@ -23,9 +23,9 @@
 
 #include <glm/glm.hpp>
 
-#include "game/AutoPlay/HumanLimits.h"
-#include "game/AutoPlay/PilotView.h"
-#include "game/AutoPlay/TossModel.h"
+#include "game/Tools/Autopilot/HumanLimits.h"
+#include "game/Tools/Autopilot/PilotView.h"
+#include "game/Tools/Autopilot/TossModel.h"
 
 class PointerHand;
 

@@ -1,4 +1,4 @@
-#include "game/AutoPlay/Autopilot.h"
+#include "game/Tools/Autopilot/Autopilot.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/AutoPlay/AutoPlay.h"
-#include "game/AutoPlay/PilotView.h"
+#include "game/Tools/Autopilot/PilotView.h"
 #include "game/Game/Game.h"
 #include "game/GeneralAsset/Basics/CNS.h"
 #include "game/GeneralAsset/Basics/GameEvents.h"

@@ -1,4 +1,4 @@
-#include "game/AutoPlay/PointerHand.h"
+#include "game/Tools/Autopilot/PointerHand.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The autopilot's hand drags the pan through the real drag reader, one to one.
-#include "game/AutoPlay/PointerHand.h"
+#include "game/Tools/Autopilot/PointerHand.h"
 #include "game/FlyingPan/FryingPan.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
-#include "game/AutoPlay/HumanEyes.h"
-#include "game/AutoPlay/PointerHand.h"
+#include "game/Tools/Autopilot/HumanEyes.h"
+#include "game/Tools/Autopilot/PointerHand.h"
 #include "support/game/SimSandbox.h"
 
 namespace {

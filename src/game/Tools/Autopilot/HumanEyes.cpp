@@ -1,4 +1,4 @@
-#include "game/AutoPlay/HumanEyes.h"
+#include "game/Tools/Autopilot/HumanEyes.h"
 
 PilotView HumanEyes::See(const PilotView& now, double time, float lag) {
     seen.push_back({time, now});

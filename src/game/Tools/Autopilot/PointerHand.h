@@ -13,7 +13,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/AutoPlay/HumanLimits.h"
+#include "game/Tools/Autopilot/HumanLimits.h"
 
 class PointerHand {
 public:

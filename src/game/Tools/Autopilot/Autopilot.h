@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "game/AutoPlay/AttemptPilot.h"
-#include "game/AutoPlay/HumanEyes.h"
-#include "game/AutoPlay/HumanLimits.h"
-#include "game/AutoPlay/PointerHand.h"
+#include "game/Tools/Autopilot/AttemptPilot.h"
+#include "game/Tools/Autopilot/HumanEyes.h"
+#include "game/Tools/Autopilot/HumanLimits.h"
+#include "game/Tools/Autopilot/PointerHand.h"
 
 class AutoPlay;
 class Stage;

@@ -1,4 +1,4 @@
-#include "game/AutoPlay/TossModel.h"
+#include "game/Tools/Autopilot/TossModel.h"
 
 #include <algorithm>
 #include <cmath>

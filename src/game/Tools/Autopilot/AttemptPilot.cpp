@@ -1,11 +1,11 @@
-#include "game/AutoPlay/AttemptPilot.h"
+#include "game/Tools/Autopilot/AttemptPilot.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
-#include "game/AutoPlay/PointerHand.h"
+#include "game/Tools/Autopilot/PointerHand.h"
 #include "game/FlyingPan/FryingPan.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // is. With lag 0 it is the view as it is.
 #include <deque>
 
-#include "game/AutoPlay/PilotView.h"
+#include "game/Tools/Autopilot/PilotView.h"
 
 class HumanEyes {
 public:

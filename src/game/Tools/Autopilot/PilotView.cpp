@@ -1,4 +1,4 @@
-#include "game/AutoPlay/PilotView.h"
+#include "game/Tools/Autopilot/PilotView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

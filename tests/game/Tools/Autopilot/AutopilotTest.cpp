@@ -1,5 +1,5 @@
 // The autopilot through the real game: launch, stage select, play, result, from a first launch.
-#include "game/AutoPlay/Autopilot.h"
+#include "game/Tools/Autopilot/Autopilot.h"
 
 #include <filesystem>
 #include <sstream>
