@@ -2,13 +2,13 @@
 // The one accessor of the scene's services (SceneServices.h), with its two policies:
 //
 //     Game* Game::instance() { return RequiredInstance(&SceneServices::game, "Game"); }
-//     UI_Zoom* UI_Zoom::instance() { return OptionalInstance(&SceneServices::zoom); }
+//     Logo* Logo::instance() { return OptionalInstance(&SceneServices::logo); }
 //
-// Required: the scene must have it. A missing one is told once per World and field as the error
+// Required: the scene must have it. A missing one is told once per World and name as the error
 // "<name> not found." and the answer is nullptr (the caller goes on without it). Nothing is told
 // while the World shuts down, when objects go one by one.
-// Optional: the scene may leave it out (a test scene, a panel of a later version); the answer is
-// nullptr, silently.
+// Optional: the scene may leave it out (the logo once the start-up scenes are gone, the pacer of
+// a headless run); the answer is nullptr, silently.
 // A destroyed object reads as missing. Nothing is ever made or searched for.
 #include <string_view>
 
