@@ -92,6 +92,30 @@ inline float Cubic(float p0, float p1, float p2, float p3, float t) {
     return p1 + 0.5f * t * (p2 - p0 + t * (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3 + t * (3.0f * (p1 - p2) + p3 - p0)));
 }
 
+// One output frame of a voice: its gain moves one step along the ramp, then the frame is added.
+template <class Voice>
+inline void AddFrame(Voice& v, float*& o, float left, float right, float& gain) {
+    if (v.rampLeft > 0) {
+        gain += v.gainStep;
+        if (--v.rampLeft == 0) gain = v.volume;
+    }
+    o[0] += left * gain;
+    o[1] += right * gain;
+    o += 2;
+}
+
+// The end of a voice's block. A non-looping voice that ended exactly on the buffer's last frame
+// stops now, not a buffer later, so IsPlaying turns false as soon as the last sample is out.
+template <class Voice>
+inline void EndBlock(Voice& v, double position, float gain, bool loop, double end) {
+    if (v.playing && !loop && position >= end) {
+        v.playing = false;
+        position = 0;
+    }
+    v.position = position;
+    v.gain = gain;
+}
+
 }  // namespace
 
 AudioMixer::AudioMixer() : AudioMixer(Options{}) {}
@@ -502,23 +526,10 @@ void AudioMixer::MixVoice(RenderVoice& v, float* out, int frames, int64_t blockS
             else
                 right = left;
         }
-        if (v.rampLeft > 0) {
-            gain += v.gainStep;
-            if (--v.rampLeft == 0) gain = v.volume;
-        }
-        o[0] += left * gain;
-        o[1] += right * gain;
-        o += 2;
+        AddFrame(v, o, left, right, gain);
         position += step;
     }
-    // A non-looping voice that ended exactly on the buffer's last frame stops now, not a
-    // buffer later, so IsPlaying turns false as soon as the last sample is out.
-    if (v.playing && !loop && position >= end) {
-        v.playing = false;
-        position = 0;
-    }
-    v.position = position;
-    v.gain = gain;
+    EndBlock(v, position, gain, loop, end);
 }
 
 // MixVoice for a streamed clip: the same walk, each frame read through the voice's stream (the
@@ -591,21 +602,10 @@ void AudioMixer::MixStreamedVoice(RenderVoice& v, float* out, int frames, int64_
             left = Cubic(p[0][0], p[1][0], p[2][0], p[3][0], t);
             right = Cubic(p[0][1], p[1][1], p[2][1], p[3][1], t);
         }
-        if (v.rampLeft > 0) {
-            gain += v.gainStep;
-            if (--v.rampLeft == 0) gain = v.volume;
-        }
-        o[0] += left * gain;
-        o[1] += right * gain;
-        o += 2;
+        AddFrame(v, o, left, right, gain);
         position += step;
     }
-    if (v.playing && !loop && position >= end) {
-        v.playing = false;
-        position = 0;
-    }
-    v.position = position;
-    v.gain = gain;
+    EndBlock(v, position, gain, loop, end);
 }
 
 void AudioMixer::Publish() {

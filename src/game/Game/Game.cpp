@@ -131,10 +131,11 @@ engine::Routine Game::CR_StartGame() {
                       " started (best score " + std::to_string(currentStage->bestScore) + ")");
 
     FoodController* controller = spawner.get();
-    if (!controller) ReportMissingInstance("FoodController");
     if (controller) {
         engine::RoutineHandle spawning = controller->InstantiateFood(currentStage->foods());
         co_await spawning;
+    } else {
+        ReportMissingInstance("FoodController");
     }
 
     currentFoodStatus.clear();
